@@ -1,0 +1,130 @@
+#include "common/numbers.h"
+
+#include "common/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kMaxDecimals = 7;
+constexpr int kSignificantDigits = 17;
+constexpr qsizetype kMaxNumberTextLength = 120;
+
+/// A magnitude as decimal digits, so that rounding goes by the digits a person would see.
+struct Digits {
+    std::string digits;
+    std::size_t wholeCount = 0; ///< how many stand before the point
+
+    static Digits of(double magnitude)
+    {
+        char text[32] = {}; // d.dddddddddddddddde±xx
+        std::to_chars(text, std::end(text) - 1, magnitude, std::chars_format::scientific,
+                      kSignificantDigits - 1);
+        const std::string significant = text[0] + std::string(text + 2, kSignificantDigits - 1);
+        const int exponent = std::atoi(text + kSignificantDigits + 2);
+        if (exponent < 0)
+            return {std::string(-exponent, '0') + significant, 1};
+        return {significant, std::size_t(exponent) + 1};
+    }
+
+    /// Leaves exactly that many decimals.
+    void round(int decimals)
+    {
+        const std::size_t kept = wholeCount + decimals;
+        bool carry = digits.size() > kept && digits[kept] >= '5';
+        digits.resize(kept, '0');
+        for (auto digit = digits.rbegin(); carry && digit != digits.rend(); ++digit) {
+            carry = *digit == '9';
+            *digit = carry ? '0' : char(*digit + 1);
+        }
+        if (carry) {
+            digits.insert(0, 1, '1');
+            ++wholeCount;
+        }
+    }
+
+    std::string whole() const { return digits.substr(0, wholeCount); }
+    std::string fraction() const { return digits.substr(wholeCount); }
+    bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
+};
+
+QString grouped(QString digits, NumberFormats format)
+{
+    if (!format.testFlag(NumberFormat::Plain)) {
+        const qsizetype first = digits.startsWith('-') ? 1 : 0;
+        for (qsizetype at = digits.size() - 3; at > first; at -= 3)
+            digits.insert(at, ThousandsSeparator);
+    }
+    return digits;
+}
+
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+std::string leadingDigits(QStringView text)
+{
+    return QStringView(text.begin(), std::ranges::find_if_not(text, isDigit)).toLatin1().toStdString();
+}
+
+} // namespace
+
+QString FormatNumber(double value, int decimals, NumberFormats format)
+{
+    if (!std::isfinite(value) || (value == 0 && format.testFlag(NumberFormat::EmptyIfZero)))
+        return {};
+    if (decimals < 1) {
+        const double above = std::ceil(value);
+        value = above - value > 0.5 ? above - 1 : above;
+    }
+    Digits number = Digits::of(std::abs(value));
+    number.round(std::clamp(decimals, 0, kMaxDecimals));
+
+    QString text = grouped(QString::fromStdString(number.whole()), format);
+    if (value < 0 && !number.isZero())
+        text.prepend('-');
+    QString fraction = QString::fromStdString(number.fraction());
+    if (format.testFlag(NumberFormat::TrimZeros))
+        fraction = TrimRight(fraction, '0');
+    return fraction.isEmpty() ? text : text + DecimalSeparator + fraction;
+}
+
+QString FormatInteger(qint64 value, NumberFormats format)
+{
+    if (value == 0 && format.testFlag(NumberFormat::EmptyIfZero))
+        return {};
+    return grouped(QString::number(value), format);
+}
+
+QString NormalizeNumberText(const QString& text)
+{
+    QString number;
+    for (const QChar character : QStringView(text).left(kMaxNumberTextLength)) {
+        // Spreadsheets separate thousands with a no-break space.
+        if (character == ThousandsSeparator || character == QChar::Nbsp)
+            continue;
+        if (!isDigit(character) && character != DecimalSeparator && character != '+' && character != '-')
+            break;
+        number += character;
+    }
+    return number;
+}
+
+double ParseDouble(const QString& text, int decimals)
+{
+    const QString normal = NormalizeNumberText(text);
+    const bool negative = normal.startsWith('-');
+    const std::string whole =
+        '0' + leadingDigits(QStringView(normal).mid(negative || normal.startsWith('+')));
+    Digits number{whole + leadingDigits(normal.section(DecimalSeparator, 1)), whole.size()};
+    if (decimals >= 0)
+        number.round(decimals);
+
+    const std::string plain = number.whole() + '.' + number.fraction();
+    double value = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return negative && value != 0 ? -value : value;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// While true the next server error is shown, which clears it; every begun level sets it again.
+/// So a run of errors with one cause is shown once.
+inline bool ReportErrorOnce = true;
+
+inline constexpr auto kNoConnectionText = "Связь с сервером Базы данных отсутствует.";
+
+/// Shows a database error: a text of our own for the engine codes that have one, else the error dialog.
+void ReportDbError(const QString& message, int engineCode = 0);
+
+/// Shows the exception that is being handled; call it from a catch block.
+void reportCurrentException();

@@ -1,0 +1,34 @@
+#pragma once
+
+// The two things that most callers do with a table class. Both need an open transaction.
+
+#include "db/row_list.h"
+#include "db/session.h"
+
+/// The rows that the table object selects: `selectRows(_ID_NAME("POSTS"))`.
+template <class TableClass>
+auto selectRows(TableClass table)
+{
+    DbSelect(table);
+    return std::move(table.Rows);
+}
+
+/// Writes each row as its state asks, in list order, and takes new identifiers back into the rows. The states
+/// stay as they are: reset them once the transaction is committed, and save a copy of a list that must
+/// survive a failure.
+template <class TableClass>
+bool saveRows(TableClass table, CVectorOfPtr<typename TableClass::Row>& rows)
+{
+    for (auto& row : rows) {
+        if (row.RowState == RowState::Unchanged)
+            continue;
+        table.row() = row;
+        const bool written = row.RowState == RowState::New       ? DbInsert(table)
+                             : row.RowState == RowState::Changed ? DbUpdate(table)
+                                                                 : DbDelete(table);
+        if (!written && !table.RefusedHarmlessly)
+            return false;
+        row = table.row();
+    }
+    return true;
+}

@@ -1,0 +1,278 @@
+#include "db/session.h"
+
+#include "db/sql_item.h"
+
+#include <utility>
+
+namespace {
+
+struct Session {
+    std::optional<fb::Database> database;
+    std::optional<fb::Transaction> transaction;
+    std::optional<fb::Statement> statement;
+    bool online = false; ///< between DbConnect and DbDisconnect, even while the server is away
+    int depth = 0;
+    int guards = 0;         ///< how many of the levels are guards
+    bool failed = false;    ///< the work so far must not be committed
+    bool explained = false; ///< the user has been told why
+    bool written = false;
+} session;
+
+void fail(bool explained)
+{
+    session.failed = true;
+    session.explained |= explained;
+}
+
+void forgetOutcome()
+{
+    session.failed = session.explained = session.written = false;
+}
+
+template <class Work>
+bool attempt(Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (...) {
+        fail(true);
+        reportCurrentException();
+        return false;
+    }
+}
+
+void dropTransaction()
+{
+    session.statement.reset();
+    session.transaction.reset();
+}
+
+bool startTransaction(fb::Access access)
+{
+    forgetOutcome();
+    if (!session.online) {
+        fail(true);
+        ShowTaskMessage(kNoConnectionText);
+        return false;
+    }
+    return attempt([&] {
+        if (session.database->lost())
+            session.database->disconnect();
+        session.database->connect();
+        fb::Transaction transaction(*session.database, access);
+        transaction.start();
+        session.transaction = transaction;
+        session.statement.emplace(transaction);
+    });
+}
+
+bool finishTransaction(bool commit)
+{
+    if (!session.transaction)
+        return false;
+    if (commit && !session.failed)
+        return attempt([] { session.transaction->commit(); });
+    try {
+        session.transaction->rollback();
+    } catch (const fb::Exception&) {
+        // Only a lost connection refuses a rollback, and the server undoes the work of those itself.
+    }
+    return false;
+}
+
+bool write(_SQLITEM& table, bool (_SQLITEM::*operation)(fb::Statement&))
+{
+    if (session.failed)
+        return false;
+    bool done = false;
+    table.RefusedHarmlessly = false;
+    session.written = true;
+    if (DbRun([&](fb::Statement& statement) { done = (table.*operation)(statement); }) && !done &&
+        !table.RefusedHarmlessly)
+        fail(false);
+    return done;
+}
+
+enum class DeleteOutcome { Done, InUse, Failed };
+
+DeleteOutcome deleteUnlessInUse(_SQLITEM& table)
+{
+    if (session.failed)
+        return DeleteOutcome::Failed;
+    auto outcome = DeleteOutcome::Failed;
+    session.written = true;
+    DbRun([&](fb::Statement& statement) {
+        try {
+            table.Delete(statement);
+            outcome = DeleteOutcome::Done;
+        } catch (const fb::SQLException& error) {
+            if (error.engineCode() == fb::engine::kForeignKey) {
+                outcome = DeleteOutcome::InUse;
+                return;
+            }
+            fail(true);
+            ReportDbError(error.message(), error.engineCode());
+        }
+    });
+    return outcome;
+}
+
+} // namespace
+
+fb::Login currentLogin()
+{
+    return {LoginServer, LoginDbPath, LoginUser, LoginPassword, roleName(CurrentAccessMode)};
+}
+
+bool DbConnect()
+{
+    DbDisconnect();
+    ReportErrorOnce = true;
+    session.database.emplace(currentLogin());
+    session.online = attempt([] { session.database->connect(); });
+    return session.online;
+}
+
+void DbDisconnect()
+{
+    dropTransaction();
+    fail(false); // for the levels that are still open
+    session.online = false;
+    if (session.database)
+        attempt([] { session.database->disconnect(); });
+}
+
+fb::Database* SharedDatabase()
+{
+    return session.database ? &*session.database : nullptr;
+}
+
+fb::Transaction* SharedTransaction()
+{
+    return session.transaction ? &*session.transaction : nullptr;
+}
+
+fb::Statement* SharedStatement()
+{
+    return session.statement ? &*session.statement : nullptr;
+}
+
+int TransactionDepth()
+{
+    return session.depth;
+}
+
+bool DbBeginTransaction(fb::Access access)
+{
+    ReportErrorOnce = true;
+    if (session.depth == 0 && !startTransaction(access))
+        return false;
+    return ++session.depth == 1;
+}
+
+bool DbEndTransaction(bool commit)
+{
+    if (session.depth == 0)
+        return false;
+    const bool committed = finishTransaction(commit);
+    if (--session.depth == 0 || !session.transaction) {
+        dropTransaction();
+        return committed;
+    }
+
+    // A guard further out must not store the rest of a save whose beginning was just undone.
+    if (!committed && session.guards > 0 && (session.written || session.failed))
+        fail(false);
+    else
+        forgetOutcome();
+    if (!attempt([] { session.transaction->start(); }))
+        dropTransaction();
+    return committed;
+}
+
+CTransactionGuard::CTransactionGuard(fb::Access access) : m_access(access)
+{
+    ReportErrorOnce = true;
+    // The level counts even without a transaction, so that no guard inside starts one of its own.
+    if (session.depth++ == 0)
+        startTransaction(access);
+    ++session.guards;
+}
+
+CTransactionGuard::~CTransactionGuard()
+{
+    if (!m_open)
+        return;
+    --session.guards;
+    if (m_access == fb::Access::Write)
+        fail(false);
+    if (--session.depth == 0) {
+        finishTransaction(m_access == fb::Access::Read);
+        dropTransaction();
+    }
+}
+
+bool CTransactionGuard::commit()
+{
+    if (!std::exchange(m_open, false))
+        return false;
+    --session.guards;
+    if (--session.depth > 0)
+        return !session.failed;
+
+    const bool committed = finishTransaction(true);
+    dropTransaction();
+    if (!committed && !session.explained)
+        ShowTaskMessage("Данные не сохранены.", "Перезагрузите данные и повторите попытку еще раз.");
+    return committed;
+}
+
+bool DbRun(const std::function<void(fb::Statement&)>& work)
+{
+    return session.statement && attempt([&] { work(*session.statement); });
+}
+
+bool DbSelect(_SQLITEM& table)
+{
+    bool found = false;
+    return DbRun([&](fb::Statement& statement) { found = table.Select(statement); }) && found;
+}
+
+bool DbInsert(_SQLITEM& table)
+{
+    return write(table, &_SQLITEM::Insert);
+}
+
+bool DbUpdate(_SQLITEM& table)
+{
+    return write(table, &_SQLITEM::Update);
+}
+
+bool DbDelete(_SQLITEM& table, const std::optional<QString>& inUseMessage)
+{
+    if (!inUseMessage) {
+        session.written = true;
+        return !session.failed && DbRun([&](fb::Statement& statement) { table.Delete(statement); });
+    }
+    const DeleteOutcome outcome = deleteUnlessInUse(table);
+    if (outcome == DeleteOutcome::InUse) {
+        fail(!inUseMessage->isEmpty());
+        if (!inUseMessage->isEmpty())
+            ShowTaskMessage(*inUseMessage);
+    }
+    return outcome == DeleteOutcome::Done;
+}
+
+bool DbDeleteIfUnused(_SQLITEM& table)
+{
+    return deleteUnlessInUse(table) != DeleteOutcome::Failed;
+}
+
+bool DbTrialDelete(_SQLITEM& table, const QString& inUseMessage)
+{
+    DbBeginTransaction(fb::Access::Write);
+    const bool deletable = DbDelete(table, inUseMessage);
+    DbEndTransaction(false);
+    return deletable;
+}

@@ -1,0 +1,148 @@
+#include "platform/firebird/client.h"
+
+#include "platform/code_page.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace fb::detail {
+namespace {
+
+constexpr std::size_t kMaxIdleStatements = 128;
+
+void freeStatement(Prepared& statement)
+{
+    Status ignored;
+    isc_dsql_free_statement(ignored, &statement.handle, DSQL_drop);
+}
+
+} // namespace
+
+void Status::throwIfFailed() const
+{
+    if (!failed())
+        return;
+    QStringList lines;
+    char line[1024];
+    for (const ISC_STATUS* next = m_vector; fb_interpret(line, sizeof line, &next) != 0;)
+        lines << fromServerText(QByteArray(line));
+    throw SQLException(lines.join('\n'), code());
+}
+
+QByteArray toDatabaseText(QStringView text)
+{
+    auto bytes = cp1251::encode(text);
+    if (!bytes)
+        throw UnsupportedCharacter(cp1251::firstUnsupported(text));
+    return std::move(*bytes);
+}
+
+QString fromServerText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? cp1251::decode(bytes) : text;
+}
+
+void AttachBlock::add(int tag, const QByteArray& value)
+{
+    if (value.size() > 255)
+        throw LogicException("Database::Connect", "Слишком длинное имя или пароль.");
+    m_bytes.append(char(tag)).append(char(value.size())).append(value);
+}
+
+void AttachBlock::addNumber(int tag, qint32 value)
+{
+    QByteArray bytes(sizeof value, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    add(tag, bytes);
+}
+
+void Descriptor::resize(int capacity)
+{
+    m_memory.assign(XSQLDA_LENGTH(capacity) / sizeof(std::max_align_t) + 1, {});
+    get()->version = SQLDA_VERSION1;
+    get()->sqln = static_cast<short>(capacity);
+}
+
+Attachment::~Attachment()
+{
+    if (!handle)
+        return;
+    closeDependents();
+    Status ignored;
+    isc_detach_database(ignored, &handle);
+}
+
+void Attachment::check(const Status& status)
+{
+    if (status.failed() && engine::isConnectionLost(status.code()))
+        lost = true;
+    status.throwIfFailed();
+}
+
+void Attachment::requireConnected(const char* context) const
+{
+    if (!handle)
+        throw LogicException(context, "Database is not connected.");
+}
+
+void Attachment::closeDependents()
+{
+    for (TransactionState* transaction : transactions)
+        transaction->abandon();
+    dropPrepared();
+    ++connection;
+}
+
+std::unique_ptr<Prepared> Attachment::takePrepared(const QString& sql)
+{
+    const auto found = std::ranges::find(idle, sql, &Prepared::sql);
+    if (found == idle.end())
+        return nullptr;
+    auto statement = std::move(*found);
+    idle.erase(found);
+    return statement;
+}
+
+void Attachment::keepPrepared(std::unique_ptr<Prepared> statement)
+{
+    if (statement->connection != connection)
+        return;
+    if (statement->kind == 0 || statement->kind == isc_info_sql_stmt_ddl) {
+        freeStatement(*statement);
+        return;
+    }
+    for (Prepared::Value& parameter : statement->parameters)
+        parameter.isSet = false;
+    idle.push_front(std::move(statement));
+    if (idle.size() > kMaxIdleStatements) {
+        freeStatement(*idle.back());
+        idle.pop_back();
+    }
+}
+
+void Attachment::dropPrepared()
+{
+    for (const auto& statement : idle)
+        freeStatement(*statement);
+    idle.clear();
+}
+
+TransactionState::~TransactionState()
+{
+    abandon();
+    database.attachment().transactions.erase(this);
+}
+
+void TransactionState::abandon()
+{
+    if (!handle)
+        return;
+    Status ignored;
+    isc_rollback_transaction(ignored, &handle);
+    handle = 0;
+    ++run;
+}
+
+} // namespace fb::detail

@@ -1,0 +1,188 @@
+#include "platform/firebird/service.h"
+
+#include "platform/firebird/client.h"
+
+#include <QtEndian>
+
+namespace fb {
+
+using detail::Status;
+
+struct Service::Handle {
+    isc_svc_handle value = 0;
+};
+
+/// An action with its arguments: texts carry a two-byte length, numbers are four bytes.
+class Service::Request {
+public:
+    explicit Request(char action) : m_bytes(1, action) {}
+    Request(char action, const QString& database) : Request(action) { text(isc_spb_dbname, database); }
+
+    Request& text(char tag, const QString& value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        append(tag, static_cast<quint16>(utf8.size()));
+        m_bytes += utf8;
+        return *this;
+    }
+    Request& optionalText(char tag, const QString& value)
+    {
+        return value.isEmpty() ? *this : text(tag, value);
+    }
+    Request& number(char tag, qint32 value) { return append(tag, value); }
+    Request& byte(char tag, quint8 value) { return append(tag, value); }
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    template <class T>
+    Request& append(char tag, T value)
+    {
+        char bytes[sizeof value];
+        qToLittleEndian(value, bytes);
+        m_bytes.append(tag).append(bytes, sizeof bytes);
+        return *this;
+    }
+
+    QByteArray m_bytes;
+};
+
+Service::Service(const Login& login) : m_handle(std::make_unique<Handle>())
+{
+    detail::AttachBlock block{isc_spb_version, isc_spb_current_version};
+    block.add(isc_spb_utf8_filename, {});
+    block.add(isc_spb_user_name, login.user.toUtf8());
+    block.add(isc_spb_password, login.password.toUtf8());
+    Status status;
+    isc_service_attach(status, 0, (login.host() + ":service_mgr").toUtf8().constData(), &m_handle->value,
+                       static_cast<ushort>(block.bytes().size()), block.bytes().constData());
+    status.throwIfFailed();
+}
+
+Service::~Service()
+{
+    Status ignored;
+    isc_service_detach(ignored, &m_handle->value);
+}
+
+QByteArray Service::run(const Request& request, char outputItem)
+{
+    Status status;
+    isc_service_start(status, &m_handle->value, nullptr, static_cast<ushort>(request.bytes().size()),
+                      request.bytes().constData());
+    status.throwIfFailed();
+
+    QByteArray output;
+    QByteArray answer(32000, '\0');
+    for (;;) {
+        isc_service_query(status, &m_handle->value, nullptr, 0, nullptr, 1, &outputItem,
+                          static_cast<ushort>(answer.size()), answer.data());
+        status.throwIfFailed();
+        const int length = answer[0] == outputItem ? qFromLittleEndian<quint16>(answer.constData() + 1) : 0;
+        if (length == 0)
+            return output;
+        output.append(answer.constData() + 3, length);
+    }
+}
+
+void Service::run(const Request& request)
+{
+    run(request, isc_info_svc_to_eof);
+}
+
+void Service::shutdown(const QString& database, int timeoutSeconds)
+{
+    run(Request(isc_action_svc_properties, database).number(isc_spb_prp_shutdown_db, timeoutSeconds));
+}
+
+void Service::restart(const QString& database)
+{
+    run(Request(isc_action_svc_properties, database).number(isc_spb_options, isc_spb_prp_db_online));
+}
+
+void Service::repair(const QString& database)
+{
+    run(Request(isc_action_svc_repair, database)
+            .number(isc_spb_options,
+                    isc_spb_rpr_mend_db | isc_spb_rpr_ignore_checksum | isc_spb_rpr_kill_shadows));
+}
+
+void Service::sweep(const QString& database)
+{
+    run(Request(isc_action_svc_repair, database).number(isc_spb_options, isc_spb_rpr_sweep_db));
+}
+
+void Service::setForcedWrites(const QString& database, bool forced)
+{
+    run(Request(isc_action_svc_properties, database)
+            .byte(isc_spb_prp_write_mode, forced ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
+}
+
+void Service::backup(const QString& database, const QString& backupFile)
+{
+    run(Request(isc_action_svc_backup, database)
+            .text(isc_spb_bkp_file, backupFile)
+            .number(isc_spb_options, isc_spb_bkp_no_garbage_collect));
+}
+
+void Service::restore(const QString& backupFile, const QString& database)
+{
+    run(Request(isc_action_svc_restore, database)
+            .text(isc_spb_bkp_file, backupFile)
+            .number(isc_spb_options, isc_spb_res_replace));
+}
+
+QList<User> Service::users()
+{
+    const QByteArray items = run(Request(isc_action_svc_display_user), isc_info_svc_get_users);
+    QList<User> users;
+    for (qsizetype at = 0; at + 3 <= items.size();) {
+        const char tag = items[at++];
+        if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid || tag == isc_spb_sec_admin) {
+            at += sizeof(qint32);
+            continue;
+        }
+        const int length = qFromLittleEndian<quint16>(items.constData() + at);
+        const QString value = detail::fromServerText(items.mid(at + 2, length));
+        at += 2 + length;
+
+        if (tag == isc_spb_sec_username)
+            users.append({.name = value});
+        else if (users.isEmpty())
+            continue;
+        else if (tag == isc_spb_sec_firstname)
+            users.last().firstName = value;
+        else if (tag == isc_spb_sec_middlename)
+            users.last().middleName = value;
+        else if (tag == isc_spb_sec_lastname)
+            users.last().lastName = value;
+    }
+    return users;
+}
+
+void Service::writeUser(char action, const User& user)
+{
+    run(Request(action)
+            .text(isc_spb_sec_username, user.name)
+            .optionalText(isc_spb_sec_password, user.password)
+            .optionalText(isc_spb_sec_firstname, user.firstName)
+            .optionalText(isc_spb_sec_middlename, user.middleName)
+            .optionalText(isc_spb_sec_lastname, user.lastName));
+}
+
+void Service::addUser(const User& user)
+{
+    writeUser(isc_action_svc_add_user, user);
+}
+
+void Service::modifyUser(const User& user)
+{
+    writeUser(isc_action_svc_modify_user, user);
+}
+
+void Service::removeUser(const QString& name)
+{
+    writeUser(isc_action_svc_delete_user, {.name = name});
+}
+
+} // namespace fb

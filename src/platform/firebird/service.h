@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/firebird/database.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace fb {
+
+/// An account of the server. In a change, empty fields stay as they are.
+struct User {
+    QString name;
+    QString password;
+    QString firstName;
+    QString middleName;
+    QString lastName;
+};
+
+/// A connection to the server's service manager. Every operation waits for its end and throws what the
+/// service reports on the way. Paths are the server's.
+class Service {
+public:
+    /// Connects with the login's server, user and password.
+    explicit Service(const Login& login);
+    ~Service();
+
+    /// Cuts off the other attachments after the time-out and keeps ordinary users out.
+    void shutdown(const QString& database, int timeoutSeconds);
+    /// Brings the database online again.
+    void restart(const QString& database);
+    /// Mends records, ignoring checksums and removing unreachable shadows.
+    void repair(const QString& database);
+    void sweep(const QString& database);
+    void setForcedWrites(const QString& database, bool forced);
+    /// Without garbage collection.
+    void backup(const QString& database, const QString& backupFile);
+    /// Replaces `database` when it exists.
+    void restore(const QString& backupFile, const QString& database);
+
+    QList<User> users();
+    void addUser(const User& user);
+    void modifyUser(const User& user);
+    void removeUser(const QString& name);
+
+private:
+    class Request;
+    struct Handle;
+
+    /// Starts the request and returns all that the service gives as `outputItem` until it ends.
+    QByteArray run(const Request& request, char outputItem);
+    void run(const Request& request);
+    void writeUser(char action, const User& user);
+
+    std::unique_ptr<Handle> m_handle;
+};
+
+} // namespace fb

@@ -1,0 +1,41 @@
+#include "platform/folders.h"
+
+#include "platform/profile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+QString GetAppDataFolder()
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return root.isEmpty() ? QString() : root + "/TAVOApp";
+}
+
+QString GetReportsFolder()
+{
+    const QString chosen = Profile().text(profile::kReportsFolder);
+    return chosen.isEmpty() ? GetAppDataFolder() + "/Reports" : chosen;
+}
+
+QString GetProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool CreateDirectoryPath(const QString& filePath)
+{
+    return QDir().mkpath(QFileInfo(filePath).path());
+}
+
+bool IsDirectory(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+QString privateTempFolder()
+{
+    static const QTemporaryDir folder(QDir::temp().filePath("tavo-XXXXXX"));
+    return folder.isValid() ? folder.path() : QString();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Folder paths never end with a separator.
+
+/// The user's own data folder of the main program; it is not created here.
+QString GetAppDataFolder();
+/// Where reports go: the profile's choice, else "Reports" in the data folder.
+QString GetReportsFolder();
+QString GetProgramFolder();
+
+/// Creates the folder that the file is to lie in, with every missing parent.
+bool CreateDirectoryPath(const QString& filePath);
+bool IsDirectory(const QString& path);
+
+/// A folder that only this user can read and that goes away with the process; empty when none can be made.
+QString privateTempFolder();

@@ -1,0 +1,65 @@
+#include "platform/code_page.h"
+#include "platform/desktop.h"
+#include "platform/folders.h"
+#include "platform/profile.h"
+#include "platform/secret.h"
+#include "support/paths.h"
+#include "support/testing.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TEST(CodePage, KeepsEveryByteAndRefusesWhatItLacks)
+{
+    QByteArray bytes;
+    for (int byte = 1; byte < 256; ++byte)
+        bytes += static_cast<char>(byte);
+    EXPECT_EQ(cp1251::encode(cp1251::decode(bytes)), bytes);
+    EXPECT_EQ(cp1251::encode(u"Ёё№€Ая—«"), QByteArray::fromHex("a8b8b988c0ff97ab"));
+
+    for (const QString& character : {QString("₽"), QString("😀"), QString(QChar(0))}) {
+        EXPECT_FALSE(cp1251::encode("да" + character));
+        EXPECT_EQ(cp1251::firstUnsupported("да" + character + "ä"), character);
+    }
+}
+
+TEST(Profile, RemembersThePasswordProtected)
+{
+    const RememberedLogin first = RememberedLogin::load();
+    EXPECT_EQ(first.user + first.password + first.server + first.database, "SYSDBABASE_TAVO");
+
+    RememberedLogin{"IVAN", "тайна-secret", "host", "base"}.save();
+    EXPECT_EQ(RememberedLogin::load().password, "тайна-secret");
+    QString stored = Profile().text(profile::kPassword);
+    EXPECT_FALSE(stored.contains("secret") ||
+                 QByteArray::fromBase64(stored.mid(3).toUtf8()).contains("secret"));
+    EXPECT_FALSE(QFile::permissions(GetAppDataFolder() + "/secret.key") &
+                 (QFile::ReadGroup | QFile::ReadOther));
+
+    stored[10] = stored[10] == 'A' ? 'B' : 'A';
+    EXPECT_EQ(unprotectSecret(stored), "");
+    Profile().setValue(profile::kPassword, "6B6579E0");
+    EXPECT_EQ(RememberedLogin::load().password, "keyа");
+}
+
+TEST(Folders, AreCreatedForAFile)
+{
+    EXPECT_TRUE(CreateDirectoryPath(scratchPath("a/b/c/report.rtf")));
+    EXPECT_TRUE(IsDirectory(scratchPath("a/b/c")));
+    EXPECT_FALSE(QFileInfo::exists(scratchPath("a/b/c/report.rtf")));
+    EXPECT_FALSE(CreateDirectoryPath(writeScratchFile("plain", "") + "/below/report.rtf"));
+
+    EXPECT_EQ(GetReportsFolder(), scratchPath("data/TAVOApp/Reports"));
+    Profile().setValue(profile::kReportsFolder, "/nowhere");
+    EXPECT_EQ(GetReportsFolder(), "/nowhere");
+}
+
+TEST(Desktop, TakesOnlyWebAddresses)
+{
+    EXPECT_TRUE(isWebAddress("https://example.org/help"));
+    for (const char* address : {"", "file:///bin/sh", "smb://host/a", "example.org", "http:"})
+        EXPECT_FALSE(isWebAddress(address)) << address;
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "platform/profile.h"
+#include "support/paths.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Every test starts as a user who has never run the program.
+class FreshProfile : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Profile().clear(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("XDG_RUNTIME_DIR", scratchPath({}).toUtf8());
+    qputenv("XDG_CONFIG_HOME", scratchPath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", scratchPath("data").toUtf8());
+    const QApplication application(argc, argv);
+    profile::useMainProgram();
+    QApplication::setApplicationDisplayName("ТАВО-Оценка");
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile);
+    return RUN_ALL_TESTS();
+}

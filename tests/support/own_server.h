@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// A second Firebird server for a test that has to stop it. SYSDBA has the test password there.
+class OwnServer {
+public:
+    OwnServer();
+    ~OwnServer() { stop(); }
+    Q_DISABLE_COPY_MOVE(OwnServer)
+
+    void start();
+    void stop();
+    const QString& name() const { return m_name; }
+
+private:
+    QString m_name;
+};

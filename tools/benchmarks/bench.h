@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/firebird/database.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+/// One row of the table. It is within its limit when `ours <= factor * reference + allowance`.
+struct Measurement {
+    QString name;
+    double ours = 0;
+    double reference = 0;
+    double factor = 1;
+    double allowance = 0;
+    const char* unit = "ms";
+};
+
+/// Define one at file scope to add a measurement. It runs with the shared session connected to the large
+/// database, and must leave that as it found it.
+struct Benchmark {
+    Benchmark(const char* name, std::function<QList<Measurement>()> run);
+};
+
+/// Milliseconds of the fastest of several runs, after one that warms the caches.
+double bestTime(const std::function<void()>& work, int runs = 5);
+
+/// Runs the query and fetches its rows into nothing; gives their number.
+int bareFetch(const QString& sql);
+
+/// Stops the run when a measured operation did not give what it should.
+void require(bool condition, const char* what);
+
+/// Makes the large database in the folder unless one of today's scripts is there; gives its path.
+QString ensureLargeDatabase(fb::Login login, const QString& folder);

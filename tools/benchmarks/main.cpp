@@ -1,0 +1,114 @@
+// tavo-bench SERVER FOLDER [NAME...]; tools/bench starts it.
+
+#include "bench.h"
+
+#include "db/session.h"
+#include "platform/profile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+auto& benchmarks()
+{
+    static std::map<QString, std::function<QList<Measurement>()>> all;
+    return all;
+}
+
+bool report(const Measurement& row)
+{
+    const bool within = row.ours <= row.factor * row.reference + row.allowance;
+    QString limit = QString::number(row.factor, 'g', 3) + " x";
+    if (row.allowance > 0)
+        limit += QString(" + %1 %2").arg(row.allowance).arg(row.unit);
+    std::printf("%-22s %9.1f %-2s %9.1f %-2s %7.2f  %-16s %s\n", qPrintable(row.name), row.ours, row.unit,
+                row.reference, row.unit, row.ours / row.reference, qPrintable(limit), within ? "" : "OVER");
+    std::fflush(stdout);
+    return within;
+}
+
+int run(const QString& server, const QString& folder, QStringList names)
+{
+    if (names.isEmpty())
+        std::ranges::transform(benchmarks(), std::back_inserter(names),
+                               [](auto& entry) { return entry.first; });
+    for (const QString& name : names)
+        require(benchmarks().contains(name), qPrintable("a benchmark named " + name));
+
+    QFile password(folder + "/password");
+    require(password.open(QIODevice::ReadOnly), "the server's password");
+    LoginServer = server;
+    LoginPassword = password.readAll().trimmed();
+    CurrentAccessMode = AccessMode::Sysdba;
+    LoginDbPath = ensureLargeDatabase(currentLogin(), folder);
+    require(DbConnect(), "a connection");
+
+    std::printf("%-22s %12s %12s %7s  %s\n", "name", "ours", "reference", "ratio", "limit");
+    bool allWithin = true;
+    for (const QString& name : names) {
+        for (const Measurement& row : benchmarks()[name]())
+            allWithin &= report(row);
+    }
+    DbDisconnect();
+    return allWithin ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+Benchmark::Benchmark(const char* name, std::function<QList<Measurement>()> run)
+{
+    benchmarks().emplace(name, std::move(run));
+}
+
+double bestTime(const std::function<void()>& work, int runs)
+{
+    work();
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+int bareFetch(const QString& sql)
+{
+    fb::Transaction transaction(*SharedDatabase(), fb::Access::Read);
+    transaction.start();
+    fb::Statement statement(transaction);
+    int rows = 0;
+    for (statement.run(sql); statement.fetch();)
+        ++rows;
+    transaction.commit();
+    return rows;
+}
+
+void require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::runtime_error(std::string("expected ") + what);
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        require(argc >= 3, "a server and its folder");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) // not the user's own profile
+            qputenv(variable, QByteArray(argv[2]) + "/home");
+        const QApplication application(argc, argv);
+        profile::useMainProgram();
+        const QStringList arguments = QApplication::arguments();
+        return run(arguments[1], arguments[2], arguments.mid(3));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavo-bench: %s\n", error.what());
+        return 2;
+    }
+}
