@@ -19,6 +19,8 @@ function(tavo_layer name)
         target_link_libraries(${name} PUBLIC Qt6::Widgets)
         target_precompile_headers(${name} REUSE_FROM pch_widgets)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        # moc runs again only when a file it knows has changed, and would overlook a new header.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     else()
         target_link_libraries(${name} PUBLIC Qt6::Gui)
         target_precompile_headers(${name} REUSE_FROM pch_core)

@@ -1,5 +1,7 @@
 #include "common/dates.h"
 
+#include "common/text.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -9,6 +11,10 @@ namespace {
 constexpr std::array<QStringView, 12> kGenitiveMonths = {u"января",   u"февраля", u"марта",  u"апреля",
                                                          u"мая",      u"июня",    u"июля",   u"августа",
                                                          u"сентября", u"октября", u"ноября", u"декабря"};
+
+constexpr std::array<QStringView, 12> kMonths = {u"январь",   u"февраль", u"март",   u"апрель",
+                                                 u"май",      u"июнь",    u"июль",   u"август",
+                                                 u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
 
 /// Two-digit years from here on are of the last century.
 constexpr int kFirstShortYearOf1900s = 50;
@@ -47,8 +53,11 @@ QString field(QChar letter, const Timestamp& stamp)
 /// 0 when the text is neither a number nor a month's name.
 int monthNumber(const QString& text)
 {
-    const auto named = std::ranges::find(kGenitiveMonths, text.toLower());
-    return named == kGenitiveMonths.end() ? text.toInt() : int(named - kGenitiveMonths.begin()) + 1;
+    for (const auto& names : {kGenitiveMonths, kMonths}) {
+        if (const auto named = std::ranges::find(names, text.toLower()); named != names.end())
+            return int(named - names.begin()) + 1;
+    }
+    return text.toInt();
 }
 
 } // namespace
@@ -90,4 +99,19 @@ QDate ParseDate(const QString& text)
     if (match.capturedLength(3) == 2)
         year += year < kFirstShortYearOf1900s ? 2000 : 1900;
     return {year, monthNumber(match.captured(2)), match.captured(1).toInt()};
+}
+
+QString formatMonth(QDate date)
+{
+    return IsEmptyDate(date) ? QString()
+                             : capitalized(kMonths[date.month() - 1].toString()) + FormatDate(date, " %Y");
+}
+
+QDate parseMonth(const QString& text)
+{
+    const QString typed = text.trimmed();
+    const bool digitsOnly = std::ranges::all_of(typed, [](QChar character) { return character.isDigit(); });
+    if (digitsOnly)
+        return QDate::fromString(typed, "MMyyyy");
+    return ParseDate("1." + typed);
 }

@@ -15,3 +15,8 @@ inline constexpr auto kTimeWithSeconds = "%H:%M:%S";
 
 /// Reads "5.3.2010", "05/03/10", "05032010", "5 марта 2010" or "2010-03-05"; empty for anything else.
 QDate ParseDate(const QString& text);
+
+/// "Март 2008".
+QString formatMonth(QDate date);
+/// Reads "3.2008", "03/08", "032008" or "март 2008" as the month's first day; empty for anything else.
+QDate parseMonth(const QString& text);

@@ -1,0 +1,124 @@
+#include "shared/date_picker.h"
+
+#include "support/testing.h"
+#include "support/windows.h"
+
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class DatePicker : public testing::Test {
+protected:
+    DatePicker()
+    {
+        picker.setObjectName("date");
+        auto* row = new QHBoxLayout(&dialog);
+        row->addWidget(&picker);
+        row->addWidget(new QLineEdit);
+        QObject::connect(&picker, &CDatePickerCombo::dateEdited,
+                         [this](QDate date) { edits.push_back(date); });
+        present(dialog);
+    }
+
+    void enter(const QString& text)
+    {
+        type(dialog, "date", text);
+        QTest::keyClick(&picker, Qt::Key_Tab);
+    }
+
+    QDialog dialog;
+    CDatePickerCombo picker;
+    std::vector<QDate> edits;
+};
+
+} // namespace
+
+TEST_F(DatePicker, ReportsOnlyTheDateTheUserSettlesOn)
+{
+    picker.SetDate({2001, 1, 1});
+    type(dialog, "date", "5/3/2010"); // on the way this reads as 2020
+    EXPECT_EQ(picker.GetDate(), QDate(2010, 3, 5)) << "a save in mid-typing gets the typed date";
+    EXPECT_THAT(edits, IsEmpty());
+
+    typeKeys(picker, "\n");
+    EXPECT_EQ(picker.text(), "05.03.2010");
+    enter("050310");
+    enter("");
+    EXPECT_THAT(edits, ElementsAre(QDate(2010, 3, 5), QDate()));
+    EXPECT_FALSE(picker.hasInvalidText());
+}
+
+TEST_F(DatePicker, KeepsAMistypedDateForCorrection)
+{
+    picker.SetToday();
+    enter("31.02.2010");
+    EXPECT_EQ(picker.text(), "31.02.2010");
+    EXPECT_TRUE(picker.hasInvalidText());
+    EXPECT_EQ(picker.GetDate(), QDate());
+    EXPECT_THAT(edits, IsEmpty());
+}
+
+TEST_F(DatePicker, PicksFromTheCalendar)
+{
+    picker.SetDate({2010, 3, 5});
+    const auto pressInPopup = [](Qt::Key key) {
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
+        settle();
+    };
+
+    QTest::keyClick(&picker, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(control<QCalendarWidget>(dialog, "calendar").firstDayOfWeek(), Qt::Monday);
+    screenshot(control(dialog, "calendarPopup"), "calendar");
+    pressInPopup(Qt::Key_Right);
+    pressInPopup(Qt::Key_Return);
+
+    QTest::keyClick(&picker, Qt::Key_F4);
+    pressInPopup(Qt::Key_Right);
+    pressInPopup(Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(dialog.isVisible());
+
+    for (const char* button : {"today", "none"}) {
+        click(dialog, "calendarButton");
+        click(dialog, button);
+    }
+    EXPECT_THAT(edits, ElementsAre(QDate(2010, 3, 6), QDate::currentDate(), QDate()));
+    EXPECT_EQ(picker.text(), "");
+
+    picker.setReadOnly(true);
+    QTest::keyClick(&picker, Qt::Key_F4);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(DatePicker, RangeEndShowsOnlyInAMaskAndStartsEmpty)
+{
+    picker.SetToday();
+    picker.SetMaskMode(false, true);
+    EXPECT_FALSE(picker.isVisible());
+    picker.SetMaskMode(true, true);
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.GetDate(), QDate());
+}
+
+TEST_F(DatePicker, ShowsAndTakesAMonth)
+{
+    picker.setMonthOnly(true);
+    picker.SetDate({2008, 3, 17});
+    EXPECT_EQ(picker.text(), "Март 2008");
+    QTest::keyClick(&picker, Qt::Key_Tab);
+    EXPECT_EQ(picker.GetDate(), QDate(2008, 3, 17));
+
+    for (const char* text : {"4.2008", "май 2008", "062008", "07/08", "9.8.2008", "13.2008"})
+        enter(text);
+    picker.SetMaskMode(true, true);
+    enter("02.2008");
+    EXPECT_THAT(edits, ElementsAre(QDate(2008, 4, 1), QDate(2008, 5, 1), QDate(2008, 6, 1), QDate(2008, 7, 1),
+                                   QDate(2008, 8, 9), QDate(2008, 2, 29)));
+}
