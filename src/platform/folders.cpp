@@ -24,6 +24,11 @@ QString GetProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString editorProgramPath()
+{
+    return GetProgramFolder() + "/Editor";
+}
+
 bool CreateDirectoryPath(const QString& filePath)
 {
     return QDir().mkpath(QFileInfo(filePath).path());

@@ -9,6 +9,8 @@ QString GetAppDataFolder();
 /// Where reports go: the profile's choice, else "Reports" in the data folder.
 QString GetReportsFolder();
 QString GetProgramFolder();
+/// Where the template editor lies when it is installed.
+QString editorProgramPath();
 
 /// Creates the folder that the file is to lie in, with every missing parent.
 bool CreateDirectoryPath(const QString& filePath);

@@ -1,0 +1,40 @@
+#include "app/application.h"
+
+#include "app/commands.h"
+#include "db/session.h"
+#include "platform/profile.h"
+#include "shared/icons.h"
+#include "shared/skin.h"
+#include "shell/banner.h"
+#include "shell/login_dialog.h"
+
+#include <QApplication>
+
+CVELMSApp::CVELMSApp()
+{
+    profile::useMainProgram();
+    QApplication::setApplicationDisplayName(kProductName);
+    applySkin();
+    QApplication::setWindowIcon(namedIcon("program"));
+}
+
+CVELMSApp::~CVELMSApp()
+{
+    ExitInstance();
+}
+
+bool CVELMSApp::InitInstance()
+{
+    m_frame = std::make_unique<CMainFrame>(commandTable());
+    m_frame->showMaximized();
+    if (CLoginDlg(m_frame.get()).exec() != QDialog::Accepted)
+        return false;
+    m_frame->InitAfterLogin();
+    return true;
+}
+
+void CVELMSApp::ExitInstance()
+{
+    m_frame.reset(); // its windows may still hold transactions
+    DbDisconnect();
+}

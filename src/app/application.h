@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+class CMainFrame;
+
+/// The main program from its start to its end.
+class CVELMSApp {
+public:
+    CVELMSApp();
+    ~CVELMSApp();
+
+    /// Shows the main frame, and the login in front of it. False when the user gives up.
+    bool InitInstance();
+
+private:
+    void ExitInstance();
+
+    std::unique_ptr<CMainFrame> m_frame;
+};

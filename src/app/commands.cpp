@@ -1,0 +1,6 @@
+#include "app/commands.h"
+
+CommandTable commandTable()
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "platform/version.h"
+
+QString GetProgramVersion()
+{
+    return TAVO_VERSION;
+}

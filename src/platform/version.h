@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+/// Four numbers with dots between them.
+QString GetProgramVersion();

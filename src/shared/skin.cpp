@@ -1,0 +1,261 @@
+#include "shared/skin.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStandardPaths>
+#include <QStyleOption>
+#include <QToolTip>
+#include <QTranslator>
+
+namespace {
+
+constexpr auto kMissingProperty = "missing";
+constexpr auto kFontFamily = "Liberation Sans";
+constexpr double kFontPoints = 9.5;
+constexpr int kFieldHeight = 23;
+constexpr int kButtonHeight = 26;
+
+constexpr QColor kText(24, 32, 44);
+constexpr QColor kDimText(132, 145, 163);
+constexpr QColor kWindow(223, 233, 246);
+constexpr QColor kButton(226, 235, 247);
+constexpr QColor kHighlight(58, 122, 204);
+
+QPalette lightBluePalette()
+{
+    QPalette palette(kButton, kWindow);
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, kText);
+        palette.setColor(QPalette::Disabled, role, kDimText);
+    }
+    palette.setColor(QPalette::PlaceholderText, kDimText);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, skin::kReadOnly);
+    palette.setColor(QPalette::AlternateBase, QColor(245, 249, 254));
+    palette.setColor(QPalette::ToolTipBase, QColor(250, 252, 255));
+    palette.setColor(QPalette::Mid, skin::kBorder);
+    palette.setColor(QPalette::Highlight, kHighlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(16, 88, 190));
+    palette.setColor(QPalette::LinkVisited, palette.color(QPalette::Link));
+    return palette;
+}
+
+bool isField(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+void colourField(QWidget& field)
+{
+    QPalette own; // what is not set here is inherited
+    const bool missing = field.property(kMissingProperty).toBool();
+    if (missing)
+        own.setColor(QPalette::Base, skin::kMissing);
+    else if (field.property("readOnly").toBool())
+        own.setColor(QPalette::Base, skin::kReadOnly);
+    // A disabled field still shows data that is there to be read.
+    own.setColor(QPalette::Disabled, QPalette::Text, kText);
+    if (auto* combo = qobject_cast<QComboBox*>(&field)) {
+        own.setColor(QPalette::Disabled, QPalette::ButtonText, kText);
+        if (missing) {
+            QPalette list;
+            list.setColor(QPalette::Base, Qt::white);
+            combo->view()->setPalette(list);
+        }
+    }
+    field.setPalette(own);
+}
+
+class FieldWatcher final : public QObject {
+    bool eventFilter(QObject* field, QEvent* event) override
+    {
+        if (event->type() == QEvent::ReadOnlyChange ||
+            (event->type() == QEvent::DynamicPropertyChange &&
+             static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kMissingProperty))
+            colourField(*static_cast<QWidget*>(field));
+        return false;
+    }
+};
+
+class SkinStyle final : public QProxyStyle {
+public:
+    SkinStyle() : QProxyStyle("Fusion") {}
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (isField(widget)) {
+            widget->installEventFilter(&m_fieldWatcher);
+            colourField(*widget);
+        }
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_ComboBox_Popup: // a list below the box, not a menu over it
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+        case SH_ItemView_ActivateItemOnSingleClick:
+            return false;
+        case SH_DialogButtonLayout:
+            return QDialogButtonBox::WinLayout;
+        case SH_FormLayoutFieldGrowthPolicy:
+            return QFormLayout::AllNonFixedFieldsGrow;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        switch (type) {
+        case CT_LineEdit:
+        case CT_ComboBox:
+        case CT_SpinBox:
+            return size.expandedTo({0, kFieldHeight});
+        case CT_PushButton:
+            return size.expandedTo({0, kButtonHeight});
+        default:
+            return size;
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameGroupBox)
+            drawGroupFrame(*painter, option->rect);
+        else if (element != PE_FrameStatusBarItem)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox asField = *combo; // every combo box looks like a field, none like a button
+            asField.editable = true;
+            QProxyStyle::drawComplexControl(control, &asField, painter, widget);
+        } else if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            QStyleOptionGroupBox headed = *group;
+            headed.palette.setColor(QPalette::WindowText, skin::kHeading);
+            QProxyStyle::drawComplexControl(control, &headed, painter, widget);
+        } else {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
+    }
+
+private:
+    static void drawGroupFrame(QPainter& painter, const QRectF& frame)
+    {
+        constexpr double kRadius = 3;
+        constexpr QColor kVeil(255, 255, 255, 90);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(skin::kBorder.lighter(110));
+        painter.setBrush(kVeil);
+        painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.restore();
+    }
+
+    FieldWatcher m_fieldWatcher;
+};
+
+void speakRussian()
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(russian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+void applySkin()
+{
+    if (dynamic_cast<SkinStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new SkinStyle);
+    QApplication::setPalette(lightBluePalette());
+    QToolTip::setPalette(QApplication::palette());
+
+    QFont font(kFontFamily);
+    font.setPointSizeF(kFontPoints);
+    QApplication::setFont(font);
+
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                               QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",
+                                                         QStandardPaths::LocateDirectory));
+    QIcon::setThemeName("breeze");
+    speakRussian();
+}
+
+void markMissing(QWidget& field, bool missing)
+{
+    if (field.property(kMissingProperty).toBool() != missing)
+        field.setProperty(kMissingProperty, missing);
+}
+
+QString ribbonStyleSheet()
+{
+    return R"(
+        Ribbon { background: #c4d9f3; }
+        Ribbon > QTabBar::tab {
+            color: #15428b; padding: 5px 16px; margin: 4px 2px 0 0;
+            border: 1px solid transparent; border-bottom: none;
+            border-top-left-radius: 4px; border-top-right-radius: 4px;
+        }
+        Ribbon > QTabBar::tab:hover { background: #dce9fa; }
+        Ribbon > QTabBar::tab:selected { background: #f6faff; border-color: #a0b8d8; }
+        RibbonTab {
+            background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6faff, stop:1 #dfeaf9);
+            border-bottom: 1px solid #8fabd1;
+        }
+        RibbonGroup { border-right: 1px solid #bccfe8; }
+        RibbonGroup > QLabel#groupCaption { color: #54719e; }
+        QToolButton { color: #15305e; border: 1px solid transparent; border-radius: 3px; padding: 2px 4px; }
+        QToolButton:disabled { color: #8491a3; }
+        QToolButton:hover, QToolButton:focus { background: #fff1c4; border-color: #e6c56c; }
+        QToolButton:pressed, QToolButton:checked { background: #ffdc8a; border-color: #d0a040; }
+    )";
+}
+
+QString helpStyleSheet()
+{
+    return R"(
+        h1 { color: #15428b; font-size: x-large; }
+        h2 { color: #15428b; font-size: large; margin-top: 16px; }
+        p, li { line-height: 120%; }
+        li { margin-bottom: 3px; }
+        th { background: #dfe9f6; text-align: left; }
+        td, th { padding: 4px 8px; }
+        table { border-collapse: collapse; border-color: #a0b8d8; border-style: solid; }
+    )";
+}
+
+QString bannerStyleSheet()
+{
+    return R"(
+        #banner { background: white; border-bottom: 1px solid #a0b8d8; }
+        QLabel { color: #54719e; }
+        #productName { color: #15428b; font-size: 17pt; }
+    )";
+}

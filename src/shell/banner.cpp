@@ -1,0 +1,34 @@
+#include "shell/banner.h"
+
+#include "shared/icons.h"
+#include "shared/skin.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr QSize kIconSize(48, 48);
+constexpr int kMargin = 16;
+
+} // namespace
+
+Banner::Banner()
+{
+    setObjectName("banner");
+    setStyleSheet(bannerStyleSheet());
+
+    auto* icon = new QLabel;
+    icon->setPixmap(namedIcon("program").pixmap(kIconSize, devicePixelRatio()));
+    auto* name = new QLabel(kProductName);
+    name->setObjectName("productName");
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    grid->setHorizontalSpacing(kMargin);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(icon, 0, 0, 2, 1);
+    grid->addWidget(name, 0, 1);
+    grid->addWidget(new QLabel(kProductPurpose), 1, 1);
+    grid->setColumnStretch(1, 1);
+}

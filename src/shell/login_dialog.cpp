@@ -1,0 +1,111 @@
+#include "shell/login_dialog.h"
+
+#include "db/login.h"
+#include "platform/profile.h"
+#include "shared/browse_edit.h"
+#include "shared/icons.h"
+#include "shell/banner.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace {
+
+constexpr int kWidth = 440;
+constexpr auto kDatabaseFilter = "FireBird dastabase (*.fdb);;All Files (*.*)";
+
+class UpperCase final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override
+    {
+        text = text.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+CLoginDlg::CLoginDlg(QWidget* parent)
+    : CHelpDlg(DialogId::Login, parent), m_user(new QLineEdit), m_password(new QLineEdit),
+      m_server(new QLineEdit), m_database(new CBrowseEdit(CBrowseEdit::Kind::Open, kDatabaseFilter)),
+      m_remember(new QCheckBox("Запомнить пароль"))
+{
+    setObjectName("loginDialog");
+    setWindowTitle("Авторизация");
+    setWindowIcon(namedIcon("login"));
+    rememberPlacement("CLoginDlg");
+
+    auto* page = new QVBoxLayout(this);
+    page->setMenuBar(new Banner);
+    page->addWidget(createFields());
+    page->addLayout(createButtons());
+    setMinimumWidth(kWidth);
+    setFixedHeight(sizeHint().height());
+
+    offerRememberedLogin();
+}
+
+QWidget* CLoginDlg::createFields()
+{
+    m_user->setValidator(new UpperCase(this));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_server->setPlaceholderText("этот компьютер");
+
+    auto* box = new QGroupBox;
+    auto* form = new QFormLayout(box);
+    const auto addField = [form](const QString& label, const char* name, QWidget* field) {
+        field->setObjectName(name);
+        form->addRow(label, field);
+    };
+    addField("Имя пользователя:", "user", m_user);
+    addField("Пароль:", "password", m_password);
+    addField("Сервер:", "server", m_server);
+    addField("База данных:", "database", m_database);
+    addField({}, "rememberPassword", m_remember);
+    return box;
+}
+
+QLayout* CLoginDlg::createButtons()
+{
+    auto* enter = new QPushButton("Войти", this);
+    enter->setObjectName("enter");
+    enter->setDefault(true);
+    connect(enter, &QPushButton::clicked, this, &CLoginDlg::accept);
+    auto* cancel = new QPushButton("Отмена", this);
+    cancel->setObjectName("cancel");
+    connect(cancel, &QPushButton::clicked, this, &CLoginDlg::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(helpButton());
+    row->addStretch();
+    row->addWidget(enter);
+    row->addWidget(cancel);
+    return row;
+}
+
+void CLoginDlg::offerRememberedLogin()
+{
+    const RememberedLogin remembered = RememberedLogin::load();
+    m_user->setText(remembered.user);
+    m_password->setText(remembered.password);
+    m_server->setText(remembered.server);
+    m_database->setText(remembered.database);
+    m_remember->setChecked(!remembered.password.isEmpty());
+    (remembered.user.isEmpty() ? m_user : m_password)->setFocus();
+}
+
+void CLoginDlg::accept()
+{
+    const fb::Login typed{.server = m_server->text(),
+                          .database = m_database->text(),
+                          .user = m_user->text(),
+                          .password = m_password->text()};
+    if (logIn(typed, m_remember->isChecked()))
+        CHelpDlg::accept();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/main_frame.h"
+#include "support/database_test.h"
+#include "support/windows.h"
+
+/// A test inside the running program: its skin, and its main frame with the real commands, after the login.
+class ProgramTest : public DatabaseTest {
+protected:
+    explicit ProgramTest(Contents contents = Contents::Demonstration);
+    ~ProgramTest() override;
+
+    CMainFrame& frame() { return *m_frame; }
+
+    /// Selects the command's tab and clicks its button. For a modal dialog call it inside `inModalWindow`.
+    void clickRibbon(Command command);
+    /// Clicks the button and gives the command's modeless window, active.
+    QWidget& openFromRibbon(Command command);
+
+private:
+    std::unique_ptr<CMainFrame> m_frame;
+};
