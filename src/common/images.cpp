@@ -4,10 +4,12 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <mutex>
+
 namespace {
 
-/// 256 MB when decoded.
-constexpr qint64 kMaxPixels = qint64(8192) * 8192;
+constexpr int kMaxDecodedMegabytes = 256;
+constexpr qint64 kMaxPixels = (qint64(kMaxDecodedMegabytes) << 20) / sizeof(QRgb);
 constexpr QByteArrayView kScrambledMarker = "\x13\xFF\x13";
 
 class Reader {
@@ -54,6 +56,9 @@ bool isTooLargeToDecode(QSize size)
 
 QImage decodeImage(const QByteArray& bytes, QSize bounds)
 {
+    static std::once_flag raised; // Qt's own limit is lower than ours
+    std::call_once(raised, &QImageReader::setAllocationLimit, kMaxDecodedMegabytes);
+
     Reader reader(bytes);
     const QSize size = reader.size();
     if (size.isEmpty() || isTooLargeToDecode(size))

@@ -5,7 +5,6 @@ CFileDialogEx::CFileDialogEx(Kind kind, const QString& filter, const QString& pa
     : QFileDialog(parent, {}, path, filter)
 {
     setObjectName("fileDialog");
-    setDefaultSuffix(defaultExtension);
     switch (kind) {
     case Kind::Open:
         setWindowTitle("Открыть");
@@ -14,6 +13,7 @@ CFileDialogEx::CFileDialogEx(Kind kind, const QString& filter, const QString& pa
     case Kind::Save:
         setWindowTitle("Сохранить как");
         setAcceptMode(AcceptSave);
+        setDefaultSuffix(defaultExtension);
         break;
     case Kind::Folder:
         setWindowTitle("Выбор папки");

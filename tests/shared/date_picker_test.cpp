@@ -1,4 +1,5 @@
 #include "shared/date_picker.h"
+#include "shared/skin.h"
 
 #include "support/testing.h"
 #include "support/windows.h"
@@ -17,6 +18,7 @@ class DatePicker : public testing::Test {
 protected:
     DatePicker()
     {
+        applySkin();
         picker.setObjectName("date");
         auto* row = new QHBoxLayout(&dialog);
         row->addWidget(&picker);

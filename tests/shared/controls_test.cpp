@@ -1,0 +1,205 @@
+#include "platform/profile.h"
+#include "shared/browse_edit.h"
+#include "shared/check_tree.h"
+#include "shared/combo_find.h"
+#include "shared/date_picker.h"
+#include "shared/expander.h"
+#include "shared/icon_button.h"
+#include "shared/icons.h"
+#include "shared/link_label.h"
+#include "shared/skin.h"
+
+#include "support/paths.h"
+#include "support/testing.h"
+#include "support/windows.h"
+
+#include <QFormLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum CCheckTreeCtrl::CheckState;
+
+namespace {
+
+class CheckTree : public testing::Test {
+protected:
+    static constexpr qint64 kLargeId = (qint64(1) << 32) + 1;
+
+    CheckTree()
+    {
+        applySkin();
+        tree.SetItemId(sedan, kLargeId);
+        tree.SetItemId(estate, 1);
+        tree.expandAll();
+        present(tree);
+    }
+
+    void clickAt(const QTreeWidgetItem* item, int x)
+    {
+        const QRect row = tree.visualItemRect(item);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, {row.left() + x, row.center().y()});
+    }
+
+    void clickBox(const QTreeWidgetItem* item) { clickAt(item, 9); }
+
+    CCheckTreeCtrl tree;
+    QTreeWidgetItem* maker = tree.InsertCheckItem("Завод");
+    QTreeWidgetItem* model = tree.InsertCheckItem("Модель", maker);
+    QTreeWidgetItem* sedan = tree.InsertCheckItem("Седан", model);
+    QTreeWidgetItem* estate = tree.InsertCheckItem("Универсал", model);
+};
+
+} // namespace
+
+TEST_F(CheckTree, TogglesByBoxOrSpaceAndTellsFirst)
+{
+    std::vector<std::pair<CCheckTreeCtrl::CheckState, CCheckTreeCtrl::CheckState>> changes;
+    QObject::connect(&tree, &CCheckTreeCtrl::checkStateChanging,
+                     [&](auto* item, auto state) { changes.emplace_back(tree.GetCheckState(item), state); });
+    clickBox(sedan);
+    EXPECT_THAT(tree.GetCheckedIds(), ElementsAre(kLargeId));
+    EXPECT_TRUE(sedan->font(0).bold());
+    EXPECT_EQ(tree.GetCheckState(model), Unchecked);
+
+    clickAt(sedan, 40); // on the text: selects only
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_FALSE(sedan->font(0).bold());
+
+    tree.setReadOnly(true);
+    clickBox(estate);
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_THAT(tree.GetCheckedIds(), IsEmpty());
+    EXPECT_THAT(changes, ElementsAre(std::pair(Unchecked, Checked), std::pair(Checked, Unchecked)));
+}
+
+TEST_F(CheckTree, PassesAToggleAllTheWayDownAndOneLevelUp)
+{
+    tree.SetAutoCheckParent(true);
+    clickBox(maker);
+    EXPECT_THAT(tree.GetCheckedIds(), ElementsAre(kLargeId, 1));
+
+    clickBox(sedan);
+    EXPECT_EQ(tree.GetCheckState(model), Mixed);
+    EXPECT_EQ(tree.GetCheckState(maker), Checked);
+    screenshot(tree, "check_tree");
+
+    clickBox(model);
+    EXPECT_THAT(tree.GetCheckedIds(), IsEmpty());
+    EXPECT_EQ(tree.GetCheckState(maker), Unchecked);
+}
+
+TEST_F(CheckTree, FindsByIdAndDepth)
+{
+    EXPECT_EQ(tree.FindItemById(1), estate);
+    tree.SetItemId(sedan, 1);
+    tree.SetItemId(maker, 1);
+    EXPECT_EQ(tree.FindItemById(1), maker);
+    EXPECT_EQ(tree.FindItemById(1, 2), estate) << "it had the id first";
+    EXPECT_EQ(tree.FindItemById(1, 1), nullptr);
+    EXPECT_EQ(tree.FindItemById(1, 3), nullptr);
+    tree.clear();
+    EXPECT_EQ(tree.FindItemById(1), nullptr);
+}
+
+TEST(ComboFind, RemembersTheLastTwentyNewTexts)
+{
+    CComboFind combo("CPartsSelectDlg", 1094);
+    const auto search = [&](const QString& text) {
+        combo.setEditText(text);
+        combo.RememberText();
+        EXPECT_EQ(combo.currentText(), text);
+    };
+    for (const char* text : {"Бампер передний", "бампер", "", "передний"})
+        search(text);
+    EXPECT_EQ(Profile().text("CPartsSelectDlg/ComboFind1094"), "передний\nБампер передний\n");
+
+    for (int i = 1; i <= 25; ++i)
+        search(QString("Фара %1.").arg(i));
+    CComboFind later("CPartsSelectDlg", 1094);
+    EXPECT_EQ(later.count(), 20);
+    EXPECT_EQ(later.itemText(19), "Фара 6.");
+    EXPECT_EQ(later.currentText(), "");
+    present(later);
+    typeKeys(later, "Фара 7");
+    EXPECT_EQ(later.currentText(), "Фара 7.");
+}
+
+TEST(BrowseEdit, TakesWhatIsChosenInTheDialog)
+{
+    using enum CBrowseEdit::Kind;
+    QDir(scratchPath({})).mkdir("backups");
+    writeScratchFile("old.fbk", "backup");
+    const std::tuple<CBrowseEdit::Kind, QString, QString> cases[] = {
+        {Open, "old.fbk", "old.fbk"}, {Save, "new", "new.fbk"}, {Folder, "backups", "backups"}};
+
+    for (const auto& [kind, typed, chosen] : cases) {
+        CBrowseEdit edit(kind, "Резервная копия БД (*.fbk)");
+        edit.setInitialFolder(scratchPath({}));
+        edit.setDefaultExtension("fbk");
+        edit.setText("alias");
+        present(edit);
+        const QSignalSpy edited(&edit, &QLineEdit::textEdited);
+        const auto browse = [&] { click(edit, "browse"); };
+
+        inModalWindow(browse, [](QWidget& dialog) { dialog.close(); });
+        EXPECT_EQ(edit.text(), "alias");
+        inModalWindow(browse, [&](QWidget& dialog) { type(dialog, "fileNameEdit", typed + '\n'); });
+        EXPECT_EQ(edit.text(), scratchPath(chosen));
+        EXPECT_EQ(edited.count(), 1);
+    }
+}
+
+TEST(Controls, LinkAndExpanderTakeTheKeyboardFromADialog)
+{
+    applySkin();
+    QDialog dialog;
+    LinkLabel link("Рога & копыта");
+    CDatePickerCombo date;
+    CDatePickerCombo month;
+    CDatePickerCombo mistyped;
+    auto* addresses = new QTreeView;
+    CExpandCtrl expander("Скрыть список адресов", "Показать список адресов", addresses);
+    date.SetDate({2010, 12, 28});
+    date.setReadOnly(true);
+    month.setMonthOnly(true);
+    month.SetDate({2008, 9, 1});
+
+    auto* dates = new QHBoxLayout;
+    for (QWidget* picker : {&date, &month, &mistyped})
+        dates->addWidget(picker);
+    dates->addStretch();
+    auto* search = new QHBoxLayout;
+    search->addWidget(new CComboFind({}, 1), 1);
+    search->addWidget(new CIconButton(namedIcon("edit-find")));
+    search->addWidget(new CIconButton(namedIcon("list-add"), "Добавить"));
+    auto* ok = new QPushButton("ОК");
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(&link, new CBrowseEdit(CBrowseEdit::Kind::Folder));
+    form->addRow("Даты", dates);
+    form->addRow("Поиск", search);
+    form->addRow(&expander);
+    form->addRow(ok);
+    present(dialog);
+
+    const QSignalSpy followed(&link, &LinkLabel::clicked);
+    typeKeys(link, "\n");
+    EXPECT_EQ(followed.count(), 1);
+    EXPECT_TRUE(link.shortcut().isEmpty());
+
+    const QSignalSpy changed(&expander, &CExpandCtrl::expandedChanged);
+    EXPECT_FALSE(addresses->isVisible());
+    typeKeys(control(dialog, "expander"), " ");
+    EXPECT_TRUE(addresses->isVisible());
+    EXPECT_EQ(textOf(dialog, "expander"), "Скрыть список адресов");
+    expander.setExpanded(false);
+    EXPECT_EQ(changed, (QList<QVariantList>{{true}, {false}}));
+    EXPECT_TRUE(dialog.isVisible());
+
+    mistyped.setFocus();
+    typeKeys(mistyped, "31.02.2010");
+    link.setFocus();
+    screenshot(dialog, "controls");
+}
