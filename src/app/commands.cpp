@@ -1,6 +1,15 @@
 #include "app/commands.h"
 
+#include "refdata/people/firm_card.h"
+#include "refdata/people/person_card.h"
+
 CommandTable commandTable()
 {
-    return {};
+    using enum Opening;
+    return {
+        {Command::Clients, [](auto& frame) { OpenPersonCard(kClientsTable, &frame, 0, Modeless); }},
+        {Command::Experts, [](auto& frame) { OpenPersonCard(kExpertsTable, &frame, 0, Modeless); }},
+        {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},
+        {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
+    };
 }

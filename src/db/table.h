@@ -26,6 +26,8 @@ public:
 
     Modes Mode{};
     CVectorOfPtr<Row> Rows;
+    /// Whether the last select fetched a row; most selects answer true either way.
+    bool Found = false;
 
     Row& row() { return *this; }
     const Row& row() const { return *this; }
@@ -79,15 +81,14 @@ protected:
     {
         const ColumnList columns = selected();
         const fb::Names names = namesOf(columns);
-        bool found = false;
-        for (; statement.fetch(); found = true) {
+        for (Found = false; statement.fetch(); Found = true) {
             int number = 0;
             for (const auto* column : columns)
                 column->read(statement, ++number, column->field(row()), names);
             if (onRow)
                 onRow(number + 1);
         }
-        return found;
+        return Found;
     }
 
     /// Leaves `Rows` alone; of several rows the last stays.

@@ -82,7 +82,7 @@ _AKTS::_AKTS(const __AKTS& row) : DocumentTable("AKTS", kActColumns, row) {}
 
 bool _AKTS::Select(fb::Statement& statement)
 {
-    if (Mode != DocumentMode::One)
+    if (Mode != DocumentMode::ById)
         return DocumentTable::Select(statement);
     statement.run("select " + selectList() + ", (select count(ID) from CONCLUSIONS where AKTS_ID=A.ID)" +
                       GetFromClause() + "A where A.ID=?",

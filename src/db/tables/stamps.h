@@ -12,7 +12,7 @@ struct Stamps {
 };
 
 enum class DocumentMode {
-    One = 0,    ///< selects by ID; an insert is stamped
+    ById = 0,   ///< an insert is stamped
     Import = 1, ///< selects all; an insert keeps the row's stamps
 };
 
@@ -22,7 +22,7 @@ class DocumentTable : public EditableTable<RowType, DocumentMode> {
 public:
     bool Insert(fb::Statement& statement) override
     {
-        if (this->Mode == DocumentMode::One)
+        if (this->Mode == DocumentMode::ById)
             static_cast<Stamps&>(*this) = {Timestamp::now(), LoginUser};
         return this->insertRow(statement);
     }
@@ -38,8 +38,8 @@ public:
 
     bool Select(fb::Statement& statement) override
     {
-        return this->Mode == DocumentMode::One ? this->selectById(statement)
-                                               : Table<RowType, DocumentMode>::Select(statement);
+        return this->Mode == DocumentMode::ById ? this->selectById(statement)
+                                                : Table<RowType, DocumentMode>::Select(statement);
     }
 
 protected:

@@ -1,0 +1,278 @@
+// The window and the state of its buttons; what the buttons do is in card_commands.cpp.
+
+#include "shell/cards/card_sheet.h"
+
+#include "shared/grid/report_control.h"
+#include "shared/icons.h"
+#include "shell/cards/card_list.h"
+#include "shell/main_frame.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kNavigationButtonWidth = 48;
+constexpr int kButtonGroupGap = 18;
+constexpr int kCommandButtonWidth = 116;
+constexpr int kSmallestPagesWidth = 820;
+
+} // namespace
+
+CCardPropertySheet::CCardPropertySheet(Command command, const QString& caption,
+                                       std::unique_ptr<CCardDataItem> item, QWidget* parent)
+    : CHelpDlg(DialogId::CardList, parent), m_item(std::move(item)), m_navigator(*m_item), m_caption(caption),
+      m_readOnly(CurrentAccessMode == AccessMode::Viewer)
+{
+    setWindowIcon(CMainFrame::GetCommandIcon(command));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    buildLayout();
+}
+
+CCardPropertySheet::~CCardPropertySheet()
+{
+    // The pages are bound to the item, so they go first.
+    m_tabs->disconnect(this);
+    const std::unique_ptr<QTabWidget> pages(m_tabs);
+}
+
+QPushButton* CCardPropertySheet::makeButton(const QString& name, const QString& text,
+                                            const std::function<void()>& action)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
+}
+
+QPushButton* CCardPropertySheet::addButton(const QString& name, const QString& text,
+                                           const std::function<void()>& action)
+{
+    QPushButton* button = makeButton(name, text, action);
+    setTabOrder(m_mask->previousInFocusChain(), button);
+    m_ownButtons->addWidget(button);
+    return button;
+}
+
+void CCardPropertySheet::buildLayout()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName("pages");
+
+    const auto add = [this](QBoxLayout* layout, const char* name, const char* text, const QIcon& icon,
+                            const std::function<void()>& action) {
+        QPushButton* button = makeButton(name, text, action);
+        button->setIcon(icon);
+        layout->addWidget(button);
+        return button;
+    };
+
+    auto* commands = new QVBoxLayout;
+    commands->addStrut(kCommandButtonWidth);
+    commands->addSpacing(fontMetrics().height() * 2); // down to where the pages begin
+    m_create = add(commands, "create", "Создать", namedIcon("document-new"), [this] { OnCreateRecord(); });
+    m_edit = add(commands, "edit", "Изменить", namedIcon("document-edit"), [this] { EditCard(); });
+    m_delete = add(commands, "delete", "Удалить", namedIcon("edit-delete"), [this] { DeleteCard(); });
+    m_save = add(commands, "save", "Сохранить", namedIcon("document-save"), [this] { SaveCard(); });
+    add(commands, "close", "Закрыть", namedIcon("dialog-close"), [this] { close(); });
+    commands->addSpacing(kButtonGroupGap);
+    commands->addLayout(m_ownButtons = new QVBoxLayout);
+    commands->addStretch();
+
+    auto* bottom = new QHBoxLayout;
+    m_mask = add(bottom, "mask", "Маска", namedIcon("view-filter"), [this] { OnMask(); });
+    m_search = add(bottom, "search", "Искать", namedIcon("edit-find"), [this] { RunSearch(); });
+    bottom->addStretch();
+    const auto addMove = [&](const char* name, const char* toolTip, Command icon,
+                             void (CCardNavigator::*move)()) {
+        QPushButton* button = add(bottom, name, "", CMainFrame::GetCommandIcon(icon),
+                                  [this, move] { navigate([&] { (m_navigator.*move)(); }); });
+        button->setToolTip(toolTip);
+        button->setAccessibleName(toolTip);
+        button->setFixedWidth(kNavigationButtonWidth);
+        return button;
+    };
+    m_first = addMove("first", "Первая запись", Command::First, &CCardNavigator::MoveFirst);
+    m_previous = addMove("previous", "Предыдущая запись", Command::Previous, &CCardNavigator::MovePrev);
+    m_next = addMove("next", "Следующая запись", Command::Next, &CCardNavigator::MoveNext);
+    m_last = addMove("last", "Последняя запись", Command::Last, &CCardNavigator::MoveLast);
+
+    commands->addWidget(helpButton(), 0, Qt::AlignRight);
+
+    auto* left = new QVBoxLayout;
+    left->addStrut(kSmallestPagesWidth);
+    left->addWidget(m_tabs);
+    left->addLayout(bottom);
+    auto* window = new QHBoxLayout(this);
+    window->addLayout(left, 1);
+    window->addLayout(commands);
+}
+
+void CCardPropertySheet::insertPage(CCardPropertyPage* page, const QString& caption, Command icon)
+{
+    m_tabs->addTab(page, CMainFrame::GetCommandIcon(icon), caption);
+}
+
+void CCardPropertySheet::start(qint64 initialId)
+{
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CCardPropertySheet::onTabChanged);
+    replaceRecord([&] {
+        if (initialId != 0) {
+            m_item->LoadRecord(initialId);
+        } else {
+            m_item->StartMask();
+            m_navigator.search();
+        }
+        return true;
+    });
+    m_mask->setFocus();
+    OnOpened();
+}
+
+CCardPropertyPage& CCardPropertySheet::activePage() const
+{
+    return *static_cast<CCardPropertyPage*>(m_tabs->widget(m_activeIndex));
+}
+
+bool CCardPropertySheet::isListShown() const
+{
+    return qobject_cast<CCardDataList*>(&activePage()) != nullptr;
+}
+
+void CCardPropertySheet::onTabChanged(int index)
+{
+    if (index == m_activeIndex)
+        return;
+    // The new page must not be painted, under a message say, before it has read the item.
+    m_tabs->setUpdatesEnabled(false);
+    if (CommitActivePage()) {
+        m_activeIndex = index;
+        activePage().activate();
+        activePage().focusFirstControl();
+        UpdateState();
+    } else {
+        m_tabs->setCurrentIndex(m_activeIndex);
+    }
+    m_tabs->setUpdatesEnabled(true);
+}
+
+void CCardPropertySheet::showFirstPage()
+{
+    m_tabs->setCurrentIndex(0);
+    activePage().focusFirstControl();
+}
+
+bool CCardPropertySheet::CommitActivePage()
+{
+    CReportControl::commitEditors(*this);
+    return activePage().OnKillActive();
+}
+
+void CCardPropertySheet::RefreshPages()
+{
+    activePage().activate();
+    TakeSnapshot();
+}
+
+bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
+{
+    // Until it is refreshed the page may point at rows that are gone, and a message would have it repainted.
+    const WaitCursor waiting;
+    activePage().setUpdatesEnabled(false);
+    const bool replaced = replace();
+    if (replaced) {
+        m_awaitsSearch &= m_item->mode() == CardItemMode::Mask;
+        RefreshPages();
+        UpdateState();
+    }
+    activePage().setUpdatesEnabled(true);
+    return replaced;
+}
+
+void CCardPropertySheet::UpdateState()
+{
+    const QString position = QString("%1 из %2").arg(m_navigator.index() + 1).arg(m_navigator.count());
+    setWindowTitle(m_caption + " [ " + (m_awaitsSearch ? "Маска" : position) + " ]");
+
+    const bool changeable =
+        !m_readOnly && m_item->IsEditable() && (m_item->mode() == CardItemMode::New || m_item->GetID() != 0);
+    m_create->setEnabled(!m_readOnly);
+    m_edit->setEnabled(changeable && m_item->mode() == CardItemMode::View);
+    m_delete->setEnabled(changeable && !isListShown());
+    m_save->setEnabled(changeable && m_item->isBeingEdited());
+    m_search->setEnabled(m_awaitsSearch);
+    updateNavigation();
+    for (QPushButton* button : {m_save, m_search})
+        button->setDefault(button == enterButton());
+}
+
+void CCardPropertySheet::updateNavigation()
+{
+    const QWidget* focused = focusWidget();
+    const int count = m_navigator.count();
+    const int position = m_navigator.index() + 1;
+    for (QPushButton* back : {m_first, m_previous})
+        back->setEnabled(count > 0 && position != 1);
+    for (QPushButton* forward : {m_next, m_last})
+        forward->setEnabled(count > 0 && position != count);
+
+    const std::pair<QPushButton*, QPushButton*> opposites[] = {
+        {m_first, m_last}, {m_previous, m_next}, {m_next, m_previous}, {m_last, m_first}};
+    for (const auto& [button, opposite] : opposites) {
+        if (button == focused && !button->isEnabled() && opposite->isEnabled())
+            opposite->setFocus();
+    }
+}
+
+QPushButton* CCardPropertySheet::enterButton() const
+{
+    return m_search->isEnabled() ? m_search : m_save->isEnabled() && !isListShown() ? m_save : nullptr;
+}
+
+void CCardPropertySheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return CHelpDlg::keyPressEvent(event);
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (QPushButton* button = focused ? focused : enterButton())
+        button->click();
+}
+
+void CCardPropertySheet::reject()
+{
+    if (CanLeaveRecord())
+        CHelpDlg::reject();
+}
+
+void CCardPropertySheet::GrowBy(int dx, int dy)
+{
+    if (!isVisible() || isMaximized())
+        return;
+    const QSize wanted = size() + QSize(dx, dy);
+    // The window cannot shrink before the smaller minimum has risen through every layout, innermost first.
+    const auto widgets = findChildren<QWidget*>();
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
+        if (QLayout* inner = (*widget)->layout())
+            inner->activate();
+    }
+    m_tabs->updateGeometry();
+    layout()->activate();
+    resize(wanted);
+}
+
+void openCard(Command command, qint64 initialId, Opening opening,
+              const std::function<std::unique_ptr<CCardPropertySheet>()>& make)
+{
+    CMainFrame* frame = opening == Opening::Modeless ? CMainFrame::instance() : nullptr;
+    if (frame && frame->ActivateEditorWindow(command))
+        return;
+    auto sheet = make();
+    sheet->start(initialId);
+    if (frame)
+        frame->RegisterEditorWindow(command, std::move(sheet));
+    else
+        sheet->exec();
+}
