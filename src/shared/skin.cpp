@@ -1,5 +1,7 @@
 #include "shared/skin.h"
 
+#include "shared/icons.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,6 +25,7 @@ constexpr auto kFontFamily = "Liberation Sans";
 constexpr double kFontPoints = 9.5;
 constexpr int kFieldHeight = 23;
 constexpr int kButtonHeight = 26;
+constexpr int kCaptionPadding = 20; ///< both sides of a button's caption together
 
 constexpr QColor kText(24, 32, 44);
 constexpr QColor kDimText(132, 145, 163);
@@ -121,6 +124,20 @@ public:
         }
     }
 
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return namedIcon("about");
+        case SP_MessageBoxWarning:
+            return namedIcon("message-warning");
+        case SP_MessageBoxCritical:
+            return namedIcon("message-error");
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {
@@ -131,6 +148,9 @@ public:
         case CT_SpinBox:
             return size.expandedTo({0, kFieldHeight});
         case CT_PushButton:
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+                button && !button->text.isEmpty())
+                return size.expandedTo({contents.width() + kCaptionPadding, kButtonHeight});
             return size.expandedTo({0, kButtonHeight});
         default:
             return size;
@@ -229,7 +249,7 @@ QString ribbonStyleSheet()
             background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6faff, stop:1 #dfeaf9);
             border-bottom: 1px solid #8fabd1;
         }
-        RibbonGroup { border-right: 1px solid #bccfe8; }
+        RibbonGroup { background: transparent; border: none; border-right: 1px solid #b0c6e4; }
         RibbonGroup > QLabel#groupCaption { color: #54719e; }
         QToolButton { color: #15305e; border: 1px solid transparent; border-radius: 3px; padding: 2px 4px; }
         QToolButton:disabled { color: #8491a3; }

@@ -1,6 +1,7 @@
 #include "shared/task_dialog.h"
 
 #include "platform/desktop.h"
+#include "shared/skin.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -99,6 +100,9 @@ CTaskDialog::CTaskDialog(QWidget* parent)
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.25);
     m_instruction->setFont(large);
+    QPalette heading;
+    heading.setColor(QPalette::WindowText, skin::kHeading);
+    m_instruction->setPalette(heading);
     m_content->setTextFormat(Qt::RichText);
     connect(m_content, &QLabel::linkActivated, this, &openWebAddress);
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kMargin = 16;
-
 QLabel* addFact(QFormLayout& form, const QString& caption, const char* name, const QString& text)
 {
     auto* value = new QLabel(text);
@@ -54,11 +52,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     buttons->addButton("Закрыть", QDialogButtonBox::AcceptRole)->setObjectName("close");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-    auto* page = new QVBoxLayout(this);
-    page->setMenuBar(new Banner);
-    page->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    page->setSpacing(kMargin);
-    page->setSizeConstraint(QLayout::SetFixedSize);
-    page->addLayout(facts);
-    page->addWidget(buttons);
+    QBoxLayout& body = layOutUnderBanner(*this);
+    body.addLayout(facts);
+    body.addWidget(buttons);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

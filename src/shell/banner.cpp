@@ -10,20 +10,20 @@ namespace {
 
 constexpr QSize kIconSize(48, 48);
 constexpr int kMargin = 16;
+constexpr int kBodyGap = 12;
 
-} // namespace
-
-Banner::Banner()
+QWidget* createBanner()
 {
-    setObjectName("banner");
-    setStyleSheet(bannerStyleSheet());
+    auto* banner = new QFrame;
+    banner->setObjectName("banner");
+    banner->setStyleSheet(bannerStyleSheet());
 
     auto* icon = new QLabel;
-    icon->setPixmap(namedIcon("program").pixmap(kIconSize, devicePixelRatio()));
+    icon->setPixmap(namedIcon("program").pixmap(kIconSize, banner->devicePixelRatio()));
     auto* name = new QLabel(kProductName);
     name->setObjectName("productName");
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(banner);
     grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     grid->setHorizontalSpacing(kMargin);
     grid->setVerticalSpacing(0);
@@ -31,4 +31,21 @@ Banner::Banner()
     grid->addWidget(name, 0, 1);
     grid->addWidget(new QLabel(kProductPurpose), 1, 1);
     grid->setColumnStretch(1, 1);
+    return banner;
+}
+
+} // namespace
+
+QBoxLayout& layOutUnderBanner(QWidget& dialog)
+{
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(kMargin, kMargin, kMargin, kBodyGap);
+    body->setSpacing(kBodyGap);
+
+    auto* page = new QVBoxLayout(&dialog);
+    page->setContentsMargins({});
+    page->setSpacing(0);
+    page->addWidget(createBanner());
+    page->addLayout(body);
+    return *body;
 }

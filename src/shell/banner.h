@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QFrame>
+class QBoxLayout;
+class QWidget;
 
 inline constexpr auto kProductName = "ТАВО-Оценка";
 inline constexpr auto kProductPurpose = "Осмотр, калькуляция ремонта и оценка ущерба";
 
-/// The program's icon and name across the top of a dialog.
-class Banner : public QFrame {
-public:
-    Banner();
-};
+/// Puts the program's icon and name across the top of the dialog and gives the column below them.
+QBoxLayout& layOutUnderBanner(QWidget& dialog);

@@ -41,10 +41,9 @@ CLoginDlg::CLoginDlg(QWidget* parent)
     setWindowIcon(namedIcon("login"));
     rememberPlacement("CLoginDlg");
 
-    auto* page = new QVBoxLayout(this);
-    page->setMenuBar(new Banner);
-    page->addWidget(createFields());
-    page->addLayout(createButtons());
+    QBoxLayout& body = layOutUnderBanner(*this);
+    body.addWidget(createFields());
+    body.addLayout(createButtons());
     setMinimumWidth(kWidth);
     setFixedHeight(sizeHint().height());
 

@@ -15,7 +15,9 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
 
@@ -41,7 +43,9 @@ CMainFrame::CMainFrame(CommandTable openers)
     theFrame = this;
     setObjectName("mainFrame");
     setWindowTitle(kProductName);
-    resize(kRestoredSize);
+    // Centred, because the login centres itself on the frame before that has been maximised.
+    const QRect desktop = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kRestoredSize, desktop));
     CreateRibbon();
     setCentralWidget(new Backdrop);
 

@@ -1,17 +1,139 @@
+#include "db/login.h"
+#include "shell/ribbon_table.h"
 #include "support/program/program_test.h"
+
+#include <QCloseEvent>
+#include <QToolButton>
+
+namespace {
 
 using MainFrame = ProgramTest;
 
-TEST_F(MainFrame, AboutBoxShowsBothVersions)
+/// Every command of the ribbon with the same opener.
+CommandTable allCommands(const std::function<void(CMainFrame&)>& opener)
 {
-    execute("update SETTINGS set BUILD=12345");
-    connectAs(AccessMode::Viewer);
-    inModalWindow([&] { clickRibbon(Command::About); },
-                  [](QWidget& about) {
-                      EXPECT_THAT(textOf(about, "programVersion").toStdString(),
-                                  testing::MatchesRegex("[0-9]+(\\.[0-9]+){3}"));
-                      EXPECT_EQ(textOf(about, "databaseVersion"), "12345");
-                      screenshot(about, "about");
-                      click(about, "close");
-                  });
+    CommandTable table;
+    for (const RibbonTabSpec& tab : ribbonTable()) {
+        for (const RibbonGroupSpec& group : tab.groups) {
+            for (const RibbonCommandSpec& spec : group.commands)
+                table[spec.command] = opener;
+        }
+    }
+    return table;
 }
+
+std::vector<Command> disabledCommands(const CMainFrame& frame)
+{
+    std::vector<Command> disabled;
+    for (const auto& [command, opener] : allCommands({})) {
+        if (!control(frame, commandName(command)).isEnabled())
+            disabled.push_back(command);
+    }
+    return disabled;
+}
+
+class Editor final : public QDialog {
+public:
+    bool refuses = false;
+
+private:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuses); }
+};
+
+QPointer<Editor> openEditor(CMainFrame& frame, Command command)
+{
+    auto editor = std::make_unique<Editor>();
+    const QPointer<Editor> watched = editor.get();
+    frame.RegisterEditorWindow(command, std::move(editor));
+    return watched;
+}
+
+TEST(Ribbon, OffersOnlyUpdateAndBackupUntilTheDatabaseIsUpdated)
+{
+    CommandTable table = allCommands([](CMainFrame&) { DbVersionMismatch = false; });
+    table.erase(Command::Import);
+    table.erase(Command::ReportTemplates);
+    CMainFrame frame(table);
+    DbVersionMismatch = true;
+    frame.InitAfterLogin();
+    present(frame);
+    const auto disabled = disabledCommands(frame);
+    EXPECT_EQ(disabled.size(), allCommands({}).size() - 2);
+    EXPECT_THAT(disabled, testing::Not(testing::Contains(testing::AnyOf(Command::Updates, Command::Backup))));
+
+    click(frame, commandName(Command::Updates));
+    EXPECT_THAT(disabledCommands(frame), testing::ElementsAre(Command::ReportTemplates, Command::Import));
+}
+
+TEST(Ribbon, ReportTemplatesNeedTheEditorProgram)
+{
+    const CMainFrame frame(allCommands([](CMainFrame&) {}));
+    EXPECT_EQ(control(frame, commandName(Command::ReportTemplates)).isEnabled(),
+              QFile::exists(buildPath("bin/Editor")));
+}
+
+TEST_F(MainFrame, EveryButtonHasAnIconAndFitsASmallScreen)
+{
+    for (const QToolButton* button : frame().findChildren<QToolButton*>()) {
+        if (button->defaultAction()) {
+            EXPECT_FALSE(button->icon().pixmap(32).isNull()) << button->objectName().toStdString();
+        }
+    }
+    screenshot(frame(), "main-frame");
+    showTab(frame(), "Сервис");
+    screenshot(frame(), "main-frame-service");
+}
+
+TEST_F(MainFrame, ACommandHasOneWindowUntilThatCloses)
+{
+    EXPECT_FALSE(frame().ActivateEditorWindow(Command::Acts));
+    const auto first = openEditor(frame(), Command::Acts);
+    EXPECT_FALSE(openEditor(frame(), Command::Acts));
+    present(frame());
+    EXPECT_TRUE(frame().ActivateEditorWindow(Command::Acts));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(first));
+
+    QTest::keyClick(first, Qt::Key_Escape);
+    const auto second = openEditor(frame(), Command::Acts);
+    settle();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(frame().editorWindow(Command::Acts), second);
+}
+
+TEST_F(MainFrame, StaysOpenWhileAnEditorRefusesToClose)
+{
+    const auto willing = openEditor(frame(), Command::Acts);
+    const auto unsaved = openEditor(frame(), Command::Calculations);
+    unsaved->refuses = true;
+    EXPECT_FALSE(frame().close());
+    settle();
+    EXPECT_FALSE(willing);
+    ASSERT_TRUE(unsaved && unsaved->isVisible() && frame().isVisible());
+
+    unsaved->refuses = false;
+    EXPECT_TRUE(frame().close());
+    settle();
+    EXPECT_FALSE(unsaved);
+}
+
+TEST_F(MainFrame, AboutBoxShowsTheVersionsAndLinksOnlyToTheWeb)
+{
+    const std::pair<QString, Qt::TextFormat> addresses[] = {{"<a href=file:///bin/sh>x</a>", Qt::PlainText},
+                                                            {"https://example.org/support", Qt::RichText}};
+    for (const auto& [address, format] : addresses) {
+        execute("update SETTINGS set BUILD=12345, SUPPORT_URL='" + address + "'");
+        connectAs(AccessMode::Viewer);
+        inModalWindow([&] { clickRibbon(Command::About); },
+                      [&, format = format](QWidget& about) {
+                          EXPECT_THAT(textOf(about, "programVersion").toStdString(),
+                                      testing::MatchesRegex("[0-9]+(\\.[0-9]+){3}"));
+                          EXPECT_EQ(textOf(about, "databaseVersion"), "12345");
+                          EXPECT_EQ(control<QLabel>(about, "supportLink").textFormat(), format);
+                          screenshot(about, "about");
+                          click(about, "close");
+                      });
+    }
+}
+
+} // namespace
