@@ -4,6 +4,7 @@
 #include "shared/skin.h"
 #include "shell/banner.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -14,6 +15,13 @@ constexpr int kPurposePixels = 15;
 constexpr int kLineGap = 10;
 constexpr double kOpacity = 0.45;
 
+QColor shadeAt(int line, int height)
+{
+    const auto between = [=](int top, int bottom) { return top + (bottom - top) * line / height; };
+    const QColor &top = skin::kBackdropTop, &bottom = skin::kBackdropBottom;
+    return {between(top.red(), bottom.red()), between(top.green(), bottom.green()), between(top.blue(), bottom.blue())};
+}
+
 } // namespace
 
 Backdrop::Backdrop() : m_emblem(namedIcon("backdrop"))
@@ -21,13 +29,12 @@ Backdrop::Backdrop() : m_emblem(namedIcon("backdrop"))
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Backdrop::paintEvent(QPaintEvent*)
+void Backdrop::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, skin::kBackdropTop);
-    sky.setColorAt(1, skin::kBackdropBottom);
-    painter.fillRect(rect(), sky);
+    // Line by line: a gradient brush takes several times as long over a whole screen.
+    for (int line = event->rect().top(); line <= event->rect().bottom(); ++line)
+        painter.fillRect(0, line, width(), 1, shadeAt(line, height()));
 
     painter.setOpacity(kOpacity);
     painter.setPen(skin::kHeading);
