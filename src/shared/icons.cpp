@@ -22,7 +22,8 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
         const bool disabled = mode == QIcon::Disabled;
-        const QString key = QString("%1 %2x%3 %4").arg(m_path).arg(size.width()).arg(size.height()).arg(disabled);
+        const QString key =
+            QString("%1 %2x%3 %4").arg(m_path).arg(size.width()).arg(size.height()).arg(disabled);
         QPixmap picture;
         if (!size.isEmpty() && !QPixmapCache::find(key, &picture)) {
             picture = disabled ? greyed(render(size)) : render(size);

@@ -19,14 +19,21 @@ QColor shadeAt(int line, int height)
 {
     const auto between = [=](int top, int bottom) { return top + (bottom - top) * line / height; };
     const QColor &top = skin::kBackdropTop, &bottom = skin::kBackdropBottom;
-    return {between(top.red(), bottom.red()), between(top.green(), bottom.green()), between(top.blue(), bottom.blue())};
+    return {between(top.red(), bottom.red()), between(top.green(), bottom.green()),
+            between(top.blue(), bottom.blue())};
 }
 
 } // namespace
 
-Backdrop::Backdrop() : m_emblem(namedIcon("backdrop"))
+Backdrop::Backdrop()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Backdrop::showEmblem()
+{
+    m_emblem = namedIcon("backdrop");
+    update();
 }
 
 void Backdrop::paintEvent(QPaintEvent* event)
@@ -35,6 +42,8 @@ void Backdrop::paintEvent(QPaintEvent* event)
     // Line by line: a gradient brush takes several times as long over a whole screen.
     for (int line = event->rect().top(); line <= event->rect().bottom(); ++line)
         painter.fillRect(0, line, width(), 1, shadeAt(line, height()));
+    if (m_emblem.isNull())
+        return;
 
     painter.setOpacity(kOpacity);
     painter.setPen(skin::kHeading);

@@ -8,6 +8,9 @@ class Backdrop : public QWidget {
 public:
     Backdrop();
 
+    /// Until then it is plain, for the login stands in its middle.
+    void showEmblem();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -38,7 +38,7 @@ void bringToTop(QWidget& window)
 
 CMainFrame::CMainFrame(CommandTable openers)
     : m_openers(std::move(openers)), EditorProgramFound(QFile::exists(editorProgramPath())),
-      m_ribbon(new Ribbon), m_accessMode(new QLabel)
+      m_ribbon(new Ribbon), m_backdrop(new Backdrop), m_accessMode(new QLabel)
 {
     theFrame = this;
     setObjectName("mainFrame");
@@ -47,7 +47,7 @@ CMainFrame::CMainFrame(CommandTable openers)
     const QRect desktop = screen()->availableGeometry();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kRestoredSize, desktop));
     CreateRibbon();
-    setCentralWidget(new Backdrop);
+    setCentralWidget(m_backdrop);
 
     auto* idle = new QLabel("Добро пожаловать.");
     idle->setIndent(kPaneIndent);
@@ -151,6 +151,7 @@ void CMainFrame::updateCommands()
 
 void CMainFrame::InitAfterLogin()
 {
+    m_backdrop->showEmblem();
     m_accessMode->setText("Режим доступа:  " + accessModeCaption(CurrentAccessMode));
     updateCommands();
     if (DbVersionMismatch)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class Backdrop;
 class CMainFrame;
 class QLabel;
 class Ribbon;
@@ -54,6 +55,7 @@ private:
     const CommandTable m_openers;
     const bool EditorProgramFound;
     Ribbon* m_ribbon;
+    Backdrop* m_backdrop;
     QLabel* m_accessMode;
     std::map<Command, QAction*> m_actions; ///< of the ribbon's groups
     std::map<Command, QPointer<QWidget>> EditorWindows;
