@@ -25,7 +25,8 @@ constexpr auto kFontFamily = "Liberation Sans";
 constexpr double kFontPoints = 9.5;
 constexpr int kFieldHeight = 23;
 constexpr int kButtonHeight = 26;
-constexpr int kCaptionPadding = 20; ///< both sides of a button's caption together
+constexpr QPoint kGroupTitleInset(11, 4); ///< the title stands inside the frame
+constexpr int kCaptionPadding = 20;       ///< both sides of a button's caption together
 
 constexpr QColor kText(24, 32, 44);
 constexpr QColor kDimText(132, 145, 163);
@@ -152,9 +153,20 @@ public:
                 button && !button->text.isEmpty())
                 return size.expandedTo({contents.width() + kCaptionPadding, kButtonHeight});
             return size.expandedTo({0, kButtonHeight});
+        case CT_GroupBox:
+            return size + QSize(2 * kGroupTitleInset.x(), 0);
         default:
             return size;
         }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        const bool title =
+            control == CC_GroupBox && (part == SC_GroupBoxLabel || part == SC_GroupBoxCheckBox);
+        return title ? rect.translated(kGroupTitleInset) : rect;
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
