@@ -12,9 +12,9 @@ constexpr QSize kIconSize(48, 48);
 constexpr int kMargin = 16;
 constexpr int kBodyGap = 12;
 
-QWidget* createBanner()
+QWidget* createBanner(QWidget& dialog)
 {
-    auto* banner = new QFrame;
+    auto* banner = new QFrame(&dialog);
     banner->setObjectName("banner");
     banner->setStyleSheet(bannerStyleSheet());
 
@@ -45,7 +45,7 @@ QBoxLayout& layOutUnderBanner(QWidget& dialog)
     auto* page = new QVBoxLayout(&dialog);
     page->setContentsMargins({});
     page->setSpacing(0);
-    page->addWidget(createBanner());
+    page->addWidget(createBanner(dialog));
     page->addLayout(body);
     return *body;
 }

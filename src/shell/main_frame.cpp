@@ -38,7 +38,7 @@ void bringToTop(QWidget& window)
 
 CMainFrame::CMainFrame(CommandTable openers)
     : m_openers(std::move(openers)), EditorProgramFound(QFile::exists(editorProgramPath())),
-      m_ribbon(new Ribbon), m_backdrop(new Backdrop), m_accessMode(new QLabel)
+      m_ribbon(new Ribbon(this)), m_backdrop(new Backdrop), m_accessMode(new QLabel)
 {
     theFrame = this;
     setObjectName("mainFrame");
@@ -105,6 +105,7 @@ QAction* CMainFrame::createAction(Command command, const QString& caption)
 
 void CMainFrame::CreateRibbon()
 {
+    setMenuWidget(m_ribbon); // first: a change of parent styles every button anew
     for (const RibbonTabSpec& tabSpec : ribbonTable()) {
         RibbonTab& tab = m_ribbon->addTab(tabSpec.caption);
         for (const RibbonGroupSpec& groupSpec : tabSpec.groups) {
@@ -130,8 +131,6 @@ void CMainFrame::CreateRibbon()
     help->setShortcut(Qt::Key_F1);
     connect(help, &QAction::triggered, this, [this] { showHelpContents(this); });
     m_ribbon->addTabRowButton(help);
-
-    setMenuWidget(m_ribbon);
 }
 
 bool CMainFrame::isAvailable(Command command) const
