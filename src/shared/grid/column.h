@@ -24,6 +24,7 @@ struct CReportColumn {
     bool tree = false;   ///< shows the expand buttons and lines of child records
     bool wrap = false;   ///< long texts go on in further lines and make their row higher
     GridIcon icon = GridIcon::None;
+    QString markup; ///< drawn in place of the caption; see shared/formula.h
     QString toolTip;
     GridChoices choices; ///< for its combo items
 };

@@ -79,7 +79,9 @@ bool CReportHeader::makeRoom(int column, int pixels)
 int CReportHeader::captionWidth(int column) const
 {
     const CReportColumn& options = m_model.column(column);
-    int width = fontMetrics().horizontalAdvance(options.caption) + 2 * kCellPadding;
+    int width =
+        2 * kCellPadding + (options.markup.isEmpty() ? fontMetrics().horizontalAdvance(options.caption)
+                                                     : Markup(options.markup).size(font()).width());
     if (options.icon != GridIcon::None)
         width += kGridIconSize + kCellPadding;
     if (column == m_model.sortColumn() || m_model.isGroupedBy(column))
@@ -107,6 +109,7 @@ void CReportHeader::paintEvent(QPaintEvent* event)
 void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int column) const
 {
     const CReportColumn& options = m_model.column(column);
+    painter->setClipRect(rect, Qt::IntersectClip);
     paintHeaderFace(*painter, rect, palette());
     painter->setPen(palette().color(QPalette::WindowText));
     painter->setFont(font());
@@ -124,9 +127,11 @@ void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int colum
         const QRect place = options.caption.isEmpty() ? room : take(kGridIconSize);
         gridIcon(options.icon).paint(painter, iconSquare(place));
     }
+    const Qt::Alignment alignment = (options.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    if (!options.markup.isEmpty())
+        return Markup(options.markup).paint(*painter, room, alignment);
     // Widths are rounded, so a caption that just fits may be a fraction wider.
     const QString caption = fontMetrics().elidedText(options.caption, Qt::ElideRight, room.width() + 1);
-    const Qt::Alignment alignment = (options.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
     painter->drawText(room, static_cast<int>(alignment) | Qt::TextDontClip, caption);
 }
 

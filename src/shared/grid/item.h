@@ -8,6 +8,7 @@
 
 class CListRecord;
 class CPicture;
+class Markup;
 
 /// Where an item is shown; both are unknown outside a grid.
 struct ItemPlace {
@@ -32,6 +33,8 @@ public:
     /// None for the column's.
     virtual Qt::Alignment alignment() const { return m_alignment; }
     virtual const CPicture* picture() const { return nullptr; }
+    /// Drawn in place of the caption.
+    virtual const Markup* markup() const { return nullptr; }
     /// Items that have one are sorted and grouped by it, after those that have only a caption.
     virtual std::optional<double> sortKey() const { return m_sortKey; }
 

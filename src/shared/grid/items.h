@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/row_state.h"
 #include "shared/grid/item.h"
+#include "shared/markup.h"
 #include "shared/picture.h"
 
 #include <QDate>
@@ -27,6 +28,20 @@ public:
 class CItemPos final : public GridItem {
 public:
     QString caption(const ItemPlace& place = {}) const override;
+};
+
+/// A symbol or a formula, written with shared/formula.h. Its caption is the characters alone.
+class CItemMarkup final : public GridItem {
+public:
+    explicit CItemMarkup(const QString& markupText) : m_markup(markupText)
+    {
+        setCaption(m_markup.plainText());
+    }
+
+    const Markup* markup() const override { return &m_markup; }
+
+private:
+    Markup m_markup;
 };
 
 /// A click on the picture opens the viewer.
@@ -79,6 +94,7 @@ public:
 
     double GetValue() const { return value(); }
     void SetValue(double value) { store(value); }
+    void setBlankIfZero(bool blank) { m_style.blankIfZero = blank; }
 
     QString caption(const ItemPlace& = {}) const override;
     std::optional<double> sortKey() const override { return GridItem::sortKey().value_or(value()); }

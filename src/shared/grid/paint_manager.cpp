@@ -113,6 +113,8 @@ int CReportPaintManager::fullWidth(const GridCell& cell) const
     if (style.text.isEmpty())
         return 0;
     const int surroundings = kUnbounded - layOut(cell, {0, 0, kUnbounded, kRowHeight}).text.width();
+    if (const Markup* markup = cell.item() ? cell.item()->markup() : nullptr)
+        return surroundings + markup->size(font(style.bold)).width();
     return surroundings + qCeil(QFontMetricsF(font(style.bold)).horizontalAdvance(style.text));
 }
 
@@ -197,6 +199,9 @@ void CReportPaintManager::paintCell(QPainter& painter, const GridCell& cell, con
     const QPalette& palette = m_grid.palette();
     const CellStyle style = m_grid.styleOf(cell);
     const GridItem* item = cell.item();
+    // The cell that typing would go into stands out from its row.
+    if (cell.row == m_grid.focusedRow() && cell.column == m_grid.focusedColumn() && m_grid.hasFocus())
+        selected = selected && !m_grid.canEdit(cell);
     painter.setClipRect(rect);
     if (dynamic_cast<const CItemPos*>(item)) {
         paintHeaderFace(painter, rect, palette);
@@ -218,7 +223,9 @@ void CReportPaintManager::paintCell(QPainter& painter, const GridCell& cell, con
     painter.setFont(textFont);
     painter.setPen(textColor(cell, style, selected));
     const int flags = static_cast<int>(alignment(cell));
-    if (m_model.column(cell.column).wrap) {
+    if (const Markup* markup = item->markup()) {
+        markup->paint(painter, layout.text, alignment(cell));
+    } else if (m_model.column(cell.column).wrap) {
         painter.drawText(layout.text, flags | Qt::TextWordWrap, style.text);
     } else {
         const QString line = QString(style.text).remove('\r').replace('\n', ' ');

@@ -165,8 +165,11 @@ void CReportControl::removeRecord(const CListRecord& record)
     const Position before = position();
     m_model->remove(record);
     rearrange();
-    if (focusedRow() < 0 && selectedRows().isEmpty())
+    if (const QList<int> selected = selectedRows(); focusedRow() < 0 && selected.isEmpty())
         restore(before);
+    else if (focusedRow() < 0)
+        selectionModel()->setCurrentIndex(m_model->index(selected.first(), usableColumn(before.column)),
+                                          QItemSelectionModel::NoUpdate);
     announceFocus();
 }
 

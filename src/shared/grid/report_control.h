@@ -64,7 +64,7 @@ public:
     CListRecord& AddListRecord() { return addRecord<CListRecord>(); }
     /// Sorts, groups and shows the records. Without a `ClearRecords` before it, the same ones stay selected.
     void Populate();
-    /// At once; the focus stays in its place.
+    /// At once; the focus stays in its place. Drops an edit in progress.
     void removeRecord(const CListRecord& record);
     /// The top-level records in the order they were added, hidden ones too.
     const GridRecords& records() const;
