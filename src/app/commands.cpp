@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "refdata/contracts/contract_card.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
 
@@ -7,6 +8,7 @@ CommandTable commandTable()
 {
     using enum Opening;
     return {
+        {Command::Contracts, [](auto& frame) { OpenDogovorCard(&frame, 0, Modeless); }},
         {Command::Clients, [](auto& frame) { OpenPersonCard(kClientsTable, &frame, 0, Modeless); }},
         {Command::Experts, [](auto& frame) { OpenPersonCard(kExpertsTable, &frame, 0, Modeless); }},
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},

@@ -35,22 +35,26 @@ bool storeRow(TableClass table, typename TableClass::Row& row)
     return true;
 }
 
-/// Writes each row as its state asks, in list order, and takes new identifiers back into the rows. The states
-/// stay as they are: reset them once the transaction is committed, and save a copy of a list that must
-/// survive a failure.
+/// Writes the row as its state asks and takes a new identifier back into it. The state stays.
+template <class TableClass>
+bool saveRow(TableClass& table, typename TableClass::Row& row)
+{
+    if (row.RowState == RowState::Unchanged)
+        return true;
+    table.row() = row;
+    const bool written = row.RowState == RowState::New       ? DbInsert(table)
+                         : row.RowState == RowState::Changed ? DbUpdate(table)
+                                                             : DbDelete(table);
+    if (!written && !table.RefusedHarmlessly)
+        return false;
+    row = table.row();
+    return true;
+}
+
+/// `saveRow` for each, in list order. Reset the states once the transaction is committed, and save a copy of
+/// a list that must survive a failure.
 template <class TableClass>
 bool saveRows(TableClass table, CVectorOfPtr<typename TableClass::Row>& rows)
 {
-    for (auto& row : rows) {
-        if (row.RowState == RowState::Unchanged)
-            continue;
-        table.row() = row;
-        const bool written = row.RowState == RowState::New       ? DbInsert(table)
-                             : row.RowState == RowState::Changed ? DbUpdate(table)
-                                                                 : DbDelete(table);
-        if (!written && !table.RefusedHarmlessly)
-            return false;
-        row = table.row();
-    }
-    return true;
+    return std::ranges::all_of(rows, [&](auto& row) { return saveRow(table, row); });
 }

@@ -28,6 +28,8 @@ double bestTime(const std::function<void()>& work, int runs = 5);
 
 /// Runs the query and fetches its rows into nothing; gives their number.
 int bareFetch(const QString& sql);
+/// The same for several queries in one transaction.
+int bareFetchAll(const QStringList& queries);
 
 /// Stops the run when a measured operation did not give what it should.
 void require(bool condition, const char* what);

@@ -53,3 +53,14 @@ alter sequence GEN_ADRESS_FULL_ID restart with 200000;
 alter sequence GEN_CLIENTS_ID restart with 200000;
 alter sequence GEN_AKTS_ID restart with 200000;
 alter sequence GEN_CONCLUSIONS_ID restart with 200000;
+
+-- Calculation 100000 is a long one: 300 works and 200 parts.
+insert into CONCL_WORKS (ID, CONCLUSIONS_ID, KOMPLEX_ID, WORK_NUM_ID, NORM, NORM_BASE, NUM_OP, NAME, PART_NAME)
+select 100000 + N, 100000, 100000 + N, decode(mod(N, 4), 0, 21, 1, 30, 2, 41, 71), 1.5, 1.5, N,
+       'Панель боковины ' || N || ' - снятие и установка', 'Панель боковины ' || N
+from NUMBERS where N < 300;
+insert into CONCL_PARTS (ID, CONCL_ID, PARTS_ID, COST, KOL, IZNOS_CALCTYPE, FULL_NUM, NAME)
+select 100000 + N, 100000, 100000 + N, 100 + N, 1, -1, '9000-' || N, 'Кронштейн ' || N from NUMBERS where N < 200;
+insert into GROUP_WORKS_CONCL_MONEY (CONCLUSIONS_ID, GROUP_WORKS_ID, COST) select 100000, ID, 900 from GROUP_WORKS;
+alter sequence GEN_CONCL_WORKS_ID restart with 200000;
+alter sequence GEN_CONCL_PARTS_ID restart with 200000;

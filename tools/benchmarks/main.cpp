@@ -80,12 +80,19 @@ double bestTime(const std::function<void()>& work, int runs)
 
 int bareFetch(const QString& sql)
 {
+    return bareFetchAll({sql});
+}
+
+int bareFetchAll(const QStringList& queries)
+{
     fb::Transaction transaction(*SharedDatabase(), fb::Access::Read);
     transaction.start();
     fb::Statement statement(transaction);
     int rows = 0;
-    for (statement.run(sql); statement.fetch();)
-        ++rows;
+    for (const QString& sql : queries) {
+        for (statement.run(sql); statement.fetch();)
+            ++rows;
+    }
     transaction.commit();
     return rows;
 }

@@ -88,6 +88,8 @@ void CCardPropertySheet::EditCard()
             m_lock.release();
         return true;
     });
+    if (!m_item->IsEditable())
+        ShowTaskMessage("Данные не могут быть изменены.", "Обратитесь к администратору программы.");
     activePage().focusFirstControl();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QDate>
+
+/// This user may save an act or a calculation with nothing but its vehicle or its act.
+bool isTestUser();
+
+/// When the date is after today, shows the message and answers true.
+bool refuseFutureDate(QDate date, const QString& instruction, const QString& reason);

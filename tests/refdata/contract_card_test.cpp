@@ -1,0 +1,51 @@
+#include "support/program/program_test.h"
+
+namespace {
+
+using ContractCard = ProgramTest;
+
+TEST_F(ContractCard, CreatesFindsAndDeletes)
+{
+    connectAs(AccessMode::User);
+    QWidget& card = openFromRibbon(Command::Contracts);
+    screenshot(card, "card-contracts");
+    messages.expect("Данные не могут быть удалены.");
+    click(card, "delete");
+
+    click(card, "create");
+    EXPECT_EQ(textOf(card, "currency"), "Российский рубль (RUB)");
+    type(card, "number", "7/ё");
+    type(card, "fee", "1 234,5");
+    type(card, "text", "первая\nвторая");
+    choose(card, "firm", "ООО «Демо-Экспертиза»");
+    inModalWindow([&] { click(card, "clientLink"); },
+                  [](QWidget& clients) {
+                      click(clients, "create");
+                      type(clients, "surname", "Новосёлов");
+                      click(clients, "save");
+                      click(clients, "close");
+                  });
+    choose(card, "client", "Новосёлов  ");
+    messages.expect("Внесите все необходимые данные.");
+    click(card, "save");
+    type(card, "signed", "5.3.21");
+    click(card, "save");
+    EXPECT_EQ(textOf(card, "fee"), "1 234,50");
+    EXPECT_EQ(value<QString>(
+                  "select TEXT from DOGOVORS where HONORAR=1234.5 and WR_DATE='2021-03-05' and CLIENTS_ID>6 "
+                  "and END_DATE is null and MONEY_ID=1"),
+              "первая\nвторая");
+    showTab(card, "Список договоров");
+    screenshot(card, "card-contracts-list");
+
+    click(card, "mask");
+    type(card, "signedTo", "31.12.2021");
+    screenshot(card, "card-contracts-mask");
+    click(card, "search");
+    EXPECT_EQ(card.windowTitle() + textOf(card, "number"), "Договор [ 1 из 1 ]7/ё");
+    messages.expect("Данные будут удалены.", MessageResult::Yes);
+    click(card, "delete");
+    EXPECT_EQ(count("DOGOVORS"), 2);
+}
+
+} // namespace
