@@ -11,7 +11,7 @@ TEST(RtfText, NothingTypedIsReadAsRtf)
     } cases[] = {
         {"Жук", R"(\'c6\'f3\'ea)"},
         {R"({\b [10]})", R"(\'7b\'5cb [10]\'7d)"},
-        {"№ 5 «ё»", "\xb9 5 \xab\\'b8\xbb"}, // 0x80 to 0xBF stay as they are
+        {"№ 5 «ё»", "\xb9 5 \xab\xb8\xbb"}, // 0x80 to 0xBF stay as they are
         {"один\r\nдва\nтри", R"(\'ee\'e4\'e8\'ed\line \'e4\'e2\'e0\line \'f2\'f0\'e8)"},
         {"Ё € ∀", "\xa8 \x88 \\u8704?"},
     };
