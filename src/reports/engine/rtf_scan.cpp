@@ -1,0 +1,105 @@
+#include "reports/engine/rtf_scan.h"
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// A binary count beyond the text's end takes the rest of it.
+constexpr qint64 kMaxParameterDigits = 10;
+
+} // namespace
+
+RtfControl readControl(QByteArrayView text, qsizetype position)
+{
+    RtfControl control{.begin = position, .end = position + 1};
+    qsizetype i = position + 1;
+    if (i >= text.size())
+        return control;
+    if (!isLetter(text[i])) {
+        control.word = text.sliced(i, 1);
+        control.end = i + 1;
+        if (text[i] == '\'' && i + 2 < text.size())
+            control.end = i + 3;
+        return control;
+    }
+    const qsizetype wordBegin = i;
+    while (i < text.size() && isLetter(text[i]))
+        ++i;
+    control.word = text.sliced(wordBegin, i - wordBegin);
+    const bool negative = i < text.size() && text[i] == '-';
+    qsizetype digits = negative ? i + 1 : i;
+    qint64 parameter = 0;
+    qsizetype count = 0;
+    for (; digits < text.size() && isDigit(text[digits]); ++digits, ++count) {
+        if (count < kMaxParameterDigits)
+            parameter = parameter * 10 + (text[digits] - '0');
+    }
+    if (count > 0) {
+        control.parameter = negative ? -parameter : parameter;
+        i = digits;
+    }
+    if (i < text.size() && text[i] == ' ')
+        ++i;
+    if (control.word == "bin" && control.parameter.value_or(0) > 0)
+        i = std::min<qint64>(text.size(), i + *control.parameter);
+    control.end = i;
+    return control;
+}
+
+std::optional<RtfControl> findControl(QByteArrayView text, QByteArrayView word, qsizetype position)
+{
+    for (qsizetype i = position; i >= 0 && i < text.size();) {
+        i = text.indexOf('\\', i);
+        if (i < 0)
+            break;
+        const RtfControl control = readControl(text, i);
+        if (control.word == word)
+            return control;
+        i = control.end;
+    }
+    return std::nullopt;
+}
+
+qsizetype findOutsideBinary(QByteArrayView text, QByteArrayView needle, qsizetype position)
+{
+    for (qsizetype i = position; i >= 0 && i < text.size();) {
+        i = text.indexOf('\\', i);
+        if (i < 0)
+            break;
+        if (text.sliced(i).startsWith(needle))
+            return i;
+        i = readControl(text, i).end;
+    }
+    return -1;
+}
+
+QByteArray unescapeHex(QByteArrayView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == '\'') {
+            const int high = hexValue(text[i + 2]);
+            const int low = hexValue(text[i + 3]);
+            if (high >= 0 && low >= 0) {
+                bytes += static_cast<char>(high * 16 + low);
+                i += 3;
+                continue;
+            }
+        }
+        bytes += text[i];
+    }
+    return bytes;
+}
