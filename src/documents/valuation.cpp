@@ -66,16 +66,6 @@ double valueBeforeAccident(const __CONCLUSIONS& concl)
     return concl.MOD_COST_OLD * concl.SHOW_RATE;
 }
 
-std::optional<double> repairAsPercentOfValue(const __CONCLUSIONS& concl)
-{
-    return asPercentOf(repairCost(concl), valueBeforeAccident(concl));
-}
-
-std::optional<double> worksAsPercentOfGoods(const __CONCLUSIONS& concl)
-{
-    return asPercentOf(worksTotal(concl), concl.CalcTotals.SUM_PARTS + concl.CalcTotals.SUM_MATS);
-}
-
 void totalWorks(Calculation& calculation)
 {
     calculation.concl.WorkCategoryTotals = {};
@@ -144,6 +134,16 @@ void valueSalvage(__CONCLUSIONS& concl, const __AKTS& act, const CVectorOfPtr<__
 }
 
 } // namespace
+
+std::optional<double> repairAsPercentOfValue(const __CONCLUSIONS& concl)
+{
+    return asPercentOf(repairCost(concl), valueBeforeAccident(concl));
+}
+
+std::optional<double> worksAsPercentOfGoods(const __CONCLUSIONS& concl)
+{
+    return asPercentOf(worksTotal(concl), concl.CalcTotals.SUM_PARTS + concl.CalcTotals.SUM_MATS);
+}
 
 void Recalculate(Calculation& calculation)
 {

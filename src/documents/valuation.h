@@ -74,6 +74,11 @@ double repairCost(const __CONCLUSIONS& concl);
 double repairCostWithWear(const __CONCLUSIONS& concl);
 /// The result that a report field number stands for, 420 to 532; 0 for any other. Kind flags are ignored.
 double GetSummaryValue(const __CONCLUSIONS& concl, int code);
+/// The repair cost as a percentage of the value before the accident (A of the loss of value); none without
+/// that value.
+std::optional<double> repairAsPercentOfValue(const __CONCLUSIONS& concl);
+/// The works as a percentage of parts and materials (B of the loss of value); none without those.
+std::optional<double> worksAsPercentOfGoods(const __CONCLUSIONS& concl);
 
 // Loss of marketable value
 bool IsInUtsRange(const __KOEF_UTS& range, double repairPercent, double worksPercent, double age);
