@@ -55,6 +55,8 @@ enum class ReportType { Act = 0, Calculation = 1, Contract = 2 };
 
 /// "Номер строки": the position of the record, in any table row.
 inline constexpr int kRowNumberField = 1;
+/// "Фотографии": in a table row one photograph a marker, anywhere else all of them.
+inline constexpr int kAllPhotosField = 680;
 
 /// Empty when the code has none; a number without its kind has none.
 QString GetFieldCaption(int code);

@@ -14,7 +14,24 @@ bool openWebAddress(const QString& address)
     return isWebAddress(address) && QDesktopServices::openUrl(QUrl(address));
 }
 
+namespace {
+
+DocumentOpener& documentOpener()
+{
+    static DocumentOpener opener;
+    return opener;
+}
+
+} // namespace
+
 bool openDocument(const QString& path)
 {
+    if (const DocumentOpener& opener = documentOpener())
+        return opener(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+DocumentOpener setDocumentOpener(DocumentOpener opener)
+{
+    return std::exchange(documentOpener(), std::move(opener));
 }

@@ -72,7 +72,7 @@ std::optional<Value> ReportContext::GetFieldValue(int number, int record) const
 {
     if (number == kRowNumberField)
         return record == kExtraRow ? QString() : FormatInteger(record + 1);
-    if (GetFieldTableKind(number) != TableKind::None)
+    if (GetFieldTableKind(number) != TableKind::None && number != kAllPhotosField)
         return tableValue(number, record);
     if (std::optional<Value> value = personValue(number))
         return value;
@@ -308,8 +308,9 @@ std::optional<Value> ReportContext::tableValue(int number, int record) const
 std::optional<Value> ReportContext::workValue(int number, int record) const
 {
     const int n = number % 10;
-    if (n < 1 || n > 8)
-        return std::nullopt;
+    if (number < 460 || n < 1 || n > 8)
+        return std::nullopt; // 2 to 9 count among the replacements only for their table
+
     const Calculation& calculation = ConclItem.record;
     const __WORKS* work = rowAt(calculation.works, record);
     if (!work)

@@ -205,6 +205,7 @@ QByteArray ReportContext::allPhotos() const
 
 bool ReportContext::GenerateReport(qint64 templateId, const QString& outputPath) const
 {
+    const CTransactionGuard guard(fb::Access::Read);
     std::optional<QByteArray> text = LoadQueryBlob("select BODY from REPORTS where ID=?", templateId);
     if (!text) {
         ShowTaskMessage("Ошибка: не удалось прочитать шаблон отчета.");

@@ -224,9 +224,10 @@ void ReportTemplate::replaceMarkers(QByteArray& text) const
             ++i;
             continue;
         }
-        // A table field outside a table row has no record to show.
+        // Outside a table row a table field has no record to show, but the photographs all stand in turn.
+        const bool single = !isTableField(marker->number) || marker->number == kAllPhotosField;
         const std::optional<QByteArray> value =
-            isTableField(marker->number) ? std::nullopt : m_source.fieldValue(marker->number, 0);
+            single ? m_source.fieldValue(marker->number, 0) : std::nullopt;
         if (value) {
             out += QByteArrayView(text).sliced(copied, marker->begin - copied);
             out += *value;
