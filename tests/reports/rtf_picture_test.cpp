@@ -162,17 +162,18 @@ TEST(RtfPicture, SizesComeFromThePixelsAndTheWidthGiven)
     } cases[] = {
         {{100, 50}, 0, 100, 2645, 1322, 1500, 750, {100, 50}},
         {{200, 100}, 3000, 100, 5291, 2645, 3000, 1500, {200, 100}},
-        {{800, 600}, 0, 81, 21166, 15875, 12000, 9000, {800, 600}},
+        {{800, 600}, 0, 80, 21166, 15875, 12000, 9000, {800, 600}},
         {{4000, 3000}, 9689 / 3, 5, 105833, 79375, 60000, 45000, {4000, 3000}},
+        {{3900, 2925}, 9689 / 3, 5, 103187, 77390, 58500, 43875, {3900, 2925}}, // 5.52 percent fits, 6 not
         {{100, 50}, 1, 1, 2645, 1322, 1500, 750, {100, 50}},
         // Coordinates in a metafile end at 32767.
-        {{40000, 10}, 0, 2, 1058333, 264, 600000, 150, {32767, 8}},
+        {{40000, 10}, 0, 1, 1058333, 264, 600000, 150, {32767, 8}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.pixels.width() << "x" << expected.pixels.height()
                                         << " in " << expected.maxWidth);
         const PictureGroup group =
-            readGroup(PictureToRtf(encoded(filled(expected.pixels)), expected.maxWidth));
+            readGroup(PictureToRtf(encoded(filled(expected.pixels), "jpeg"), expected.maxWidth));
         EXPECT_EQ(group.scaleX, expected.scale);
         EXPECT_EQ(group.scaleY, expected.scale);
         EXPECT_EQ(group.himetricWidth, expected.himetricWidth);

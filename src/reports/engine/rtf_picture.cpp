@@ -62,9 +62,10 @@ PictureMeasures measure(QSize pixels, int maxWidthTwips)
     measures.widthGoal = qint64(pixels.width()) * kTwipsPerInch / kScreenDpi;
     measures.heightGoal = qint64(pixels.height()) * kTwipsPerInch / kScreenDpi;
     const int maxWidth = maxWidthTwips > 0 ? maxWidthTwips : kDefaultPictureWidthTwips;
-    // A scale of 0 would hide the picture; one percent of a panorama is small enough.
+    // Rounded down: a picture rounded up to the next percent would stand out of its cell and be cut off
+    // there. A scale of 0 would hide it; one percent of a panorama is small enough.
     if (maxWidth < measures.widthGoal)
-        measures.scale = std::max(qRound(maxWidth * 100.0 / double(measures.widthGoal)), 1);
+        measures.scale = int(std::max(qint64(maxWidth) * 100 / measures.widthGoal, qint64(1)));
     return measures;
 }
 
