@@ -1,5 +1,7 @@
 #include "documents/valuation.h"
 
+#include "common/report_fields.h"
+
 #include "db/caches.h"
 
 #include <limits>
@@ -246,9 +248,8 @@ double repairCostWithWear(const __CONCLUSIONS& concl)
 
 double GetSummaryValue(const __CONCLUSIONS& concl, int code)
 {
-    constexpr int kFieldNumberBits = 0x3FF;
     // clang-format off
-    switch (code & kFieldNumberBits) {
+    switch (fieldNumber(code)) {
     case 420: case 421: case 422: return worksTotal(concl);
     case 430: case 433: case 434: return concl.CalcTotals.SUM_PARTS;
     case 431: case 432:           return concl.CalcTotals.SUM_PARTS_WEAR;

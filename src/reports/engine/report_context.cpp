@@ -1,11 +1,13 @@
 #include "reports/engine/report_context.h"
 
+#include "common/images.h"
 #include "common/messages.h"
 #include "db/blobs.h"
 #include "db/caches.h"
 #include "db/queries.h"
 #include "db/records.h"
 #include "platform/desktop.h"
+#include "platform/installation.h"
 #include "reports/engine/rtf_picture.h"
 #include "reports/engine/rtf_text.h"
 
@@ -170,16 +172,16 @@ std::vector<const __AKTS_PHOTOS*> ReportContext::photoRows() const
 
 std::optional<QByteArray> ReportContext::photoBytes(const __AKTS_PHOTOS& photo) const
 {
-    // A photograph that is not stored yet is still in its file.
-    if (!photo.PhotoFile.isEmpty()) {
-        QFile file(photo.PhotoFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll();
+    std::optional<QByteArray> bytes;
+    if (!photo.PhotoFile.isEmpty()) { // not stored yet
+        if (QFile file(photo.PhotoFile); file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    } else if (photo.ID != 0) {
+        bytes = LoadQueryBlob("select PHOTO from AKTS_PHOTOS where ID=?", photo.ID);
     }
-    if (photo.ID == 0)
+    if (!bytes)
         return std::nullopt;
-    return LoadQueryBlob("select PHOTO from AKTS_PHOTOS where ID=?", photo.ID);
+    return unscramblePicture(std::move(*bytes), Installation::load().pictureKey);
 }
 
 std::optional<QByteArray> ReportContext::photo(int index, int widthTwips) const
