@@ -1,7 +1,6 @@
 #include "documents/valuation.h"
 
 #include "common/report_fields.h"
-
 #include "db/caches.h"
 
 #include <limits>
