@@ -8,10 +8,12 @@
 #include "documents/contract_item.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
+#include "reports/report_commands.h"
 #include "shell/cards/card_list.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QPushButton>
 
 namespace {
 
@@ -157,7 +159,24 @@ public:
     {
         const auto& page = addPage<CDogovorPropertyPage>("Договор", Command::DataPage, *this);
         addPage<CDogovorsList>("Список договоров", Command::ListPage, *this, page);
+        m_report = addButton("report", "Отчет", [this] { OnReport(); });
     }
+
+private:
+    void UpdateState() override
+    {
+        ContractSheet::UpdateState();
+        m_report->setEnabled(item().mode() != CardItemMode::Mask &&
+                             (item().GetID() != 0 || item().mode() == CardItemMode::New));
+    }
+
+    void OnReport()
+    {
+        if (CanLeaveRecord() && item().GetID() != 0)
+            PrintDogovorReport(item().record, this);
+    }
+
+    QPushButton* m_report = nullptr;
 };
 
 } // namespace
