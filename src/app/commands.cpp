@@ -3,12 +3,14 @@
 #include "refdata/contracts/contract_card.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
+#include "reports/templates_dialog.h"
 
 CommandTable commandTable()
 {
     using enum Opening;
     return {
         {Command::Contracts, [](auto& frame) { OpenDogovorCard(&frame, 0, Modeless); }},
+        {Command::ReportTemplates, [](auto& frame) { ShowReportsSelDlg(&frame); }},
         {Command::Clients, [](auto& frame) { OpenPersonCard(kClientsTable, &frame, 0, Modeless); }},
         {Command::Experts, [](auto& frame) { OpenPersonCard(kExpertsTable, &frame, 0, Modeless); }},
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},

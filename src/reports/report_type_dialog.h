@@ -24,6 +24,9 @@ public:
     void accept() override;
 
 private:
+    /// The template's name and the title.
+    void offerFileName();
+
     int m_type;
     QString m_title;
     qint64 m_templateId = 0;
