@@ -1,3 +1,5 @@
+#include "platform/desktop.h"
+#include "reports/engine/rtf_text.h"
 #include "support/program/program_test.h"
 
 namespace {
@@ -46,6 +48,31 @@ TEST_F(ContractCard, CreatesFindsAndDeletes)
     messages.expect("Данные будут удалены.", MessageResult::Yes);
     click(card, "delete");
     EXPECT_EQ(count("DOGOVORS"), 2);
+}
+
+TEST_F(ContractCard, PrintsTheContractWithItsClientAndFirm)
+{
+    execute("insert into REPORTS (ID, TYPE, NAME, POS, BODY) values (950, 2, 'Договор кратко', 90, "
+            "'{\\rtf1 [52] [611] [100] [660] [312]}')");
+    connectAs(AccessMode::Viewer);
+    QStringList opened;
+    const DocumentOpener previous = setDocumentOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    QWidget& card = openFromRibbon(Command::Contracts);
+    EXPECT_EQ(textOf(card, "number"), "Д-2024/01");
+    inModalWindow([&] { click(card, "report"); },
+                  [&](QWidget& dialog) {
+                      choose(dialog, "template", "Договор кратко");
+                      EXPECT_EQ(textOf(dialog, "fileName"), "Договор кратко  (№ Д-2024_01)");
+                      type(dialog, "folder", scratchPath("договоры"));
+                      click(dialog, "create");
+                  });
+    setDocumentOpener(previous);
+    ASSERT_EQ(opened, QStringList{scratchPath("договоры/Договор кратко  (№ Д-2024_01).rtf")});
+    EXPECT_EQ(readFile(opened.front()),
+              "{\\rtf1 " + EscapeRtfText(u"Д-2024/01 Ясенев Пётр Ильич ООО «Демо-Экспертиза» 5 500,00 руб.") + "}");
 }
 
 } // namespace
