@@ -3,6 +3,7 @@
 #include "support/testing.h"
 
 #include <map>
+#include <random>
 
 namespace {
 
@@ -141,6 +142,44 @@ TEST_F(Template, PhotographsFillTheCellsOfARowAsWideAsTheyAre)
               R"(\trowd\cellx3000\cellx6000\cellx9689 {P3}\cell \cell {P5}\cell\row)"
               R"(\trowd\cellx3000\cellx6000\cellx9689 {P6}\cell \cell \cell\row)");
     EXPECT_THAT(source.photoWidths, testing::ElementsAre(3000, 3000, 3689, 3000, 3000, 3689, 3000));
+}
+
+/// Takes every message without a word, for templates that are broken on purpose.
+class AnyMessages final : public MessagePresenter {
+public:
+    AnyMessages() : m_previous(setMessagePresenter(this)) {}
+    ~AnyMessages() override { setMessagePresenter(m_previous); }
+    MessageResult show(const Message&) override { return MessageResult::Ok; }
+    void showDatabaseError(const QString&, const QString&) override {}
+
+private:
+    MessagePresenter* m_previous;
+};
+
+TEST_F(Template, ABrokenTemplateGivesWhatCanBeReadAndNeverMore)
+{
+    source.fields = {{10, "А-1"}, {240, "да"}, {420, "1 320,00"}};
+    source.tables = {{TableKind::Parts, {0, 1}}};
+    source.cells = {{{512, 0}, "Фара"}, {{512, 1}, "[512]"}};
+    source.photos = {"{P}"};
+    const QByteArray whole = R"({\rtf1 [10] \{240='\'e4\'e0'\}yes \{420>1000\}[420]\{420\}\{240\})"
+                             R"(\trowd\cellx500 [1]\cell [512]\cell\row \trowd\cellx900 [680]\cell\row )"
+                             "{\\pict\\bin4 [10]}}";
+    static constexpr QByteArrayView kBytes("[]\\{}'\0 0123456789<>=trowdcel", 29);
+    const AnyMessages anything;
+    std::mt19937 random(20261229);
+    for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
+        for (int mutation = 0; mutation < 8; ++mutation) {
+            QByteArray text = whole.left(cut);
+            if (mutation > 0 && !text.isEmpty())
+                text[random() % text.size()] = kBytes[random() % kBytes.size()];
+            const qsizetype length = text.size();
+            if (ReportTemplate(source).fill(text)) {
+                // Two parts, each row number, a name and a photograph are the most a template can gain.
+                EXPECT_LE(text.size(), 2 * length + 200);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -31,7 +31,7 @@ double fillTime(int parts)
             text = body;
             require(ReportTemplate(context).fill(text), "a filled report");
         },
-        3);
+        15);
 }
 
 const Benchmark reportGrowth("report-growth", [] {

@@ -260,7 +260,9 @@ void ReportTemplate::ExpandTableRow(QByteArrayView row, QByteArray& out) const
     }
     if (kind == TableKind::None)
         return; // only row numbers
-    for (const int record : m_source.tableRecords(kind)) {
+    const QList<int> records = m_source.tableRecords(kind);
+    out.reserve(out.size() + records.size() * (row.size() + row.size() / 2));
+    for (const int record : records) {
         appendFilled(out, row, markers,
                      [&](int, const Marker& marker) { return m_source.fieldValue(marker.number, record); });
     }

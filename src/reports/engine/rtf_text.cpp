@@ -4,45 +4,53 @@
 
 namespace {
 
-void appendHexEscape(QByteArray& rtf, char byte)
+/// The longest form of one character: "\u-32768?".
+constexpr qsizetype kLongestEscape = 9;
+
+char* appendHexEscape(char* out, char byte)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     const auto value = static_cast<unsigned char>(byte);
-    rtf += "\\'";
-    rtf += kDigits[value >> 4];
-    rtf += kDigits[value & 0xF];
+    *out++ = '\\';
+    *out++ = '\'';
+    *out++ = kDigits[value >> 4];
+    *out++ = kDigits[value & 0xF];
+    return out;
 }
 
 /// A signed 16-bit number, as RTF wants it, and "?" for readers that know no Unicode.
-void appendUnicode(QByteArray& rtf, char16_t unit)
+char* appendUnicode(char* out, char16_t unit)
 {
-    rtf += "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
+    const QByteArray number = "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
+    return std::copy(number.begin(), number.end(), out);
 }
 
 } // namespace
 
 QByteArray EscapeRtfText(QStringView text)
 {
-    QByteArray rtf;
-    rtf.reserve(text.size() + text.size() / 2);
+    QByteArray rtf(text.size() * kLongestEscape, Qt::Uninitialized);
+    char* out = rtf.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar character = text[i];
         if (character == u'\r' || character == u'\n') {
             if (character == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-            rtf += "\\line ";
+            out = std::copy_n("\\line ", 6, out);
+            continue;
+        }
+        if (character.unicode() < 0x80 && character != u'\\' && character != u'{' && character != u'}') {
+            *out++ = static_cast<char>(character.unicode());
             continue;
         }
         const std::optional<char> byte = cp1251::encode(character);
-        if (!byte) {
-            appendUnicode(rtf, character.unicode());
-            continue;
-        }
-        const auto value = static_cast<unsigned char>(*byte);
-        if (value >= 0xC0 || *byte == '\\' || *byte == '{' || *byte == '}')
-            appendHexEscape(rtf, *byte);
+        if (!byte)
+            out = appendUnicode(out, character.unicode());
+        else if (static_cast<unsigned char>(*byte) >= 0xC0 || *byte == '\\' || *byte == '{' || *byte == '}')
+            out = appendHexEscape(out, *byte);
         else
-            rtf += *byte;
+            *out++ = *byte;
     }
+    rtf.truncate(out - rtf.data());
     return rtf;
 }
