@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "support/database_test.h"
 #include "support/office.h"
+#include "tavodb/script.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -120,6 +121,28 @@ TEST_F(Templates, EveryNewDatabaseHoldsOneOfEachType)
     for (const Template& stored : templates)
         EXPECT_FALSE(stored.row.NAME.isEmpty() || stored.body.isEmpty()) << stored.row.ID;
     EXPECT_GE(value("select gen_id(GEN_REPORTS_ID, 0) from RDB$DATABASE"), 3) << "the next template takes an id in use";
+}
+
+TEST_F(Templates, ScriptsStoreThemInWindows1251WithEveryLetterEscaped)
+{
+    fb::Database database({testServer(), databasePath, kSuperuserName, testPassword()});
+    database.connect();
+    writeScratchFile("letters.rtf", QString(R"({\rtf1 \b Ёж\b0  «ё» \'e0 № 5})").toUtf8());
+    writeScratchFile("lacking.rtf", QString("{\\rtf1\n€ ∀}").toUtf8());
+    writeScratchFile("letters.sql", "insert into REPORTS (ID, BODY) values (7, rtf('letters.rtf'));");
+    writeScratchFile("lacking.sql", "insert into REPORTS (ID, BODY) values (8, rtf('lacking.rtf'));");
+
+    runScript(database, scratchPath("letters.sql"));
+    const CTransactionGuard guard(fb::Access::Read);
+    EXPECT_EQ(LoadQueryBlob("select BODY from REPORTS where ID=?", 7),
+              R"({\rtf1 \b \'a8\'e6\b0  \'ab\'b8\'bb \'e0 \'b9 5})");
+    try {
+        runScript(database, scratchPath("lacking.sql"));
+        ADD_FAILURE() << "a character that the code page lacks was stored";
+    } catch (const fb::Exception& error) {
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("line 2: Windows-1251 has no \"∀\""));
+    }
+    EXPECT_EQ(count("REPORTS where ID=8"), 0);
 }
 
 TEST_F(Templates, BodiesFollowTheRulesOfTheEngine)
