@@ -131,3 +131,11 @@ insert into GODN_OSTAT (ID, NAME, PROCENT1, PROCENT2, PROCENT3) values
 (19, 'Системы охлаждения, питания и выпуска', 3.5, 0, 0),
 (20, 'Аккумуляторная батарея, проводка, блоки управления', 3, 0, 0),
 (21, 'Колёса и тормозная система', 4, 0, 0);
+
+-- The report templates that an office starts with, one of each type (0 act, 1 calculation, 2 contract).
+insert into REPORTS (ID, TYPE, NAME, POS, BODY) values
+(1, 0, 'Акт осмотра транспортного средства', 0, rtf('templates/act.rtf')),
+(2, 1, 'Калькуляция стоимости ремонта', 0, rtf('templates/calculation.rtf')),
+(3, 2, 'Договор на оказание услуг', 0, rtf('templates/contract.rtf'));
+
+alter sequence GEN_REPORTS_ID restart with 3;

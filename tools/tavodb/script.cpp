@@ -1,5 +1,6 @@
 #include "tavodb/script.h"
 
+#include "platform/code_page.h"
 #include "platform/firebird/statement.h"
 
 #include <QBuffer>
@@ -52,6 +53,30 @@ QByteArray readFile(const QString& path)
     return file.readAll();
 }
 
+/// A UTF-8 RTF file as it is stored: Windows-1251, every character beyond ASCII as "\'xx".
+QByteArray storedRtf(const QString& path)
+{
+    const QString text = QString::fromUtf8(readFile(path));
+    QByteArray rtf;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text[i];
+        if (character.unicode() < 0x80) {
+            rtf += char(character.unicode());
+            continue;
+        }
+        const std::optional<char> byte = cp1251::encode(character);
+        if (!byte) {
+            const auto line = QStringView(text).left(i).count('\n') + 1;
+            throw fb::Exception(QString("%1, line %2: Windows-1251 has no \"%3\"")
+                                    .arg(path)
+                                    .arg(line)
+                                    .arg(cp1251::firstUnsupported(QStringView(text).mid(i))));
+        }
+        rtf += "\\'" + QByteArray::number(uchar(*byte), 16).rightJustified(2, '0');
+    }
+    return rtf;
+}
+
 QByteArray render(const QString& path, const QByteArray& format)
 {
     QSvgRenderer drawing(readFile(path));
@@ -69,11 +94,17 @@ QByteArray render(const QString& path, const QByteArray& format)
 
 void runStatement(const fb::Transaction& transaction, QString sql, const QDir& folder)
 {
-    static const QRegularExpression blobFunction(R"(\b(file|png|jpeg)\('([^']+)'\))");
+    static const QRegularExpression blobFunction(R"(\b(file|rtf|png|jpeg)\('([^']+)'\))");
     QList<QByteArray> blobs;
     for (const auto& call : blobFunction.globalMatch(sql)) {
+        const QString function = call.captured(1);
         const QString path = folder.filePath(call.captured(2));
-        blobs << (call.captured(1) == "file" ? readFile(path) : render(path, call.captured(1).toLatin1()));
+        if (function == "file")
+            blobs << readFile(path);
+        else if (function == "rtf")
+            blobs << storedRtf(path);
+        else
+            blobs << render(path, function.toLatin1());
     }
 
     fb::Statement statement(transaction);

@@ -1,0 +1,94 @@
+#include "support/office.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kTimeoutMs = 120'000;
+
+[[noreturn]] void fail(const QString& reason)
+{
+    throw std::runtime_error(reason.toStdString());
+}
+
+QString program(const QString& name, const QString& package)
+{
+    const QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        fail(name + " is not installed: it comes with Debian's package " + package + " (tools/packages.txt)");
+    return path;
+}
+
+void run(const QString& path, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(path, arguments);
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        fail(QFileInfo(path).fileName() + " did not finish: " + process.errorString());
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        fail(QFileInfo(path).fileName() + " failed: " + QString::fromLocal8Bit(process.readAll()));
+}
+
+/// Converts with a profile that lives as long as the call; gives the converted file's path in `folder`.
+QString convert(const QString& documentPath, const QString& filter, const QString& folder)
+{
+    const QString office = program("soffice", "libreoffice-writer-nogui");
+    const QTemporaryDir profile;
+    if (!profile.isValid())
+        fail("no folder for the office's profile");
+    run(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
+                 "--norestore", "--convert-to", filter, "--outdir", folder, documentPath});
+    const QString extension = filter.section(':', 0, 0);
+    const QString converted = QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
+    if (!QFileInfo::exists(converted))
+        fail("the office made no " + extension + " of " + documentPath);
+    return converted;
+}
+
+} // namespace
+
+QString officeText(const QString& documentPath)
+{
+    const QTemporaryDir folder;
+    QFile text(convert(documentPath, "txt:Text (encoded):UTF8", folder.path()));
+    if (!text.open(QIODevice::ReadOnly))
+        fail("cannot read " + text.fileName());
+    QString content = QString::fromUtf8(text.readAll());
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    return content;
+}
+
+QString officePdf(const QString& documentPath, const QString& folder)
+{
+    return convert(documentPath, "pdf", folder);
+}
+
+QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch)
+{
+    run(program("pdftoppm", "poppler-utils"), {"-png", "-r", QString::number(dotsPerInch), pdfPath, prefix});
+    // The page numbers are padded to the width of the last one.
+    const QFileInfo stem(prefix);
+    QStringList pages = stem.dir().entryList({stem.fileName() + "-*.png"}, QDir::Files);
+    const auto pageNumber = [&](const QString& name) {
+        return name.mid(stem.fileName().size() + 1).chopped(4).toInt();
+    };
+    std::ranges::sort(pages, {}, pageNumber);
+    for (QString& page : pages)
+        page = stem.dir().filePath(page);
+    if (pages.isEmpty())
+        fail("pdftoppm made no page of " + pdfPath);
+    return pages;
+}

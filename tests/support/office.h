@@ -1,0 +1,15 @@
+#pragma once
+
+// Documents read as a person reads them: LibreOffice without a window opens them, and poppler turns PDF pages
+// into pictures. Every call starts the office with a profile folder of its own, so tests may convert at the
+// same time. A missing program, or a conversion that gives no file, throws std::runtime_error with the reason.
+
+#include <QString>
+#include <QStringList>
+
+/// The text of a document that the office reads (RTF for one), without its formatting.
+QString officeText(const QString& documentPath);
+/// Prints the document to PDF in `folder`, which must exist; gives the PDF's path.
+QString officePdf(const QString& documentPath, const QString& folder);
+/// Each page of a PDF as a PNG, `<prefix>-N.png`; gives their paths in page order.
+QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch = 100);
