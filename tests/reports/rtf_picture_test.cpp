@@ -185,17 +185,34 @@ TEST(RtfPicture, SizesComeFromThePixelsAndTheWidthGiven)
     }
 }
 
+/// A colour channel as the bitmap holds it: the values of "{", "}" and "\\" one step higher.
+int storedChannel(int value) { return value == 0x7B || value == 0x7D || value == 0x5C ? value + 1 : value; }
+
 TEST(RtfPicture, BitmapIsThePictureOnWhitePaper)
 {
-    const QImage picture = pattern({123, 45}); // rows of 369 bytes, padded
+    const QImage picture = pattern({121, 45}); // rows of 363 bytes, padded
     const PictureGroup group = readGroup(PictureToRtf(encoded(picture)));
     ASSERT_EQ(group.bitmap.size(), picture.size());
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const QRgb expected =
-                qAlpha(picture.pixel(x, y)) == 0 ? qRgb(255, 255, 255) : picture.pixel(x, y);
+            const QRgb original = qAlpha(picture.pixel(x, y)) == 0 ? qRgb(255, 255, 255) : picture.pixel(x, y);
+            const QRgb expected = qRgb(storedChannel(qRed(original)), storedChannel(qGreen(original)),
+                                       storedChannel(qBlue(original)));
             ASSERT_EQ(group.bitmap.pixel(x, y), expected) << x << ", " << y;
         }
+    }
+}
+
+TEST(RtfPicture, TheBinaryDataHoldsNoBraceOrBackslash)
+{
+    // 123 is "{" and 92 is "\\": a bitmap of that width or height is made a pixel smaller.
+    for (const QSize size : {QSize(123, 92), QSize(125, 40), QSize(92, 123), QSize(300, 200)}) {
+        const QByteArray rtf = PictureToRtf(encoded(pattern(size)));
+        const qsizetype data = rtf.indexOf(' ') + 1;
+        const QByteArrayView binary = QByteArrayView(rtf).sliced(data, rtf.size() - data - 5);
+        EXPECT_FALSE(binary.contains('{') || binary.contains('}') || binary.contains('\\')) << size.width();
+        const QSize stored = readGroup(rtf).bitmap.size();
+        EXPECT_LE(std::abs(stored.width() - size.width()) + std::abs(stored.height() - size.height()), 3);
     }
 }
 

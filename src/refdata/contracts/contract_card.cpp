@@ -9,6 +9,7 @@
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
 #include "reports/report_commands.h"
+#include "shared/icons.h"
 #include "shell/cards/card_list.h"
 
 #include <QBoxLayout>
@@ -160,6 +161,7 @@ public:
         const auto& page = addPage<CDogovorPropertyPage>("Договор", Command::DataPage, *this);
         addPage<CDogovorsList>("Список договоров", Command::ListPage, *this, page);
         m_report = addButton("report", "Отчет", [this] { OnReport(); });
+        m_report->setIcon(namedIcon("document-print"));
     }
 
 private:

@@ -183,8 +183,9 @@ std::optional<Value> ReportContext::singleValue(int number) const
     case 531: return repairAsPercentOfValue(c) ? money(*repairAsPercentOfValue(c)) : QString();
     case 532: return worksAsPercentOfGoods(c) ? money(*worksAsPercentOfGoods(c)) : QString();
     case 533: return money(GetUtsCoefficient(c, a));
-    case 534: return money(CalcUts(c, a));
-    case 535: return words(CalcUts(c, a));
+    // The loss that the calculation counts: none for a vehicle too old or too worn to have one.
+    case 534: return money(c.CalcTotals.UTS == kNotCalculated ? 0 : c.CalcTotals.UTS);
+    case 535: return words(c.CalcTotals.UTS == kNotCalculated ? 0 : c.CalcTotals.UTS);
     case 541: return money(c.COST_DOP_OBORUD * rate);
     case 542: return money(c.COST_DOP_KOMPL * rate);
     case 543: return money(c.COST_FUNK_USTAR * rate);

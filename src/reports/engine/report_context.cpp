@@ -35,11 +35,14 @@ __ADRESS_FULL selectAddress(qint64 id, AddressMode mode)
     return address.row();
 }
 
-/// The person, or nobody.
+/// The person, or nobody. A client's address is read with the names of its country, region, city and street.
 void loadPerson(CPersonCardItem& person, qint64 id)
 {
-    if (id != 0)
-        person.LoadRecord(id);
+    if (id == 0 || !person.LoadRecord(id) || !person.isClient() || person.GetID() == 0)
+        return;
+    const qint64 addressId = person.record.address.ID;
+    person.record.address = selectAddress(id, AddressMode::OfClient);
+    person.record.address.ID = addressId;
 }
 
 } // namespace

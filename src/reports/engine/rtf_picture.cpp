@@ -23,6 +23,12 @@ constexpr int kMaxCoordinate = 32767;
 
 constexpr QByteArrayView kEmptyGroup = "{\\pict\\wmetafile8}\\par";
 
+/// Some readers look for braces and backslashes even inside binary picture data and lose their place in the
+/// document. These bytes are kept out of it: a pixel by one step of one colour, a size by one pixel.
+bool isUnsafeInBinary(char byte) { return byte == '{' || byte == '}' || byte == '\\'; }
+/// Tries of sizes a pixel smaller; a clean header is found within a few.
+constexpr int kMaxSizeTries = 64;
+
 enum class MetaRecord : quint16 {
     End = 0x0000,
     SetMapMode = 0x0103,
@@ -145,8 +151,14 @@ QByteArray bitmapOf(const QImage& picture)
     // 16: no compression; 24 and 28: no preferred resolution; 32 and 36: no colour table.
     qToLittleEndian<quint32>(quint32(stride) * height, header + 20);
     char* rows = header + kBitmapHeaderBytes;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(rows + qsizetype(height - 1 - y) * stride, image.constScanLine(y), rowBytes);
+    for (int y = 0; y < height; ++y) {
+        char* row = rows + qsizetype(height - 1 - y) * stride;
+        std::memcpy(row, image.constScanLine(y), rowBytes);
+        for (char* byte = row; byte < row + rowBytes; ++byte) {
+            if (isUnsafeInBinary(*byte))
+                ++*byte; // "{" 0x7B, "}" 0x7D and "\" 0x5C become 0x7C, 0x7E and 0x5D
+        }
+    }
     return bitmap;
 }
 
@@ -174,7 +186,7 @@ QByteArray PictureToRtf(const QByteArray& imageBytes, int maxWidthTwips)
     if (pixels.isEmpty())
         return kEmptyGroup.toByteArray();
     const PictureMeasures measures = measure(pixels, maxWidthTwips);
-    const QImage picture = decodeImage(imageBytes, measures.finestBitmap());
+    QImage picture = decodeImage(imageBytes, measures.finestBitmap());
     if (picture.isNull())
         return kEmptyGroup.toByteArray();
 
@@ -182,7 +194,14 @@ QByteArray PictureToRtf(const QByteArray& imageBytes, int maxWidthTwips)
     QSize extent = pixels;
     if (extent.width() > kMaxCoordinate || extent.height() > kMaxCoordinate)
         extent = extent.scaled(kMaxCoordinate, kMaxCoordinate, Qt::KeepAspectRatio).expandedTo({1, 1});
-    const QByteArray metafile = metafileOf(picture, extent);
+    QByteArray metafile = metafileOf(picture, extent);
+    for (int tries = 0; std::ranges::any_of(metafile, isUnsafeInBinary) && tries < kMaxSizeTries; ++tries) {
+        const QSize smaller = (tries % 2 == 0 ? QSize(1, 0) : QSize(0, 1));
+        picture = picture.scaled((picture.size() - smaller).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        extent = (extent - smaller).expandedTo({1, 1});
+        metafile = metafileOf(picture, extent);
+    }
 
     const QByteArray scale = QByteArray::number(measures.scale);
     QByteArray rtf = "{\\pict\\wmetafile8\\picscalex" + scale + "\\picscaley" + scale;

@@ -1,0 +1,93 @@
+// The shipped templates filled from the demonstration data, read back as a person reads them in the office.
+
+#include "platform/desktop.h"
+#include "reports/engine/report_context.h"
+#include "support/database_test.h"
+#include "support/office.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+constexpr qint64 kActTemplate = 1, kCalculationTemplate = 2, kContractTemplate = 3;
+
+class PrintedReports : public DatabaseTest {
+protected:
+    PrintedReports() : m_previousOpener(setDocumentOpener([](const QString&) { return true; }))
+    {
+        connectAs(AccessMode::Viewer);
+    }
+    ~PrintedReports() override { setDocumentOpener(m_previousOpener); }
+
+    /// The report as the command makes it, once the user has chosen the template and the file.
+    static QString print(ReportContext& context, qint64 templateId, const QString& name)
+    {
+        const QString path = scratchPath(name + ".rtf");
+        const CTransactionGuard guard(fb::Access::Read);
+        context.LoadReferences();
+        EXPECT_TRUE(context.GenerateReport(templateId, path));
+        return path;
+    }
+
+    /// Leaves its pages beside the screenshots, and tells how many there are.
+    static int keepPages(const QString& report, const QString& name)
+    {
+        QDir().mkpath(buildPath("screenshots"));
+        const QString pdf = officePdf(report, QFileInfo(report).absolutePath());
+        const QStringList pages = pdfPages(pdf, buildPath("screenshots/" + name), 60);
+        for (const QString& page : pages)
+            EXPECT_FALSE(QImage(page).isNull()) << page.toStdString();
+        return static_cast<int>(pages.size());
+    }
+
+private:
+    DocumentOpener m_previousOpener;
+};
+
+TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
+            "insert into AKTS_PHOTOS (ID, AKTS_ID, NOTE, PHOTO) select 900 + ID, 900, NOTE, PHOTO from AKTS_PHOTOS "
+            "where AKTS_ID=1;"
+            "insert into AKTS_DAMAGES (ID, AKTS_ID, PART_NAME, DAMAGE, ACTION) select 900 + ID, 900, PART_NAME, "
+            "DAMAGE, ACTION from AKTS_DAMAGES where AKTS_ID=1;"
+            "update AKTS set EXP_CONCL='{\\b}[10]\\x – как набрано' where ID=900;");
+    CConclCardItem calculation;
+    ASSERT_TRUE(calculation.LoadRecord(900));
+
+    ReportContext report(ReportType::Calculation);
+    report.SetDocument(calculation);
+    const QString text = officeText(print(report, kCalculationTemplate, "Калькуляция К-900"));
+    for (const char* figure :
+         {"1 320,00", "1 980,00", "3 960,00", "7 260,00", "17 442,00", "12 522,05", "2 079,00", "26 781,00",
+          "21 861,05", "Двадцать одна тысяча восемьсот шестьдесят один рубль 05 копеек", "4 574,93",
+          "303 000,00", "275 105,55", "0,75", "60 243,75", "К-900", "Мелкие детали", "Сопутствующие материалы"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(figure))) << figure;
+    for (const char* marker : {"[", "\\{", "\\}"})
+        EXPECT_FALSE(text.contains(marker)) << marker << " stayed in\n" << text.toStdString();
+    EXPECT_GE(keepPages(scratchPath("Калькуляция К-900.rtf"), "report-calculation"), 2);
+
+    ReportContext act(ReportType::Act);
+    act.SetDocument(report.AktItem);
+    const QString actText = officeText(print(act, kActTemplate, "Акт А-900"));
+    for (const char* expected : {"{\\b}[10]\\x – как набрано", "А-900", "Показания одометра", "Ясенев"})
+        EXPECT_TRUE(actText.contains(QString::fromUtf8(expected))) << expected << "\n" << actText.toStdString();
+    EXPECT_GE(keepPages(scratchPath("Акт А-900.rtf"), "report-act"), 2);
+}
+
+TEST_F(PrintedReports, TheContractNamesItsParties)
+{
+    ReportContext contract(ReportType::Contract);
+    {
+        const CTransactionGuard guard(fb::Access::Read);
+        contract.SetDocument(selectById(_DOGOVORS(), 1));
+    }
+    const QString text = officeText(print(contract, kContractTemplate, "Договор Д-2024-01"));
+    for (const char* expected : {"Д-2024/01", "Ясенев Пётр Ильич", "ООО «Демо-Экспертиза»", "5 500,00",
+                                 "Исполнитель обязуется осмотреть"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_GE(keepPages(scratchPath("Договор Д-2024-01.rtf"), "report-contract"), 1);
+}
+
+} // namespace
