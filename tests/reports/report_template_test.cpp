@@ -67,13 +67,14 @@ TEST_F(Template, MarkersTakeTheirValuesAndTheRestStaysAsItIs)
 
 TEST_F(Template, BlocksStayOrGoByTheirConditions)
 {
-    source.fields = {{240, "да"}, {420, "1 320,00"}, {10, "А-900"}, {100, ""}};
+    source.fields = {{240, "да"}, {420, "1 320,00"}, {10, "А-900"}, {100, ""}, {250, "ёж"}};
     const struct {
         QByteArray text;
         QByteArray report;
     } cases[] = {
         {R"(\{240='\'e4\'e0'\}yes\{240\}\{240<>'\'e4\'e0'\}no\{240\})", "yes"},
         {"\\{240='\xe4\xe0'\\}raw\\{240\\}", "raw"},
+        {R"(\{250='\'b8\'e6'\}yo\{250\})", "yo"}, // however the editor wrote the letters
         {R"(\{240='\'C4\'C0'\}case\{240\})", ""},
         {R"(\{420>1000\}over\{420\}\{420<=1000\}under\{420\})", "over"},
         {R"(\{420>=1320\}a\{420\}\{420=1320\}b\{420\}\{420<1320\}c\{420\})", "ab"},

@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include "db/session.h"
+#include "reports/engine/report_context.h"
 #include "reports/engine/rtf_picture.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -73,17 +75,19 @@ QImage syntheticPhoto(quint32 seed)
     return photo;
 }
 
+QString photoFolder() { return QFileInfo(LoginDbPath).absolutePath() + "/photos-3"; }
+QString photoPath(int index) { return QString("%1/%2.jpg").arg(photoFolder()).arg(index + 1, 2, 10, QChar('0')); }
+
 /// The photographs, made once and kept beside the large database. Every third was taken upright and carries
 /// the orientation tag "turn a quarter clockwise".
 QList<QByteArray> photographs()
 {
     const QByteArray uprightTag = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a00000008"
                                                       "0001 0112 0003 00000001 00060000 00000000");
-    const QString folder = QFileInfo(LoginDbPath).absolutePath() + "/photos-3";
-    QDir().mkpath(folder);
+    QDir().mkpath(photoFolder());
     QList<QByteArray> photos;
     for (int i = 0; i < kPhotoCount; ++i) {
-        QFile file(QString("%1/%2.jpg").arg(folder).arg(i + 1, 2, 10, QChar('0')));
+        QFile file(photoPath(i));
         if (!file.open(QIODevice::ReadOnly)) {
             QBuffer jpeg;
             QImageWriter writer(&jpeg, "jpeg");
@@ -134,16 +138,27 @@ const Benchmark reportPhotos("report-photos", [] {
     for (const QByteArray& photo : photos)
         jpegBytes += photo.size();
 
+    // An act whose photographs are still in their files, and a photo table of three cells a row.
+    const CTransactionGuard guard(fb::Access::Read);
+    ReportContext act(ReportType::Act);
+    for (int i = 0; i < kPhotoCount; ++i)
+        act.AktItem.record.photos.append({}).PhotoFile = photoPath(i);
+    QByteArray row = "\\trowd";
+    for (int cell = 1; cell <= kPhotosInRow; ++cell)
+        row += "\\cellx" + QByteArray::number(cell * kCellWidthTwips);
+    row += "\\pard\\intbl [680]\\cell [681]\\cell [682]\\cell\\row ";
+    const QByteArray report = "{\\rtf1\\ansi\\ansicpg1251 " + row + "\\pard\\par}";
+
     qint64 rtfBytes = 0;
+    const QString output = photoFolder() + "/report.rtf";
     const auto [ours, oursPeak] = timedWithPeak([&] {
-        QByteArrayList pictures;
-        for (const QByteArray& photo : photos)
-            pictures += PictureToRtf(photo, kCellWidthTwips);
-        rtfBytes = 0;
-        for (const QByteArray& picture : pictures) {
-            require(picture.size() > 100'000, "a picture group with its bitmap");
-            rtfBytes += picture.size();
-        }
+        QByteArray text = report;
+        require(ReportTemplate(act).fill(text), "a filled report");
+        QSaveFile file(output);
+        require(file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit(),
+                "the report written");
+        require(text.count("\\pict") == kPhotoCount, "every photograph in the report");
+        rtfBytes = text.size();
     });
     const auto [reference, referencePeak] = timedWithPeak([&] {
         for (const QByteArray& photo : photos)
