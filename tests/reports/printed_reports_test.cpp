@@ -41,6 +41,13 @@ protected:
         return static_cast<int>(pages.size());
     }
 
+    /// What the office reads holds no marker or tag of the template, but for those typed into a field.
+    static void expectNoMarkers(const QString& text, int typed = 0)
+    {
+        EXPECT_EQ(text.count('['), typed) << text.toStdString();
+        EXPECT_EQ(text.count("\\{") + text.count("\\}"), 0) << text.toStdString();
+    }
+
 private:
     DocumentOpener m_previousOpener;
 };
@@ -64,8 +71,7 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
           "21 861,05", "Двадцать одна тысяча восемьсот шестьдесят один рубль 05 копеек", "4 574,93",
           "303 000,00", "275 105,55", "0,75", "60 243,75", "К-900", "Мелкие детали", "Сопутствующие материалы"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(figure))) << figure;
-    for (const char* marker : {"[", "\\{", "\\}"})
-        EXPECT_FALSE(text.contains(marker)) << marker << " stayed in\n" << text.toStdString();
+    expectNoMarkers(text);
     EXPECT_GE(keepPages(scratchPath("Калькуляция К-900.rtf"), "report-calculation"), 2);
 
     ReportContext act(ReportType::Act);
@@ -73,6 +79,7 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
     const QString actText = officeText(print(act, kActTemplate, "Акт А-900"));
     for (const char* expected : {"{\\b}[10]\\x – как набрано", "А-900", "Показания одометра", "Ясенев"})
         EXPECT_TRUE(actText.contains(QString::fromUtf8(expected))) << expected << "\n" << actText.toStdString();
+    expectNoMarkers(actText, 1);
     EXPECT_GE(keepPages(scratchPath("Акт А-900.rtf"), "report-act"), 2);
 }
 
@@ -87,6 +94,7 @@ TEST_F(PrintedReports, TheContractNamesItsParties)
     for (const char* expected : {"Д-2024/01", "Ясенев Пётр Ильич", "ООО «Демо-Экспертиза»", "5 500,00",
                                  "Исполнитель обязуется осмотреть"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    expectNoMarkers(text);
     EXPECT_GE(keepPages(scratchPath("Договор Д-2024-01.rtf"), "report-contract"), 1);
 }
 
