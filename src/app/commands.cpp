@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "admin/settings_dialog.h"
 #include "refdata/contracts/contract_card.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
@@ -15,5 +16,6 @@ CommandTable commandTable()
         {Command::Experts, [](auto& frame) { OpenPersonCard(kExpertsTable, &frame, 0, Modeless); }},
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},
         {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
+        {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
     };
 }
