@@ -201,7 +201,7 @@ void CCostWorksDlg::fillGrid()
     m_grid->ClearRecords(GridPosition::Keep);
     for (__GROUP_WORKS& group : m_groups) {
         if (!m_current)
-            break;
+            break; // there is nothing to price
         CListRecord& record = m_grid->AddListRecord();
         record.setSource(&group);
         record.AddPosItem();
