@@ -4,6 +4,8 @@
 #include "refdata/contracts/contract_card.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
+#include "refdata/prices/hour_rates.h"
+#include "refdata/prices/vehicle_prices.h"
 #include "reports/templates_dialog.h"
 
 CommandTable commandTable()
@@ -17,5 +19,7 @@ CommandTable commandTable()
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},
         {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
+        {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
+        {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
     };
 }

@@ -1,5 +1,7 @@
 #include "db/tables/prices.h"
 
+#include "db/session.h"
+
 namespace {
 
 constexpr Column<__ITEM_MONEY> kPriceColumns[] = {
@@ -27,6 +29,48 @@ constexpr Column<__PRICE_SOURCE> kSourceColumns[] = {
 };
 
 } // namespace
+
+bool EditPrice(std::optional<__ITEM_MONEY>& price, RowState& state, const PriceInput& input, PriceKind kind,
+               const __ITEM_MONEY& blank, QDate today)
+{
+    const auto* cost = std::get_if<double>(&input);
+    const QDate date = cost ? today : std::get<QDate>(input);
+    if (!price) {
+        if (cost ? *cost == 0 : !date.isValid())
+            return false;
+        price = blank;
+        price->cost(kind) = cost ? *cost : 0;
+        price->date(kind) = date;
+        state = RowState::New;
+        return true;
+    }
+    if (cost) {
+        if (price->cost(kind) == *cost)
+            return false;
+        price->cost(kind) = *cost;
+        if (!price->date(kind).isValid())
+            price->date(kind) = today;
+    } else {
+        if (price->date(kind) == date)
+            return false;
+        price->date(kind) = date;
+    }
+    state = state == RowState::New ? RowState::New : RowState::Changed;
+    return true;
+}
+
+bool SavePrice(const QString& table, RowState state, const __ITEM_MONEY& price)
+{
+    _ITEM_MONEY row(table, price);
+    switch (state) {
+    case RowState::New:
+        return DbInsert(row);
+    case RowState::Changed:
+        return DbUpdate(row);
+    default:
+        return true;
+    }
+}
 
 bool PriceOrder(const __ITEM_MONEY& left, const __ITEM_MONEY& right)
 {

@@ -3,6 +3,13 @@
 #include "db/table.h"
 
 #include <map>
+#include <variant>
+
+/// Which of a price row's prices the cells of a price list edit.
+enum class PriceKind {
+    Catalogue, ///< COST_0 and DATE_0
+    User,      ///< a vehicle's COST_USER and DATE_USER
+};
 
 /// A price, keyed by currency and item, and by source or profile where the table has one.
 struct __ITEM_MONEY : EditedRow {
@@ -16,7 +23,34 @@ struct __ITEM_MONEY : EditedRow {
 
     double GetEffectiveCost() const { return COST_USER != 0 ? COST_USER : COST_0; }
     QDate GetEffectiveDate() const { return COST_USER != 0 ? DATE_USER : DATE_0; }
+
+    double& cost(PriceKind kind) { return kind == PriceKind::User ? COST_USER : COST_0; }
+    double cost(PriceKind kind) const { return kind == PriceKind::User ? COST_USER : COST_0; }
+    QDate& date(PriceKind kind) { return kind == PriceKind::User ? DATE_USER : DATE_0; }
+    QDate date(PriceKind kind) const { return kind == PriceKind::User ? DATE_USER : DATE_0; }
 };
+
+/// What was typed into one of a price list's two cells of a price: the cost, or its date.
+using PriceInput = std::variant<double, QDate>;
+
+/// The rule of a price list's cells. An item without a price gets one, made from `blank` (currency and item),
+/// for a cost other than 0, dated `today`, or for a date, at the cost 0. A new cost of an undated price dates
+/// it `today`. `state`, the item's row, becomes New with a first price and else Changed unless it is New; an
+/// edit takes back a deletion. Tells whether anything changed.
+bool EditPrice(std::optional<__ITEM_MONEY>& price, RowState& state, const PriceInput& input, PriceKind kind,
+               const __ITEM_MONEY& blank, QDate today = QDate::currentDate());
+
+/// Writes an edited price in the open transaction: New inserts it, Changed updates it, anything else leaves
+/// it. False after a failure, which also keeps the transaction from being committed.
+bool SavePrice(const QString& table, RowState state, const __ITEM_MONEY& price);
+
+/// `SavePrice` for every row of a price list that has a price, by the row's state.
+template <class Row>
+bool SavePrices(const QString& table, const CVectorOfPtr<Row>& rows)
+{
+    return std::ranges::all_of(
+        rows, [&](const Row& row) { return !row.Price || SavePrice(table, row.RowState, *row.Price); });
+}
 
 /// By currency, and within one the latest first.
 bool PriceOrder(const __ITEM_MONEY& left, const __ITEM_MONEY& right);
