@@ -3,6 +3,7 @@
 #include "refdata/contracts/contract_card.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
+#include "refdata/prices/parts_price_list.h"
 #include "reports/templates_dialog.h"
 
 CommandTable commandTable()
@@ -15,5 +16,6 @@ CommandTable commandTable()
         {Command::Experts, [](auto& frame) { OpenPersonCard(kExpertsTable, &frame, 0, Modeless); }},
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},
         {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
+        {Command::PartPrices, [](auto& frame) { ShowCostPartsDlg(&frame); }},
     };
 }
