@@ -1,4 +1,5 @@
 #include "db/tables/parts.h"
+#include "refdata/catalogue/part_editor.h"
 #include "shared/check_tree.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
@@ -14,6 +15,7 @@ using enum MessageResult;
 
 constexpr auto kInUse = "Эта деталь уже используется";
 constexpr auto kToday = "current_date";
+constexpr qint64 kRouble = 1;
 
 enum PriceColumn { PriceStatus, PriceSource, PriceCost, PriceDate };
 
@@ -272,6 +274,16 @@ TEST_F(OwnPart, TheEditorChangesAPricesSourceAndKeepsTicksWhenModelsChange)
                 testing::ElementsAre(1, 2, 4));
     EXPECT_EQ(shown(),
               QStringList{"1234-2803015-00|Бампер|95,00|" + QDate::currentDate().toString("dd.MM.yyyy")});
+}
+
+TEST_F(PartPrices, ANewPartOfAModificationStartsFittingIt)
+{
+    CPartsEditorDlg editor(4, kRouble, nullptr, &frame());
+    present(editor);
+    EXPECT_TRUE(isTicked(editor, "models", "Кряж"));
+    EXPECT_FALSE(isTicked(editor, "models", "Иволга"));
+    EXPECT_TRUE(isTicked(editor, "modifications", "Светлояр Кряж 2.0 4x4"));
+    EXPECT_EQ(control<CCheckTreeCtrl>(editor, "modifications").topLevelItemCount(), 1);
 }
 
 TEST_F(PartPrices, ACataloguePartKeepsItsNumberAndTakesTheUsersPrices)
