@@ -5,6 +5,7 @@
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
 #include "refdata/prices/hour_rates.h"
+#include "refdata/prices/parts_price_list.h"
 #include "refdata/prices/vehicle_prices.h"
 #include "reports/templates_dialog.h"
 
@@ -21,5 +22,6 @@ CommandTable commandTable()
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
+        {Command::PartPrices, [](auto& frame) { ShowCostPartsDlg(&frame); }},
     };
 }

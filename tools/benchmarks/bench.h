@@ -31,6 +31,10 @@ int bareFetch(const QString& sql);
 /// The same for several queries in one transaction.
 int bareFetchAll(const QStringList& queries);
 
+/// The largest resident size since the last `restartPeak`, in megabytes.
+double peakResidentMb();
+void restartPeak();
+
 /// Stops the run when a measured operation did not give what it should.
 void require(bool condition, const char* what);
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <map>
@@ -95,6 +96,22 @@ int bareFetchAll(const QStringList& queries)
     }
     transaction.commit();
     return rows;
+}
+
+double peakResidentMb()
+{
+    QFile status("/proc/self/status");
+    require(status.open(QIODevice::ReadOnly), "the process's status");
+    const auto kilobytes = QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll());
+    require(kilobytes.hasMatch(), "a peak resident size");
+    return kilobytes.captured(1).toDouble() / 1024;
+}
+
+void restartPeak()
+{
+    QFile references("/proc/self/clear_refs");
+    require(references.open(QIODevice::WriteOnly) && references.write("5") == 1,
+            "the peak resident size reset");
 }
 
 void require(bool condition, const char* what)

@@ -10,7 +10,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -104,23 +103,6 @@ QList<QByteArray> photographs()
         }
     }
     return photos;
-}
-
-/// The largest resident size since the last `restartPeak`.
-double peakResidentMb()
-{
-    QFile status("/proc/self/status");
-    require(status.open(QIODevice::ReadOnly), "the process's status");
-    const auto kilobytes = QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll());
-    require(kilobytes.hasMatch(), "a peak resident size");
-    return kilobytes.captured(1).toDouble() / 1024;
-}
-
-void restartPeak()
-{
-    QFile references("/proc/self/clear_refs");
-    require(references.open(QIODevice::WriteOnly) && references.write("5") == 1,
-            "the peak resident size reset");
 }
 
 /// What one measurement has to do, and the largest resident size while it did it.

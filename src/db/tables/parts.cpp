@@ -23,15 +23,17 @@ QString twinModelCode(const QString& code)
 }
 
 qint64 findPartId(fb::Statement& statement, const QString& modelCode, const QString& number,
-                  const QString& suffix)
+                  const QString& suffix, qint64 except = 0)
 {
     if (number.isEmpty())
         return 0;
     try {
-        statement.run("select ID from PARTS where UPPER(CHNMOD) in (?,?) and CHN=? and UPPER(CHNSYF)=? "
+        // A stored suffix "0" or "00" is as empty as a typed one.
+        statement.run("select ID from PARTS where UPPER(CHNMOD) in (?,?) and CHN=? "
+                      "and coalesce(iif(CHNSYF in ('0', '00'), '', UPPER(CHNSYF)), '')=? and ID<>? "
                       "order by CHNMOD",
                       ToUpper(modelCode), twinModelCode(ToUpper(modelCode)), number,
-                      suffix == "0" || suffix == "00" ? QString() : ToUpper(suffix));
+                      suffix == "0" || suffix == "00" ? QString() : ToUpper(suffix), except);
         return statement.fetch() ? statement.integer(1) : 0;
     } catch (const fb::ValueException&) {
         return 0; // no part has a number that cannot be stored
@@ -161,15 +163,75 @@ bool _PARTS::Select(fb::Statement& statement)
                       ExtraModModId);
     case PartsMode::All:
         return search(statement, {});
+    case PartsMode::Search: {
+        // Starting from the links, as in `search`.
+        ListFilter parts(FittingModModIds.empty()
+                             ? "select ID from PARTS"
+                             : "select distinct ID from PARTS_MOD join PARTS on ID=PARTS_ID");
+        parts.AddIdListCondition("MOD_MOD_ID", FittingModModIds);
+        if (!Condition.isEmpty())
+            parts.addCondition('(' + Condition + ')');
+        for (statement.run(parts.text()); statement.fetch();)
+            FoundIds.push_back(statement.integer(1));
+        return !FoundIds.empty();
+    }
+    case PartsMode::FoundWithPrices:
+        return selectFoundWithPrices(statement);
     }
     return false;
 }
 
-qint64 FindPartIdByNumber(const QString& modelCode, const QString& number, const QString& suffix)
+bool _PARTS::selectFoundWithPrices(fb::Statement& statement)
+{
+    if (FoundIds.empty())
+        return false;
+    const int firstNew = Rows.size();
+    readAll(statement.run(ListFilter(selectSql()).AddIdListCondition("ID", FoundIds).text()));
+    std::map<qint64, __PARTS*> read;
+    for (int i = firstNew; i < Rows.size(); ++i)
+        read[Rows[i].ID] = &Rows[i];
+
+    _ITEM_MONEY prices(kPartPricesTable);
+    prices.Version = Version;
+    prices.Mode = PriceMode::ByCondition;
+    prices.Condition = ListFilter().AddIdListCondition("PARTS_ID", FoundIds).text();
+    prices.Select(statement);
+    for (const __ITEM_MONEY& price : prices.Rows) {
+        if (const auto part = read.find(price.ITEM_ID); part != read.end())
+            part->second->PriceList.append(price);
+    }
+    for (const auto& [id, part] : read)
+        part->PriceList.sort(PriceOrder);
+    return !read.empty();
+}
+
+qint64 FindPartIdByNumber(const QString& modelCode, const QString& number, const QString& suffix,
+                          qint64 except)
 {
     qint64 id = 0;
-    DbRun([&](fb::Statement& statement) { id = findPartId(statement, modelCode, number, suffix); });
+    DbRun([&](fb::Statement& statement) { id = findPartId(statement, modelCode, number, suffix, except); });
     return id;
+}
+
+bool SavePartPrices(const CVectorOfPtr<__PART_PRICE>& prices)
+{
+    _ITEM_MONEY table(kPartPricesTable);
+    for (const __PART_PRICE& price : prices) {
+        if (price.RowState == RowState::Changed || price.isDeleted()) {
+            table.row() = price;
+            table.SOURCE_OR_PROFILE_ID = price.StoredSourceId;
+            if (!DbDelete(table))
+                return false;
+        }
+    }
+    for (const __PART_PRICE& price : prices) {
+        if (price.RowState == RowState::Changed || price.RowState == RowState::New) {
+            table.row() = price;
+            if (!DbInsert(table))
+                return false;
+        }
+    }
+    return true;
 }
 
 _PARTS_MOD::_PARTS_MOD(const __PARTS_MOD& row) : Table("PARTS_MOD", kLinkColumns, row) {}

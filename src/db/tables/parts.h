@@ -17,6 +17,11 @@ struct PartPrice {
     bool converted = false;
 };
 
+/// The widths of the three parts of a part's number, in characters.
+inline constexpr int kModelCodeWidth = 20;
+inline constexpr int kNumberWidth = 7;
+inline constexpr int kSuffixWidth = 5;
+
 /// "1234-2803015-01", without the dashes of an empty model code or suffix.
 QString joinPartNumber(const QString& modelCode, const QString& number, const QString& suffix);
 
@@ -58,6 +63,11 @@ enum class PartsMode {
     All = 8,
     /// Insert: when a part of that number exists, answers false and leaves its ID in the row.
     UnlessNumberExists = 9,
+    /// Into `FoundIds`: the parts that meet `Condition` and, unless `FittingModModIds` is empty, fit one of
+    /// those modifications.
+    Search = 10,
+    /// Into `Rows`: the parts of `FoundIds`, each with every price of every source in its `PriceList`.
+    FoundWithPrices = 11,
 };
 
 class _PARTS final : public EditableTable<__PARTS, PartsMode> {
@@ -69,15 +79,27 @@ public:
     std::vector<qint64> FoundIds;
     qint64 PriceMoneyId = 0;
     qint64 ExtraModModId = 0;
+    std::vector<qint64> FittingModModIds;
 
 private:
     template <class... Keys>
     bool search(fb::Statement& statement, const QString& modifications, Keys... keys);
+    bool selectFoundWithPrices(fb::Statement& statement);
 };
 
-/// 0 when there is none. The case of model code and suffix is ignored, the suffixes "0" and "00" count as
-/// empty, and a model code of four characters is the same as that code followed by "0".
-qint64 FindPartIdByNumber(const QString& modelCode, const QString& number, const QString& suffix);
+/// 0 when there is none but `except`. The case of model code and suffix is ignored, the suffixes "0" and "00"
+/// count as empty, and a model code of four characters is the same as that code followed by "0".
+qint64 FindPartIdByNumber(const QString& modelCode, const QString& number, const QString& suffix,
+                          qint64 except = 0);
+
+/// A price of a part as its editor holds it, whose source may have been changed since it was stored.
+struct __PART_PRICE : __ITEM_MONEY {
+    qint64 StoredSourceId = 0; ///< the source of the stored price
+};
+
+/// Writes the prices as their states ask, deletions first. A changed price replaces the one stored under its
+/// old source, so that prices may also swap their sources. The states stay.
+bool SavePartPrices(const CVectorOfPtr<__PART_PRICE>& prices);
 
 /// A part fits a vehicle modification.
 struct __PARTS_MOD {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "db/caches.h"
+#include "db/tables/parts.h"
+#include "refdata/catalogue/catalogue_lists.h"
+#include "shell/list_dialog.h"
+
+#include <set>
+#include <unordered_map>
+
+class CCheckTreeCtrl;
+class CListRecord;
+class CReportControl;
+class QComboBox;
+class QLineEdit;
+
+/// "Стоимость деталей": parts looked up by number, name and the modifications they fit, with their prices in
+/// one currency. Parts and prices are changed in the part editor, which stores them itself; this window holds
+/// only the deletions of the user's parts until "Сохранить".
+class CCostPartsDlg final : public CListEditDlg {
+    Q_OBJECT
+
+public:
+    explicit CCostPartsDlg(QWidget* parent);
+    ~CCostPartsDlg() override;
+
+private:
+    QWidget* searchGroup();
+    QWidget* partsGroup();
+    void loadLists();
+    void FillTree();
+    void OnSearch();
+    void SetUpGrid();
+    std::unique_ptr<CListRecord> makeRecord(int row);
+    /// Reads it, with the parts after it in the list that are not read yet, when it is not cached.
+    __PARTS& cachedPart(int row);
+    __PARTS* focusedPart();
+    void updateButtons();
+    void OnCurrencyChanged();
+    void OnAdd();
+    void OnDelete();
+    void OnModify();
+
+    bool HasChanges() const override { return !m_deleted.empty(); }
+    bool SaveChanges() override;
+    void DropChanges() override;
+
+    CacheLease m_currencies;
+    VehicleLists m_vehicles;
+    std::vector<qint64> m_found; ///< the parts of the last search, in the database's order
+    std::unordered_map<qint64, __PARTS> m_cache;
+    std::set<qint64> m_deleted;
+    qint64 m_moneyId = 0;
+
+    CCheckTreeCtrl* m_tree;
+    PartNumberEdits m_edits;
+    QLineEdit* m_name;
+    QComboBox* m_currency;
+    CReportControl* m_grid;
+    QPushButton* m_delete = nullptr;
+};
+
+/// The window of the ribbon's "Детали", one for the main frame.
+void ShowCostPartsDlg(QWidget* parent);
