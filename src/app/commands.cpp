@@ -1,6 +1,8 @@
 #include "app/commands.h"
 
 #include "refdata/contracts/contract_card.h"
+#include "refdata/money/currencies_dialog.h"
+#include "refdata/money/price_converter_dialog.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
 #include "reports/templates_dialog.h"
@@ -15,5 +17,7 @@ CommandTable commandTable()
         {Command::Experts, [](auto& frame) { OpenPersonCard(kExpertsTable, &frame, 0, Modeless); }},
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},
         {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
+        {Command::Currencies, [](auto& frame) { ShowMoneyDlg(&frame); }},
+        {Command::PriceConverter, [](auto& frame) { ShowConvertCostDlg(0, &frame); }},
     };
 }
