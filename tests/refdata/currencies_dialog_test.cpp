@@ -76,8 +76,9 @@ TEST_F(Currencies, RatesAreEnteredForTheirOwnDay)
         editCell(rates(dialog), 0, kRate, "75");
 
         messages.expect(SaveChangesText, Cancel);
-        chooseDay(dialog, kDay.addDays(1));
+        type(dialog, "day", "11.03.2025\n"); // Enter takes the day, and saves nothing unasked
         EXPECT_EQ(textOf(dialog, "day"), "10.03.2025");
+        EXPECT_EQ(storedRate(2, kDay), -1);
         EXPECT_EQ(gridRows(rates(dialog))[0], "|Доллар США|1 USD =|75,000");
 
         messages.expect(SaveChangesText, Yes);

@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -167,6 +168,14 @@ QWidget* CMoneyDlg::ratesGroup()
     layout->addWidget(m_ratesCaption);
     layout->addWidget(m_rateGrid, 1);
     return group;
+}
+
+void CMoneyDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the day's field shows that day, after the question about the rates; it saves nothing more.
+    if (m_day->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return;
+    CListEditDlg::keyPressEvent(event);
 }
 
 bool CMoneyDlg::HasChanges() const
