@@ -2,6 +2,8 @@
 
 #include "admin/settings_dialog.h"
 #include "refdata/contracts/contract_card.h"
+#include "refdata/money/currencies_dialog.h"
+#include "refdata/money/price_converter_dialog.h"
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
 #include "refdata/prices/hour_rates.h"
@@ -23,5 +25,7 @@ CommandTable commandTable()
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
         {Command::PartPrices, [](auto& frame) { ShowCostPartsDlg(&frame); }},
+        {Command::Currencies, [](auto& frame) { ShowMoneyDlg(&frame); }},
+        {Command::PriceConverter, [](auto& frame) { ShowConvertCostDlg(0, &frame); }},
     };
 }
