@@ -24,7 +24,7 @@ CommandTable commandTable()
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
-        {Command::PartPrices, [](auto& frame) { ShowCostPartsDlg(&frame); }},
+        {Command::PartPrices, [](auto&) { ShowCostPartsDlg(); }},
         {Command::Currencies, [](auto& frame) { ShowMoneyDlg(&frame); }},
         {Command::PriceConverter, [](auto& frame) { ShowConvertCostDlg(0, &frame); }},
     };
