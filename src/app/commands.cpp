@@ -7,6 +7,7 @@
 #include "refdata/people/firm_card.h"
 #include "refdata/people/person_card.h"
 #include "refdata/prices/hour_rates.h"
+#include "refdata/prices/materials_price_list.h"
 #include "refdata/prices/parts_price_list.h"
 #include "refdata/prices/vehicle_prices.h"
 #include "reports/templates_dialog.h"
@@ -24,7 +25,8 @@ CommandTable commandTable()
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
-        {Command::PartPrices, [](auto& frame) { ShowCostPartsDlg(&frame); }},
+        {Command::PartPrices, [](auto&) { ShowCostPartsDlg(); }},
+        {Command::MaterialPrices, [](auto&) { ShowCostMatsDlg(); }},
         {Command::Currencies, [](auto& frame) { ShowMoneyDlg(&frame); }},
         {Command::PriceConverter, [](auto& frame) { ShowConvertCostDlg(0, &frame); }},
     };

@@ -7,6 +7,7 @@
 #include "shared/icon_button.h"
 #include "shared/icons.h"
 #include "shell/main_frame.h"
+#include "shell/tool_button.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -61,12 +62,8 @@ CReportsSelDlg::CReportsSelDlg(QWidget* parent, QString editorProgram)
 
     auto* tools = new QVBoxLayout;
     const auto addTool = [&](const char* name, Command icon, const QString& tip, auto action) {
-        auto* button = new CIconButton(CMainFrame::GetCommandIcon(icon), {}, this);
-        button->setObjectName(name);
-        button->setToolTip(tip);
-        button->setAccessibleName(tip);
+        CIconButton* button = addToolButton(*tools, *this, name, icon, {}, tip);
         connect(button, &QPushButton::clicked, this, action);
-        tools->addWidget(button);
         return button;
     };
     addTool("add", Command::Add, "Добавить шаблон", &CReportsSelDlg::OnAdd);

@@ -4,12 +4,12 @@
 #include "db/column_widths.h"
 #include "db/records.h"
 #include "db/settings.h"
-#include "refdata/money/tool_button.h"
 #include "shared/date_picker.h"
 #include "shared/grid/report_control.h"
 #include "shared/icon_button.h"
 #include "shell/main_frame.h"
 #include "shell/row_combos.h"
+#include "shell/tool_button.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -115,10 +115,13 @@ QWidget* CMoneyDlg::currenciesGroup()
             });
 
     auto* tools = new QVBoxLayout;
-    connect(addToolButton(*tools, *this, "add", Command::Add, "Добавить"), &QPushButton::clicked, this,
-            &CMoneyDlg::OnAdd);
-    connect(addToolButton(*tools, *this, "delete", Command::Remove, "Удалить"), &QPushButton::clicked, this,
-            &CMoneyDlg::OnDelete);
+    for (auto [name, icon, caption, action] :
+         {std::tuple{"add", Command::Add, "Добавить", &CMoneyDlg::OnAdd},
+          {"delete", Command::Remove, "Удалить", &CMoneyDlg::OnDelete}}) {
+        CIconButton* button = addToolButton(*tools, *this, name, icon, caption);
+        button->setEnabled(!isReadOnly());
+        connect(button, &QPushButton::clicked, this, action);
+    }
     tools->addStretch();
 
     auto* group = new QGroupBox("Список валют");

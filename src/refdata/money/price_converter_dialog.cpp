@@ -2,12 +2,12 @@
 
 #include "db/records.h"
 #include "db/settings.h"
-#include "refdata/money/tool_button.h"
 #include "shared/grid/report_control.h"
 #include "shared/icon_button.h"
 #include "shell/grid_rows.h"
 #include "shell/main_frame.h"
 #include "shell/row_combos.h"
+#include "shell/tool_button.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -79,7 +79,9 @@ CConvertCostDlg::CConvertCostDlg(qint64 moneyId, QWidget* parent)
 
     auto* tools = new QVBoxLayout;
     const auto addTool = [&](const char* name, Command icon, const QString& tip, auto action) {
-        connect(addToolButton(*tools, *this, name, icon, {}, tip), &QPushButton::clicked, this, action);
+        CIconButton* button = addToolButton(*tools, *this, name, icon, {}, tip);
+        button->setEnabled(!isReadOnly());
+        connect(button, &QPushButton::clicked, this, action);
     };
     addTool("moveUp", Command::MoveUp, "Переместить вверх", [this] { move(-1); });
     addTool("moveDown", Command::MoveDown, "Переместить вниз", [this] { move(1); });

@@ -3,13 +3,11 @@
 #include "db/column_widths.h"
 #include "db/filters.h"
 #include "db/records.h"
-#include "db/settings.h"
 #include "refdata/catalogue/catalogue_lists.h"
 #include "refdata/catalogue/part_editor.h"
 #include "shared/check_tree.h"
 #include "shared/grid/report_control.h"
 #include "shell/main_frame.h"
-#include "shell/row_combos.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -37,13 +35,12 @@ const __ITEM_MONEY* shownPrice(const __PARTS& part, qint64 moneyId)
 } // namespace
 
 CCostPartsDlg::CCostPartsDlg(QWidget* parent)
-    : CListEditDlg(DialogId::PartPrices, parent), m_tree(new CCheckTreeCtrl),
-      m_name(limitedEdit("name", column_width::kLongName)), m_currency(new QComboBox),
+    : CPriceListDlg(DialogId::PartPrices, Command::Parts, CurrencyChoice::KeepsEdits, parent),
+      m_tree(new CCheckTreeCtrl), m_name(limitedEdit("name", column_width::kLongName)),
       m_grid(new CReportControl)
 {
     setObjectName("partPrices");
     setWindowTitle("Стоимость деталей");
-    setWindowIcon(CMainFrame::GetCommandIcon(Command::Parts));
     resize(kInitialSize);
     setMinimumSize(kMinimumSize);
     rememberPlacement("CCostPartsDlg");
@@ -64,9 +61,8 @@ CCostPartsDlg::CCostPartsDlg(QWidget* parent)
     layout->addLayout(buttonRow());
 
     loadLists();
-    m_moneyId = FillMoneyCombo(*m_currency, GetSettingsMoneyId());
+    showCurrencies();
     FillTree();
-    connect(m_currency, &QComboBox::activated, this, &CCostPartsDlg::OnCurrencyChanged);
     connect(m_grid, &CReportControl::focusChanged, this, &CCostPartsDlg::updateButtons);
     connect(m_grid, &CReportControl::rowActivated, this, &CCostPartsDlg::OnModify);
     OnSearch();
@@ -102,17 +98,14 @@ QWidget* CCostPartsDlg::searchGroup()
 
 QWidget* CCostPartsDlg::partsGroup()
 {
-    m_currency->setObjectName("currency");
-    auto* currencyLabel = new QLabel("Валюта");
-    currencyLabel->setBuddy(m_currency);
     const auto addButton = [&](const char* name, const QString& text, Command icon, auto slot) {
         QPushButton* button = commandButton(*this, name, text, icon);
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
     auto* tools = new QHBoxLayout;
-    tools->addWidget(currencyLabel);
-    tools->addWidget(m_currency, 1);
+    tools->addWidget(currencyLabel());
+    tools->addWidget(currencyList(), 1);
     tools->addStretch(1);
     tools->addWidget(addButton("add", "Добавить", Command::Add, &CCostPartsDlg::OnAdd));
     m_delete = addButton("delete", "Удалить", Command::Remove, &CCostPartsDlg::OnDelete);
@@ -139,7 +132,6 @@ QWidget* CCostPartsDlg::partsGroup()
 void CCostPartsDlg::loadLists()
 {
     const CTransactionGuard guard(fb::Access::Read);
-    m_currencies = AcquireMoneyCache();
     m_vehicles.load();
 }
 
@@ -228,7 +220,7 @@ std::unique_ptr<CListRecord> CCostPartsDlg::makeRecord(int row)
                               : static_cast<GridIcon>(part.RowState));
     record->AddTextItem(part.GetFullNumber());
     record->AddTextItem(part.GetDisplayName());
-    const __ITEM_MONEY* price = shownPrice(part, m_moneyId);
+    const __ITEM_MONEY* price = shownPrice(part, currency());
     record->AddNumberItem(price ? price->COST_0 : 0, {.blankIfZero = true});
     record->AddDateItem(price ? price->DATE_0 : QDate());
     return record;
@@ -248,13 +240,12 @@ void CCostPartsDlg::updateButtons()
 
 void CCostPartsDlg::OnCurrencyChanged()
 {
-    m_moneyId = GetComboSelectedId(*m_currency);
     m_grid->redraw();
 }
 
 void CCostPartsDlg::OnAdd()
 {
-    CPartsEditorDlg editor(0, m_moneyId, nullptr, this);
+    CPartsEditorDlg editor(0, currency(), nullptr, this);
     if (editor.exec() != QDialog::Accepted)
         return;
     const __PARTS& part = editor.part();
@@ -280,7 +271,7 @@ void CCostPartsDlg::OnDelete()
 void CCostPartsDlg::OnModify()
 {
     __PARTS* part = focusedPart();
-    if (part && CPartsEditorDlg(0, m_moneyId, part, this).exec() == QDialog::Accepted)
+    if (part && CPartsEditorDlg(0, currency(), part, this).exec() == QDialog::Accepted)
         m_grid->redraw();
 }
 
@@ -312,14 +303,8 @@ void CCostPartsDlg::DropChanges()
     m_grid->redraw();
 }
 
-void ShowCostPartsDlg(QWidget* parent)
+void ShowCostPartsDlg()
 {
-    CMainFrame* frame = CMainFrame::instance();
-    if (frame && frame->ActivateEditorWindow(Command::PartPrices))
-        return;
-    auto window = std::make_unique<CCostPartsDlg>(parent);
-    if (frame)
-        frame->RegisterEditorWindow(Command::PartPrices, std::move(window));
-    else
-        window->exec();
+    ShowPriceList(Command::PartPrices,
+                  [] { return std::make_unique<CCostPartsDlg>(CMainFrame::instance()); });
 }

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "db/caches.h"
 #include "db/tables/parts.h"
 #include "refdata/catalogue/catalogue_lists.h"
-#include "shell/list_dialog.h"
+#include "refdata/prices/price_list_window.h"
 
 #include <set>
 #include <unordered_map>
 
 class CCheckTreeCtrl;
-class CListRecord;
-class CReportControl;
-class QComboBox;
 class QLineEdit;
 
 /// "Стоимость деталей": parts looked up by number, name and the modifications they fit, with their prices in
 /// one currency. Parts and prices are changed in the part editor, which stores them itself; this window holds
 /// only the deletions of the user's parts until "Сохранить".
-class CCostPartsDlg final : public CListEditDlg {
+class CCostPartsDlg final : public CPriceListDlg {
     Q_OBJECT
 
 public:
@@ -36,7 +32,7 @@ private:
     __PARTS& cachedPart(int row);
     __PARTS* focusedPart();
     void updateButtons();
-    void OnCurrencyChanged();
+    void OnCurrencyChanged() override;
     void OnAdd();
     void OnDelete();
     void OnModify();
@@ -45,20 +41,17 @@ private:
     bool SaveChanges() override;
     void DropChanges() override;
 
-    CacheLease m_currencies;
     VehicleLists m_vehicles;
     std::vector<qint64> m_found; ///< the parts of the last search, in the database's order
     std::unordered_map<qint64, __PARTS> m_cache;
     std::set<qint64> m_deleted;
-    qint64 m_moneyId = 0;
 
     CCheckTreeCtrl* m_tree;
     PartNumberEdits m_edits;
     QLineEdit* m_name;
-    QComboBox* m_currency;
     CReportControl* m_grid;
     QPushButton* m_delete = nullptr;
 };
 
 /// The window of the ribbon's "Детали", one for the main frame.
-void ShowCostPartsDlg(QWidget* parent);
+void ShowCostPartsDlg();

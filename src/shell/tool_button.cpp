@@ -1,6 +1,5 @@
-#include "refdata/money/tool_button.h"
+#include "shell/tool_button.h"
 
-#include "db/access_mode.h"
 #include "shared/icon_button.h"
 #include "shell/main_frame.h"
 
@@ -13,7 +12,6 @@ CIconButton* addToolButton(QBoxLayout& tools, QWidget& parent, const char* name,
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setAccessibleName(caption.isEmpty() ? tip : caption);
-    button->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     tools.addWidget(button);
     return button;
 }
