@@ -1,13 +1,15 @@
 #include "shared/icons.h"
 
+#include "shared/drawing.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -38,15 +40,19 @@ public:
     }
 
 private:
+    /// Drawn ahead at the sizes shown most, which is several times faster than drawing it here.
     QPixmap render(QSize size) const
     {
-        QPixmap picture(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        QSvgRenderer drawing(m_path);
-        drawing.setAspectRatioMode(Qt::KeepAspectRatio);
-        drawing.render(&painter);
-        return picture;
+        QFile baked(
+            QString("%1/%2/%3").arg(kBakedIcons).arg(size.width()).arg(QFileInfo(m_path).completeBaseName()));
+        if (size.width() == size.height() && baked.open(QIODevice::ReadOnly)) {
+            const QByteArray pixels = baked.readAll();
+            const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
+                                 size.height(), QImage::Format_ARGB32_Premultiplied);
+            if (pixels.size() == picture.sizeInBytes())
+                return QPixmap::fromImage(picture.copy()); // the copy owns its pixels
+        }
+        return QPixmap::fromImage(renderDrawing(m_path, size));
     }
 
     static QPixmap greyed(const QPixmap& picture)

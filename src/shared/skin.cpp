@@ -282,12 +282,3 @@ QString helpStyleSheet()
         table { border-collapse: collapse; border-color: #a0b8d8; border-style: solid; }
     )";
 }
-
-QString bannerStyleSheet()
-{
-    return R"(
-        #banner { background: white; border-bottom: 1px solid #a0b8d8; }
-        QLabel { color: #54719e; }
-        #productName { color: #15428b; font-size: 17pt; }
-    )";
-}

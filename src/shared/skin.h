@@ -11,6 +11,7 @@ namespace skin {
 inline constexpr QColor kMissing(250, 170, 170);  ///< a required field that is empty
 inline constexpr QColor kReadOnly(234, 242, 253); ///< a field that cannot be changed
 inline constexpr QColor kHeading(21, 66, 139);
+inline constexpr QColor kCaption(84, 113, 158); ///< explanations beside a heading
 inline constexpr QColor kBorder(160, 184, 216);
 inline constexpr QColor kBackdropTop(226, 236, 249);
 inline constexpr QColor kBackdropBottom(178, 202, 234);
@@ -27,5 +28,4 @@ void applySkin();
 void markMissing(QWidget& field, bool missing);
 
 QString ribbonStyleSheet();
-QString bannerStyleSheet();
 QString helpStyleSheet();

@@ -39,9 +39,14 @@ void Backdrop::showEmblem()
 void Backdrop::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Line by line: a gradient brush takes several times as long over a whole screen.
-    for (int line = event->rect().top(); line <= event->rect().bottom(); ++line)
-        painter.fillRect(0, line, width(), 1, shadeAt(line, height()));
+    // In bands of one shade: a gradient brush takes several times as long over a whole screen, and a line at
+    // a time longer than this.
+    for (int line = event->rect().top(), end = line; line <= event->rect().bottom(); line = end) {
+        const QColor shade = shadeAt(line, height());
+        while (++end <= event->rect().bottom() && shadeAt(end, height()) == shade) {
+        }
+        painter.fillRect(0, line, width(), end - line, shade);
+    }
     if (m_emblem.isNull())
         return;
 
