@@ -105,6 +105,18 @@ std::optional<QByteArray> ReportContext::fieldValue(int number, int record) cons
     return std::get<QByteArray>(std::move(*value));
 }
 
+bool ReportContext::appendFieldValue(int number, int record, QByteArray& out) const
+{
+    const std::optional<Value> value = GetFieldValue(number, record);
+    if (!value)
+        return false;
+    if (const auto* text = std::get_if<QString>(&*value))
+        appendEscapedRtfText(out, *text);
+    else
+        out += std::get<QByteArray>(*value);
+    return true;
+}
+
 namespace {
 
 template <class Row>

@@ -52,6 +52,7 @@ public:
     std::optional<Value> GetFieldValue(int number, int record) const;
 
     std::optional<QByteArray> fieldValue(int number, int record) const override;
+    bool appendFieldValue(int number, int record, QByteArray& out) const override;
     QList<int> tableRecords(TableKind kind) const override;
     int photoCount() const override { return static_cast<int>(photoRows().size()); }
     std::optional<QByteArray> photo(int index, int widthTwips) const override;

@@ -263,8 +263,14 @@ void ReportTemplate::ExpandTableRow(QByteArrayView row, QByteArray& out) const
     const QList<int> records = m_source.tableRecords(kind);
     out.reserve(out.size() + records.size() * (row.size() + row.size() / 2));
     for (const int record : records) {
-        appendFilled(out, row, markers,
-                     [&](int, const Marker& marker) { return m_source.fieldValue(marker.number, record); });
+        qsizetype copied = 0;
+        for (const Marker& marker : markers) {
+            out += row.sliced(copied, marker.begin - copied);
+            if (!m_source.appendFieldValue(marker.number, record, out))
+                out += row.sliced(marker.begin, marker.end - marker.begin);
+            copied = marker.end;
+        }
+        out += row.sliced(copied);
     }
 }
 

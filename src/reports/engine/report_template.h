@@ -23,6 +23,15 @@ public:
     /// The field's value as RTF; none for a number that has no value. `record` is a position in the
     /// field's list, or `kExtraRow`; single fields take 0.
     virtual std::optional<QByteArray> fieldValue(int number, int record) const = 0;
+    /// The same, appended to `out`; false, with nothing appended, for a number without a value. Table rows are
+    /// filled through it, so a source may write its values in place.
+    virtual bool appendFieldValue(int number, int record, QByteArray& out) const
+    {
+        const std::optional<QByteArray> value = fieldValue(number, record);
+        if (value)
+            out += *value;
+        return value.has_value();
+    }
     /// The records over which a row of the kind is repeated, in order.
     virtual QList<int> tableRecords(TableKind kind) const = 0;
     virtual int photoCount() const = 0;

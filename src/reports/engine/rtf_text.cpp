@@ -29,8 +29,16 @@ char* appendUnicode(char* out, char16_t unit)
 
 QByteArray EscapeRtfText(QStringView text)
 {
-    QByteArray rtf(text.size() * kLongestEscape, Qt::Uninitialized);
-    char* out = rtf.data();
+    QByteArray rtf;
+    appendEscapedRtfText(rtf, text);
+    return rtf;
+}
+
+void appendEscapedRtfText(QByteArray& rtf, QStringView text)
+{
+    const qsizetype start = rtf.size();
+    rtf.resize(start + text.size() * kLongestEscape);
+    char* out = rtf.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar character = text[i];
         if (character == u'\r' || character == u'\n') {
@@ -52,5 +60,4 @@ QByteArray EscapeRtfText(QStringView text)
             *out++ = *byte;
     }
     rtf.truncate(out - rtf.data());
-    return rtf;
 }
