@@ -2,6 +2,8 @@
 
 #include "platform/code_page.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The longest form of one character: "\u-32768?".
@@ -37,7 +39,10 @@ QByteArray EscapeRtfText(QStringView text)
 void appendEscapedRtfText(QByteArray& rtf, QStringView text)
 {
     const qsizetype start = rtf.size();
-    rtf.resize(start + text.size() * kLongestEscape);
+    const qsizetype needed = start + text.size() * kLongestEscape;
+    if (needed > rtf.capacity())
+        rtf.reserve(std::max(needed, 2 * rtf.capacity())); // a report grows by many small values
+    rtf.resize(needed);
     char* out = rtf.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar character = text[i];
