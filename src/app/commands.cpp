@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include "admin/backup_dialog.h"
 #include "admin/settings_dialog.h"
 #include "admin/users_dialog.h"
 #include "refdata/contracts/contract_card.h"
@@ -24,6 +25,7 @@ CommandTable commandTable()
         {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
         {Command::Users, [](auto& frame) { ShowUsersDlg(&frame); }},
+        {Command::Backup, [](auto& frame) { ShowBackupDlg(&frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
         {Command::PartPrices, [](auto& frame) { ShowCostPartsDlg(&frame); }},
