@@ -57,10 +57,11 @@ public:
         m_backupName->setText(defaultBackupName());
         m_restoreName->setText(kDefaultRestoreName);
 
-        auto* warning = new QLabel("Внимание! Перед выполнением операций по резервному копированию/восстановлению "
-                                   "убедитесь, что База данных  не используется  другими пользователями. "
-                                   "Принудительный разрыв соединения может привести к потере несохраненных "
-                                   "данных.");
+        auto* warning =
+            new QLabel("Внимание! Перед выполнением операций по резервному копированию/восстановлению "
+                       "убедитесь, что База данных  не используется  другими пользователями. "
+                       "Принудительный разрыв соединения может привести к потере несохраненных "
+                       "данных.");
         warning->setObjectName("warning");
         warning->setWordWrap(true);
 
@@ -119,10 +120,7 @@ private:
         return group("Восстановление", fields, m_restoreButton, m_restoreStage, m_restoreBar);
     }
 
-    QFormLayout* formLayout()
-    {
-        return m_forms.emplace_back(new QFormLayout);
-    }
+    QFormLayout* formLayout() { return m_forms.emplace_back(new QFormLayout); }
 
     /// The fields of both groups begin at one line.
     void alignLabels()
@@ -202,16 +200,16 @@ private:
         m_runner.start({.work = std::move(work),
                         .bar = bar,
                         .stage = stage,
-                        .locked = {m_backupFolder, m_backupName, m_backupButton, m_backupFile, m_restoreFolder,
-                                   m_restoreName, m_restoreButton, m_close},
+                        .locked = {m_backupFolder, m_backupName, m_backupButton, m_backupFile,
+                                   m_restoreFolder, m_restoreName, m_restoreButton, m_close},
                         .period = std::chrono::milliseconds(500)});
     }
 
-    /// A failure has been shown by the worker.
+    /// A failure has been shown by the worker, and one to connect again by `DbConnect`.
     void OnServiceFinished(bool succeeded)
     {
-        const bool connected = DbConnect();
-        if (succeeded && connected)
+        DbConnect();
+        if (succeeded)
             ShowTaskMessage("Операция завершена успешно.", {}, MessageButtons::Ok, MessageIcon::Information);
     }
 

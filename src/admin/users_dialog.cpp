@@ -72,8 +72,8 @@ public:
             m_mode->addItem(accessModeCaption(mode), static_cast<int>(mode));
         m_comment->setObjectName("comment");
         m_comment->setTabChangesFocus(true);
-        m_comment->setFixedHeight(m_comment->fontMetrics().lineSpacing() * 3 +
-                                  2 * m_comment->frameWidth() + 8);
+        m_comment->setFixedHeight(m_comment->fontMetrics().lineSpacing() * 3 + 2 * m_comment->frameWidth() +
+                                  8);
         connect(m_comment, &QPlainTextEdit::textChanged, this, &CUserParamDlg::limitComment);
 
         if (user) {
@@ -130,12 +130,15 @@ public:
         };
         if (name.isEmpty())
             return refuse(m_name, "Введите имя пользователя.");
-        if (!m_user && std::ranges::any_of(m_listed, [&](const ServerUser& user) { return user.name == name; }))
-            return refuse(m_name, "Пользователь с таким именем уже существует.", "Пожалуйста, введите другое имя.");
+        if (!m_user &&
+            std::ranges::any_of(m_listed, [&](const ServerUser& user) { return user.name == name; }))
+            return refuse(m_name, "Пользователь с таким именем уже существует.",
+                          "Пожалуйста, введите другое имя.");
         if (!isValidUserName(name))
-            return refuse(m_name, "Недопустимое имя пользователя.",
-                          "Имя пользователя может состоять только из латинских букв и цифр, но первым символом "
-                          "должна быть буква.");
+            return refuse(
+                m_name, "Недопустимое имя пользователя.",
+                "Имя пользователя может состоять только из латинских букв и цифр, но первым символом "
+                "должна быть буква.");
         if (!m_user && password.isEmpty())
             return refuse(m_password, "Введите пароль.");
         if (password != m_repeat->text())

@@ -55,7 +55,8 @@ public:
     static int shownProgress(int percent, std::chrono::milliseconds inStage);
 
 signals:
-    /// On the GUI thread once the worker thread has ended. `succeeded` when the work cleared the aborted flag.
+    /// On the GUI thread once the worker thread has ended. `succeeded` when the work cleared the aborted
+    /// flag.
     void finished(bool succeeded);
 
 protected:

@@ -52,10 +52,13 @@ bool ListServerUsers(QList<ServerUser>& users)
         users.append({.name = account.name, .comment = account.firstName});
 
     const CTransactionGuard guard(fb::Access::Read);
-    return DbRun([&](fb::Statement& statement) {
-        for (ServerUser& user : users)
-            user.mode = GetAccessModeFromRoles(statement, user.name);
-    });
+    if (DbRun([&](fb::Statement& statement) {
+            for (ServerUser& user : users)
+                user.mode = GetAccessModeFromRoles(statement, user.name);
+        }))
+        return true;
+    users.clear();
+    return false;
 }
 
 bool AddServerUser(const ServerUser& user)

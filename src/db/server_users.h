@@ -23,7 +23,7 @@ struct ServerUser {
     std::optional<AccessMode> mode;
 };
 
-/// In the server's order, each with the mode that its roles give.
+/// In the server's order, each with the mode that its roles give; none after a failure.
 bool ListServerUsers(QList<ServerUser>& users);
 bool AddServerUser(const ServerUser& user);
 /// Sends the password only when one is given and the comment only when it is not empty. For the logged-in

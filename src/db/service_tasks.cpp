@@ -99,7 +99,8 @@ std::optional<QString> PrepareBackupFile(const QString& folder, const QString& n
     return path;
 }
 
-std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QString& folder, const QString& name)
+std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QString& folder,
+                                         const QString& name)
 {
     if (backupFile.trimmed().isEmpty()) {
         ShowTaskMessage("Выберите файл резервной копии БД.");

@@ -34,7 +34,8 @@ QString filePathIn(const QString& folder, const QString& name, const QString& ex
 /// file, and gives the backup file's path. None when the backup is not to start; the user has been told why.
 std::optional<QString> PrepareBackupFile(const QString& folder, const QString& name);
 /// The same for a restore, which never replaces a file.
-std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QString& folder, const QString& name);
+std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QString& folder,
+                                         const QString& name);
 
 /// Takes the database offline for a moment to mend and sweep it, then writes the backup. The database is
 /// brought online again on every path that took it offline.

@@ -5,7 +5,8 @@
 
 /// The mode that a login to the database gives the user, as the login dialog finds it; none when the server
 /// refuses the login.
-inline std::optional<AccessMode> modeOnLogin(const QString& database, const QString& user, const QString& password)
+inline std::optional<AccessMode> modeOnLogin(const QString& database, const QString& user,
+                                             const QString& password)
 {
     try {
         fb::Database connection({testServer(), database, user, password});

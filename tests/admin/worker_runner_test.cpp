@@ -40,9 +40,13 @@ struct Window {
     void start(std::function<void()> work)
     {
         outcome.reset();
-        runner.start({.work = std::move(work), .bar = bar, .stage = stage, .locked = {button}, .period = 20ms});
+        runner.start(
+            {.work = std::move(work), .bar = bar, .stage = stage, .locked = {button}, .period = 20ms});
     }
-    bool waitForEnd() { return QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000); }
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000);
+    }
 };
 
 TEST(WorkerRunner, KeepsTheWindowAliveAndItsBarMovingUntilTheWorkEnds)
