@@ -1,6 +1,8 @@
 #include "app/commands.h"
 
+#include "admin/backup_dialog.h"
 #include "admin/settings_dialog.h"
+#include "admin/users_dialog.h"
 #include "refdata/contracts/contract_card.h"
 #include "refdata/money/currencies_dialog.h"
 #include "refdata/money/price_converter_dialog.h"
@@ -23,6 +25,8 @@ CommandTable commandTable()
         {Command::ClientFirms, [](auto& frame) { OpenFirmaCard(kClientFirmsTable, &frame, 0, Modeless); }},
         {Command::ValuerFirms, [](auto& frame) { OpenFirmaCard(kValuerFirmsTable, &frame, 0, Modeless); }},
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
+        {Command::Users, [](auto& frame) { ShowUsersDlg(&frame); }},
+        {Command::Backup, [](auto& frame) { ShowBackupDlg(&frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
         {Command::PartPrices, [](auto&) { ShowCostPartsDlg(); }},

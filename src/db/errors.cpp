@@ -60,6 +60,17 @@ void reportCurrentException()
     } catch (const fb::SQLException& error) {
         if (std::exchange(ReportErrorOnce, false))
             ReportDbError(error.message(), error.engineCode());
+    } catch (...) {
+        reportServiceException();
+    }
+}
+
+void reportServiceException()
+{
+    try {
+        throw;
+    } catch (const fb::SQLException& error) {
+        ReportDbError(error.message(), error.engineCode());
     } catch (const fb::ValueException& error) {
         ShowTaskMessage(error.problem(), error.advice());
     } catch (const std::exception& error) {

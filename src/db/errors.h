@@ -13,3 +13,6 @@ void ReportDbError(const QString& message, int engineCode = 0);
 
 /// Shows the exception that is being handled; call it from a catch block.
 void reportCurrentException();
+/// The same for a call to the service manager, which is an operation of its own: a server error is shown
+/// whatever `ReportErrorOnce` says, and the flag is left alone. Any thread.
+void reportServiceException();

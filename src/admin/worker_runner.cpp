@@ -1,0 +1,129 @@
+#include "admin/worker_runner.h"
+
+#include "common/progress.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+
+/// The bar counts tenths of a per cent, so that its creeping shows.
+constexpr int kBarSteps = 1000;
+constexpr int kStepsPerPercent = kBarSteps / kProgressFinished;
+/// After this long in one stage the bar has gone about two thirds of the way that it may creep.
+constexpr double kCreepSeconds = 30;
+
+} // namespace
+
+WorkerRunner::WorkerRunner(QWidget& window) : m_window(window)
+{
+    window.installEventFilter(this);
+    connect(&m_timer, &QTimer::timeout, this, &WorkerRunner::poll);
+}
+
+WorkerRunner::~WorkerRunner()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+int WorkerRunner::shownProgress(int percent, std::chrono::milliseconds inStage)
+{
+    if (percent >= kProgressFinished)
+        return kBarSteps;
+    const int reached = std::clamp(percent, 0, kProgressFinished - 1) * kStepsPerPercent;
+    const double creepRoom = (kBarSteps - reached) / 2.0;
+    const double seconds = std::chrono::duration<double>(inStage).count();
+    return reached + static_cast<int>(creepRoom * (1 - std::exp(-seconds / kCreepSeconds)));
+}
+
+void WorkerRunner::start(Job job)
+{
+    if (m_thread)
+        return;
+    m_job = std::move(job);
+    SetProgressText({});
+    ResetProgress(); // a poll before the work begins must not see the last one's end
+
+    m_wasEnabled.clear();
+    for (QWidget* widget : std::as_const(m_job.locked)) {
+        m_wasEnabled.append({widget, widget->isEnabled()});
+        widget->setEnabled(false);
+    }
+    if (m_job.bar) {
+        m_job.bar->setRange(0, kBarSteps);
+        m_job.bar->setValue(0);
+        m_job.bar->show();
+    }
+    if (m_job.stage) {
+        m_stageCaption = m_job.stage->text();
+        m_job.stage->show();
+    }
+
+    m_percent = 0;
+    m_inStage.start();
+    m_thread.reset(QThread::create([work = m_job.work] {
+        try {
+            work();
+        } catch (...) {
+            SetProgressAborted(true); // the work shows its errors; this one escaped it
+        }
+        FinishProgress();
+    }));
+    connect(m_thread.get(), &QThread::finished, this, &WorkerRunner::end);
+    m_thread->start();
+    m_timer.start(m_job.period);
+}
+
+void WorkerRunner::poll()
+{
+    const int percent = GetProgressPercent();
+    if (percent != m_percent) {
+        m_percent = percent;
+        m_inStage.restart();
+    }
+    if (m_job.bar) {
+        const int shown = shownProgress(percent, std::chrono::milliseconds(m_inStage.elapsed()));
+        m_job.bar->setValue(std::max(m_job.bar->value(), shown));
+    }
+    if (m_job.stage) {
+        const QString text = GetProgressText();
+        m_job.stage->setText(text.isEmpty() ? m_stageCaption : text);
+    }
+}
+
+void WorkerRunner::end()
+{
+    m_timer.stop();
+    m_thread->wait();
+    m_thread.reset();
+    SetProgressPercent(kProgressNoted);
+    const bool succeeded = !IsProgressAborted();
+
+    for (const auto& [widget, enabled] : std::as_const(m_wasEnabled)) {
+        if (widget)
+            widget->setEnabled(enabled);
+    }
+    if (m_job.bar)
+        m_job.bar->hide();
+    if (m_job.stage) {
+        m_job.stage->setText(m_stageCaption);
+        m_job.stage->hide();
+    }
+    emit finished(succeeded);
+}
+
+bool WorkerRunner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_window || !m_thread)
+        return false;
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}

@@ -1,0 +1,170 @@
+#include "db/service_tasks.h"
+
+#include "common/messages.h"
+#include "common/progress.h"
+#include "db/errors.h"
+#include "db/queries.h"
+#include "platform/firebird/service.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The percentages that the stages begin at.
+constexpr int kStarted = 1;
+constexpr int kShutDown = 15;
+constexpr int kMended = 40;
+constexpr int kSwept = 70;
+constexpr int kConnected = 30;
+
+bool isFolderMade(const QString& folder)
+{
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        return true;
+    ShowTaskMessage("Не удалось создать папку.", "Возможно, у Вас не хватает прав или путь указан неверно.");
+    return false;
+}
+
+bool isShortEnough(const QString& path)
+{
+    if (path.size() < kMaxPathLength)
+        return true;
+    ShowTaskMessage("Файл не может быть создан.", "Путь к файлу слишком длинный.");
+    return false;
+}
+
+/// Creates the file and deletes it again, so that the server, which may run as another user, makes its own.
+bool canBeCreated(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.remove();
+        return true;
+    }
+    ShowTaskMessage("Файл с таким именем не может быть создан.",
+                    "Возможно, у Вас не хватает прав или использованы недопустимые символы в имени файла.");
+    return false;
+}
+
+/// Starts the worker's part of common/progress.h.
+void beginTask()
+{
+    ResetProgress();
+    SetProgressAborted(true);
+    SetProgressPercent(kStarted);
+}
+
+/// With a connection of its own, since the first one may be what failed.
+void bringOnline(const fb::Login& login)
+{
+    try {
+        fb::Service(login).restart(login.database);
+    } catch (...) {
+        reportServiceException();
+    }
+}
+
+} // namespace
+
+QString defaultBackupName(const QDateTime& now)
+{
+    return "BACKUP_VELMS_" + now.toString("dd-MM-yyyy_HH-mm");
+}
+
+QString filePathIn(const QString& folder, const QString& name, const QString& extension)
+{
+    QString path = QDir::fromNativeSeparators(folder);
+    if (!path.endsWith('/'))
+        path += '/';
+    return path + name + extension;
+}
+
+std::optional<QString> PrepareBackupFile(const QString& folder, const QString& name)
+{
+    const QString path = filePathIn(folder, name, ".FBK");
+    if (!isFolderMade(folder) || !isShortEnough(path))
+        return std::nullopt;
+    if (GetAttachedUserCount() > 1 &&
+        !askYesNo("База данных имеет активные соединения других пользователей.",
+                  "Все соединения будут разорваны, что может привести к потере несохраненных данных.\n"
+                  "Желаете продолжить?"))
+        return std::nullopt;
+    if (QFile::exists(path)) {
+        if (!askYesNo("Резервная копия с таким именем уже существует.", "Желаете заменить ее?"))
+            return std::nullopt;
+    } else if (!canBeCreated(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QString& folder,
+                                         const QString& name)
+{
+    if (backupFile.trimmed().isEmpty()) {
+        ShowTaskMessage("Выберите файл резервной копии БД.");
+        return std::nullopt;
+    }
+    const QString path = filePathIn(folder, name, ".FDB");
+    if (!isFolderMade(folder) || !isShortEnough(path))
+        return std::nullopt;
+    if (QFile::exists(path)) {
+        ShowTaskMessage("База данных с таким именем уже существует.",
+                        "Перенесите старую Базу в другой каталог. После восстановления и проверки "
+                        "работоспособности новой Базы, старую можно будет удалить.");
+        return std::nullopt;
+    }
+    if (!canBeCreated(path))
+        return std::nullopt;
+    return RestoreJob{QDir::fromNativeSeparators(backupFile.trimmed()), path};
+}
+
+void BackupThread(const fb::Login& login, const QString& backupFile)
+{
+    beginTask();
+    bool offline = false;
+    std::exception_ptr failure;
+    try {
+        fb::Service service(login);
+        service.shutdown(login.database, kShutdownTimeoutSeconds);
+        offline = true;
+        SetProgressPercent(kShutDown);
+        SetProgressText(kBackupStageText);
+        service.repair(login.database);
+        service.restart(login.database);
+        offline = false;
+        SetProgressPercent(kMended);
+        service.sweep(login.database);
+        SetProgressPercent(kSwept);
+        service.backup(login.database, backupFile);
+        SetProgressAborted(false);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Online first: the message waits for the user, the other users should not.
+    if (offline)
+        bringOnline(login);
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            reportServiceException();
+        }
+    }
+    FinishProgress();
+}
+
+void RestoreThread(const fb::Login& login, const RestoreJob& job)
+{
+    beginTask();
+    try {
+        fb::Service service(login);
+        SetProgressPercent(kConnected);
+        service.restore(job.backupFile, job.database);
+        SetProgressAborted(false);
+    } catch (...) {
+        reportServiceException();
+    }
+    FinishProgress();
+}
