@@ -1,0 +1,52 @@
+#pragma once
+
+// Writes a document as RTF in Windows-1251. Fonts and colours of the file that was read keep their
+// numbers, since carried groups name them; new ones are added after them.
+
+#include "editor/rtf/rtf_carried.h"
+
+#include <QTextBlock>
+
+class RtfDocument;
+class QTextFrame;
+
+namespace rtf {
+
+class Writer {
+public:
+    explicit Writer(const RtfDocument& document);
+
+    QByteArray write();
+
+    QByteArray& out() { return m_out; }
+    /// "\pard …" and the runs; `end` is "\par" or "\cell". Runs that stood before the paragraph's
+    /// definition are written before it unless `withLeading` is false, when `writeLeading` wrote them.
+    void writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading);
+    void writeLeading(const QTextBlock& block);
+    /// Kept control words with their colours as numbers of the colour table.
+    QByteArray resolved(const QString& words);
+    int colorIndex(const QColor& color);
+
+private:
+    void writeFrame(const QTextFrame& frame);
+    void writeRun(const QTextFragment& fragment);
+    void openField(int field);
+    void closeField();
+    QByteArray charWords(const QTextCharFormat& format);
+    QByteArray paragraphWords(const QTextBlock& block, bool inTable);
+    int fontNumber(const QTextCharFormat& format);
+    const Font* font(int number) const;
+    QByteArray escaped(QStringView text, const Font* font) const;
+    QByteArray header();
+
+    const RtfDocument& m_document;
+    const Carried& m_carried;
+    QList<Font> m_fonts;
+    QList<QColor> m_colors;
+    QByteArray m_out;
+    QByteArray m_current; ///< the character words in force; empty after "\pard"
+    int m_field = -1;
+    QByteArray m_beforeField;
+};
+
+} // namespace rtf
