@@ -79,7 +79,6 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
             QTextListFormat listFormat;
             listFormat.setStyle(definition.style);
             listFormat.setIndent(definition.level + 1);
-            listFormat.setProperty(ListWords, definition.words);
             list = cursor.createList(listFormat);
         }
     }

@@ -73,7 +73,6 @@ enum Property : int {
     Unterminated,  ///< bool: the last paragraph, which the file did not end with "\par"
     ParagraphWords,///< QString: paragraph control words kept as text
     TabLeaders,    ///< QString: per tab stop its leader word or "-"
-    ListWords,     ///< QString: of a list, "\pndec" or "\pnlvlblt" with its numbering words
     TableBoundaries, ///< QVariantList of int: the column edges of a table in twips
     RowWords,      ///< QStringList: per row of a table its row control words
     CellWords,     ///< QString: a cell's own control words kept as text

@@ -55,7 +55,6 @@ struct Row {
 struct ListDefinition {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
-    QString words; ///< written back as they were read
 };
 
 using Block = std::variant<Paragraph, Row>;

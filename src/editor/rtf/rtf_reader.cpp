@@ -177,7 +177,6 @@ private:
     std::map<int, int> m_overrides; ///< "\lsN" to its list id
     std::map<std::tuple<int, int>, int> m_listIndex;
     std::map<QString, int> m_oldListIndex;
-    QString m_oldListWords;
     QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
     int m_oldListLevel = 0;
 
@@ -306,6 +305,8 @@ void Reader::closeGroup(const Token&)
     }
     if (m_groups.empty())
         return;
+    if (m_groups.size() == 1 && !m_paragraph.runs.isEmpty())
+        endParagraph(false); // the last paragraph, in the formatting of the document's group
     const Destination closing = state().destination;
     const int field = state().field;
     m_groups.pop_back();
@@ -313,10 +314,10 @@ void Reader::closeGroup(const Token&)
     if (closing == Destination::Picture && state().destination != Destination::Picture)
         finishPicture();
     if (closing == Destination::OldList && state().destination != Destination::OldList) {
-        const QString key = QString::number(m_oldListStyle) + m_oldListWords;
+        const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
         auto [found, added] = m_oldListIndex.try_emplace(key, static_cast<int>(m_result.body.lists.size()));
         if (added)
-            m_result.body.lists.push_back({m_oldListStyle, m_oldListLevel, m_oldListWords});
+            m_result.body.lists.push_back({m_oldListStyle, m_oldListLevel});
         state().para.oldList = found->second;
     }
     if (field >= 0 && field != state().field && field == m_fieldOpen && state().field < 0) {
@@ -345,9 +346,26 @@ void Reader::skipGroup()
 
 QByteArray Reader::captureGroup()
 {
-    const qsizetype begin = m_groups.back().begin;
-    skipGroup();
-    return m_bytes.sliced(begin, m_tokens.position() - begin).toByteArray();
+    // Binary data becomes hexadecimal, and a group that the file does not close is closed.
+    qsizetype copied = m_groups.back().begin;
+    QByteArray group;
+    int depth = 1;
+    while (depth > 0) {
+        const Token token = m_tokens.next();
+        if (token.kind == TokenKind::End)
+            break;
+        depth += (token.kind == TokenKind::Open) - (token.kind == TokenKind::Close);
+        if (token.kind == TokenKind::Binary) {
+            group += m_bytes.sliced(copied, token.begin - copied);
+            group += ' ' + token.data.toByteArray().toHex() + ' ';
+            copied = token.end;
+        }
+    }
+    group += m_bytes.sliced(copied, m_tokens.position() - copied);
+    group += QByteArray(depth, '}');
+    m_groups.pop_back();
+    m_states.pop_back();
+    return group;
 }
 
 /// The first word of a group that names what the group holds. True when the group has been dealt with.
@@ -393,7 +411,6 @@ bool Reader::destinationWord(QByteArrayView name)
         return true; // its picture is read as any other
     if (name == "pn") {
         current.destination = Destination::OldList;
-        m_oldListWords.clear();
         m_oldListStyle = QTextListFormat::ListDecimal;
         m_oldListLevel = 0;
         return true;
@@ -531,9 +548,6 @@ void Reader::word(const Token& token)
         }
         if (name == "pnlvl")
             m_oldListLevel = std::clamp(token.parameter - 1, 0, 8);
-        if (name == "pnlvlblt" || name == "pnlvlbody" || name == "pnlvlcont" || name == "pnlvl" ||
-            name == "pnstart" || name == "pnindent" || name == "pnhang" || name == "pnsp")
-            m_oldListWords += keptWord(name, token);
         return;
     }
     case Destination::Unicode:
@@ -1108,10 +1122,8 @@ int Reader::listOf(const ParaState& para)
     if (format == 255)
         return -1;
     const QTextListFormat::Style style = styleOfFormat(format);
-    QString words = style == QTextListFormat::ListDisc ? "\\pnlvlblt" : "\\pnlvlbody";
-    words += "\\pnindent360";
     const int index = static_cast<int>(m_result.body.lists.size());
-    m_result.body.lists.push_back({style, para.listLevel, words});
+    m_result.body.lists.push_back({style, para.listLevel});
     m_listIndex[key] = index;
     return index;
 }

@@ -76,6 +76,8 @@ QByteArray Writer::header()
         }
         out += "}\n";
     }
+    if (!m_lists.isEmpty())
+        out += listTables();
     QList<QByteArray> sectionGroups;
     for (const QByteArray& group : m_carried.groups) {
         if (group.startsWith("{\\info"))
@@ -97,6 +99,36 @@ QByteArray Writer::header()
     for (const QByteArray& group : sectionGroups)
         out += group + '\n';
     return out;
+}
+
+QByteArray Writer::listTables() const
+{
+    QByteArray lists = "{\\*\\listtable";
+    QByteArray overrides = "{\\*\\listoverridetable";
+    for (qsizetype i = 0; i < m_lists.size(); ++i) {
+        const QTextListFormat::Style style = m_lists[i]->format().style();
+        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                            style == QTextListFormat::ListSquare;
+        const int format = bullet                                          ? 23
+                           : style == QTextListFormat::ListUpperRoman ? 1
+                           : style == QTextListFormat::ListLowerRoman ? 2
+                           : style == QTextListFormat::ListUpperAlpha ? 3
+                           : style == QTextListFormat::ListLowerAlpha ? 4
+                                                                      : 0;
+        const qint64 id = i + 1;
+        lists += "{\\list" + number("listtemplateid", id);
+        for (int level = 0; level < 9; ++level) {
+            lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
+                     "\\leveljc0\\levelfollow0\\levelstartat1";
+            lists += bullet ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
+                            : "{\\leveltext\\'02" + hexEscape(static_cast<unsigned char>(level)) +
+                                  ".;}{\\levelnumbers\\'01;}";
+            lists += number("fi", -360) + number("li", 720 * (level + 1)) + "}";
+        }
+        lists += number("listid", id) + "}";
+        overrides += "{\\listoverride" + number("listid", id) + "\\listoverridecount0" + number("ls", id) + "}";
+    }
+    return lists + "}\n" + overrides + "}\n";
 }
 
 void Writer::writeFrame(const QTextFrame& frame)
@@ -146,7 +178,7 @@ void Writer::writeParagraph(const QTextBlock& block, bool inTable, QByteArrayVie
     }
     closeField();
     if (!written) {
-        m_out += charWords(block.charFormat());
+        writeWords(charWords(block.charFormat()));
         m_current.clear();
     }
     m_out += end;
@@ -164,10 +196,8 @@ void Writer::writeRun(const QTextFragment& fragment)
             openField(field);
     }
     const QByteArray words = charWords(format);
-    if (words != m_current) {
-        m_out += words;
-        m_current = words;
-    }
+    if (words != m_current)
+        writeWords(words);
     const QString text = fragment.text();
     if (format.isImageFormat()) {
         const QTextImageFormat image = format.toImageFormat();
@@ -225,6 +255,17 @@ void Writer::closeField()
     m_out += "}}";
     m_field = -1;
     m_current = m_beforeField; // the group took its formatting with it
+    m_superscript = m_current.contains("\\super");
+}
+
+void Writer::writeWords(const QByteArray& words)
+{
+    // The office would break the line where "\plain" ends a superscript.
+    if (m_current.contains("\\super") || (m_current.isEmpty() && m_superscript))
+        m_out += "\\nosupersub";
+    m_out += words;
+    m_current = words;
+    m_superscript = words.contains("\\super");
 }
 
 QByteArray Writer::charWords(const QTextCharFormat& format)
@@ -326,26 +367,12 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
     }
     out += resolved(format.stringProperty(ParagraphWords));
     if (const QTextList* list = block.textList()) {
-        const QTextListFormat listFormat = list->format();
-        const QString words = listFormat.stringProperty(ListWords);
-        out += "{\\*\\pn" + resolved(words.isEmpty() ? QString("\\pnlvlbody\\pnindent360") : words);
-        switch (listFormat.style()) {
-        case QTextListFormat::ListDisc:
-        case QTextListFormat::ListCircle:
-        case QTextListFormat::ListSquare:
-            if (!words.contains("\\pnlvlblt"))
-                out += "\\pnlvlblt";
-            out += "{\\pntxtb\\'95}}";
-            break;
-        default: {
-            const char* style = listFormat.style() == QTextListFormat::ListLowerAlpha   ? "\\pnlcltr"
-                                : listFormat.style() == QTextListFormat::ListUpperAlpha ? "\\pnucltr"
-                                : listFormat.style() == QTextListFormat::ListLowerRoman ? "\\pnlcrm"
-                                : listFormat.style() == QTextListFormat::ListUpperRoman ? "\\pnucrm"
-                                                                                        : "\\pndec";
-            out += QByteArray(style) + "{\\pntxta .}}";
+        qsizetype number = m_lists.indexOf(list);
+        if (number < 0) {
+            number = m_lists.size();
+            m_lists << list;
         }
-        }
+        out += ::rtf::number("ls", number + 1) + ::rtf::number("ilvl", std::clamp(list->format().indent() - 1, 0, 8));
     }
     return out;
 }

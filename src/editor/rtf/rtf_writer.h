@@ -6,6 +6,7 @@
 #include "editor/rtf/rtf_carried.h"
 
 #include <QTextBlock>
+#include <QTextList>
 
 class RtfDocument;
 class QTextFrame;
@@ -32,19 +33,23 @@ private:
     void writeRun(const QTextFragment& fragment);
     void openField(int field);
     void closeField();
+    void writeWords(const QByteArray& words);
     QByteArray charWords(const QTextCharFormat& format);
     QByteArray paragraphWords(const QTextBlock& block, bool inTable);
     int fontNumber(const QTextCharFormat& format);
     const Font* font(int number) const;
     QByteArray escaped(QStringView text, const Font* font) const;
     QByteArray header();
+    QByteArray listTables() const;
 
     const RtfDocument& m_document;
     const Carried& m_carried;
     QList<Font> m_fonts;
     QList<QColor> m_colors;
+    QList<const QTextList*> m_lists; ///< in the order of their first paragraphs
     QByteArray m_out;
     QByteArray m_current; ///< the character words in force; empty after "\pard"
+    bool m_superscript = false; ///< in force, though "\pard" cleared `m_current`
     int m_field = -1;
     QByteArray m_beforeField;
 };
