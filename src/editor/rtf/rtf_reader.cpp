@@ -2,6 +2,7 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_tokens.h"
 #include "editor/rtf/rtf_words.h"
 
@@ -143,7 +144,7 @@ private:
     void endRow();
     void markLeading();
     int listOf(const ParaState& para);
-    QTextBlockFormat blockFormat(const ParaState& para);
+    QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para);
 
     Tokenizer m_tokens;
     QByteArrayView m_bytes;
@@ -1062,9 +1063,8 @@ void Reader::markLeading()
         run.format.setProperty(Leading, true);
 }
 
-QTextBlockFormat Reader::blockFormat(const ParaState& para)
+QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& para)
 {
-    QTextBlockFormat format = m_paragraph.format;
     format.setAlignment(para.alignment);
     if (para.left)
         format.setLeftMargin(pixels(para.left));
@@ -1132,7 +1132,7 @@ void Reader::endParagraph(bool terminated)
 {
     const ParaState& para = state().para;
     Paragraph done = std::exchange(m_paragraph, Paragraph());
-    done.format = blockFormat(para);
+    done.format = blockFormat(done.format, para);
     done.list = listOf(para);
     done.terminated = terminated;
     done.mark = charFormat();
@@ -1238,6 +1238,9 @@ void Reader::finishPicture()
     static_cast<QTextCharFormat&>(format) = charFormat();
     format.setObjectType(QTextFormat::ImageObject);
     format.setName(QString("rtf-picture:%1").arg(index));
+    const QSizeF size = pictureSize(picture);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
     format.setProperty(PictureIndex, index);
     appendRun(QString(QChar::ObjectReplacementCharacter), format);
 }
