@@ -101,9 +101,9 @@ TEST_F(ShippedTemplates, TheCalculationLooksTheSameOnPaper)
     const QStringList before =
         pdfPages(officePdf(writeScratchFile("calculation.rtf", report), QFileInfo(scratchPath("x")).path()),
                  folder + "/calculation-original");
-    const QStringList after =
-        pdfPages(officePdf(writeScratchFile("calculation-saved.rtf", ours), QFileInfo(scratchPath("x")).path()),
-                 folder + "/calculation-saved");
+    const QStringList after = pdfPages(
+        officePdf(writeScratchFile("calculation-saved.rtf", ours), QFileInfo(scratchPath("x")).path()),
+        folder + "/calculation-saved");
     ASSERT_EQ(after.size(), before.size());
     ASSERT_GE(before.size(), 3);
     for (qsizetype page = 0; page < before.size(); ++page) {
@@ -120,7 +120,10 @@ TEST_F(ShippedTemplates, TheCalculationLooksTheSameOnPaper)
 }
 
 /// RTF written by other programs, kept beside the sources.
-QDir samplesFolder() { return QDir(sourcePath("../shared/rtf-samples")); }
+QDir samplesFolder()
+{
+    return QDir(sourcePath("../shared/rtf-samples"));
+}
 
 TEST(OtherProgramsFiles, TheOfficeReadsTheSameWordsFromOurCopies)
 {

@@ -4,10 +4,10 @@
 #include "support/testing.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QTextBlock>
 #include <QTextList>
 #include <QTextTable>
+#include <QtEndian>
 
 namespace {
 
@@ -69,12 +69,14 @@ QByteArray dib(int width, int height, QColor color)
 TEST(RtfReading, CharacterFormatting)
 {
     RtfDocument rtf;
-    EXPECT_THAT(rtf.load(document(R"(\pard\plain\f0\fs28 big {\b bold} {\i italic} {\ul under} {\uldb twice} )"
-                                  R"({\strike struck} {\super up} {\sub down} {\cf1 red} {\highlight2 marked} )"
-                                  R"({\lang1033 english} {\f1 arial} {\v hidden} {\up6 raised}\par)")),
-                IsEmpty());
+    EXPECT_THAT(
+        rtf.load(document(R"(\pard\plain\f0\fs28 big {\b bold} {\i italic} {\ul under} {\uldb twice} )"
+                          R"({\strike struck} {\super up} {\sub down} {\cf1 red} {\highlight2 marked} )"
+                          R"({\lang1033 english} {\f1 arial} {\v hidden} {\up6 raised}\par)")),
+        IsEmpty());
     const QTextDocument& text = rtf.text();
-    EXPECT_EQ(text.toPlainText(), "big bold italic under twice struck up down red marked english arial hidden raised");
+    EXPECT_EQ(text.toPlainText(),
+              "big bold italic under twice struck up down red marked english arial hidden raised");
     EXPECT_EQ(formatOf(text, "big").fontPointSize(), 14);
     EXPECT_EQ(formatOf(text, "big").fontFamilies().toStringList(), QStringList{"Times New Roman"});
     EXPECT_EQ(formatOf(text, "bold").fontWeight(), QFont::Bold);
@@ -93,8 +95,8 @@ TEST(RtfReading, CharacterFormatting)
 
     // And each of them is written back.
     const QByteArray saved = rtf.save();
-    for (const char* word : {"\\fs28", "\\b ", "\\i ", "\\ul ", "\\uldb", "\\strike", "\\super", "\\sub", "\\cf1",
-                             "\\highlight2", "\\lang1033", "\\f1", "\\v ", "\\up6"})
+    for (const char* word : {"\\fs28", "\\b ", "\\i ", "\\ul ", "\\uldb", "\\strike", "\\super", "\\sub",
+                             "\\cf1", "\\highlight2", "\\lang1033", "\\f1", "\\v ", "\\up6"})
         EXPECT_THAT(saved.toStdString(), HasSubstr(word));
 }
 
@@ -125,19 +127,20 @@ TEST(RtfReading, ParagraphFormatting)
     EXPECT_FALSE(blockOf(text, "right").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 
     const QByteArray saved = rtf.save();
-    for (const char* words : {"\\qc\\li567\\ri283\\fi-283\\sb120\\sa240\\sl360\\slmult1", "\\tqr\\tldot\\tx5000\\tx7000",
-                              "\\keepn", "\\sl-300\\slmult0", "\\pagebb"})
+    for (const char* words : {"\\qc\\li567\\ri283\\fi-283\\sb120\\sa240\\sl360\\slmult1",
+                              "\\tqr\\tldot\\tx5000\\tx7000", "\\keepn", "\\sl-300\\slmult0", "\\pagebb"})
         EXPECT_THAT(saved.toStdString(), HasSubstr(words));
 }
 
 TEST(RtfReading, BulletsAndNumbersFromEitherKindOfList)
 {
     RtfDocument rtf;
-    rtf.load(document(R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\'95;}}\listid7})"
-                      R"({\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid8}})"
-                      R"({\*\listoverridetable{\listoverride\listid7\ls1}{\listoverride\listid8\ls2}})"
-                      R"(\pard\ls1 dot\par\pard\ls2 one\par\pard\ls2 two\par)"
-                      R"(\pard{\*\pn\pnlvlbody\pnucrm\pnstart1{\pntxta .}}{\pntext I.\tab}roman\par)"));
+    rtf.load(
+        document(R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\'95;}}\listid7})"
+                 R"({\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid8}})"
+                 R"({\*\listoverridetable{\listoverride\listid7\ls1}{\listoverride\listid8\ls2}})"
+                 R"(\pard\ls1 dot\par\pard\ls2 one\par\pard\ls2 two\par)"
+                 R"(\pard{\*\pn\pnlvlbody\pnucrm\pnstart1{\pntxta .}}{\pntext I.\tab}roman\par)"));
     const QTextDocument& text = rtf.text();
     EXPECT_EQ(text.toPlainText(), "dot\none\ntwo\nroman") << "the numbers are the list's, not text";
     ASSERT_TRUE(text.find("dot").block().textList());
@@ -207,7 +210,8 @@ TEST(RtfReading, TablesWithWidthsBordersShadingAndMergedCells)
 
     // Written back, each row is whole by itself, the covered cell among them.
     const QString saved = QString::fromLatin1(rtf.save());
-    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\brdrcf1\clcbpat2\cellx2000\clvertalc\cellx5000)"))
+    EXPECT_TRUE(saved.contains(
+        R"(\trowd\trleft0\trgaph70\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\brdrcf1\clcbpat2\cellx2000\clvertalc\cellx5000)"))
         << saved.toStdString();
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\cellx5000)"));
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmgf\cellx2000\cellx3000\cellx5000)"));
@@ -242,11 +246,11 @@ TEST(RtfReading, PicturesAsHexOrBinaryData)
     metafile += record + QByteArray::fromHex("030000000000");
 
     RtfDocument rtf;
-    const QByteArray rtfBytes = document(R"({\pict\pngblip\picw4\pich2\picwgoal600\pichgoal300 )" + red.toHex() + "}" +
-                                         R"({\pict\pngblip\picw4\pich2\bin)" + QByteArray::number(red.size()) + " " +
-                                         red + "}" + R"({\pict\dibitmap0\picw3\pich3 )" + blue.toHex() + "}" +
-                                         R"({\pict\wmetafile8\picw100\pich100 )" + metafile.toHex() + "}" +
-                                         R"({\pict\emfblip\picw2540\pich2540 0102030405}\par)");
+    const QByteArray rtfBytes = document(
+        R"({\pict\pngblip\picw4\pich2\picwgoal600\pichgoal300 )" + red.toHex() + "}" +
+        R"({\pict\pngblip\picw4\pich2\bin)" + QByteArray::number(red.size()) + " " + red + "}" +
+        R"({\pict\dibitmap0\picw3\pich3 )" + blue.toHex() + "}" + R"({\pict\wmetafile8\picw100\pich100 )" +
+        metafile.toHex() + "}" + R"({\pict\emfblip\picw2540\pich2540 0102030405}\par)");
     EXPECT_THAT(rtf.load(rtfBytes), IsEmpty());
     ASSERT_EQ(rtf.carried.pictures.size(), 5);
     EXPECT_EQ(rtf.carried.pictures[0].data, red);
@@ -260,7 +264,8 @@ TEST(RtfReading, PicturesAsHexOrBinaryData)
     EXPECT_EQ(shown(2).pixelColor(1, 1), QColor(Qt::blue));
     EXPECT_EQ(shown(3).pixelColor(1, 1), QColor(Qt::blue)) << "the bitmap inside the metafile";
     EXPECT_EQ(shown(4).size(), QSize(96, 96)) << "a box of the size of a metafile not drawn";
-    const QTextImageFormat first = formatOf(rtf.text(), QString(QChar::ObjectReplacementCharacter)).toImageFormat();
+    const QTextImageFormat first =
+        formatOf(rtf.text(), QString(QChar::ObjectReplacementCharacter)).toImageFormat();
     EXPECT_EQ(rtf::twips(first.width()), 600);
     EXPECT_EQ(rtf::twips(first.height()), 300);
 
@@ -291,9 +296,9 @@ TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)
     const QByteArray object = R"({\object\objemb{\*\objclass Equation.3}{\*\objdata 0102}{\result x}})";
     const QByteArray note = R"({\footnote\pard\plain {\chftn} Note.})";
     RtfDocument rtf;
-    rtf.load(document(R"({\info{\title Heading}})" + footer +
-                      R"(\pard before )" + object + R"( middle)" + note +
-                      R"( {\field{\*\fldinst HYPERLINK "http://example.org"}{\fldrslt {\ul link}}} after\par)"));
+    rtf.load(
+        document(R"({\info{\title Heading}})" + footer + R"(\pard before )" + object + R"( middle)" + note +
+                 R"( {\field{\*\fldinst HYPERLINK "http://example.org"}{\fldrslt {\ul link}}} after\par)"));
     EXPECT_THAT(rtf.carried.groups, ElementsAre(R"({\info{\title Heading}})", footer));
     EXPECT_THAT(rtf.carried.objects, ElementsAre(object, note));
     EXPECT_EQ(rtf.text().toPlainText(), QString("before \uFFFC middle\uFFFC link after"));
@@ -301,7 +306,8 @@ TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)
     const QByteArray saved = rtf.save();
     EXPECT_TRUE(saved.contains(footer));
     EXPECT_TRUE(saved.contains("before " + object + " middle" + note));
-    EXPECT_TRUE(saved.contains(R"({\field{\*\fldinst HYPERLINK "http://example.org"}{\fldrslt \plain\f0\fs24\ul link}})"))
+    EXPECT_TRUE(saved.contains(
+        R"({\field{\*\fldinst HYPERLINK "http://example.org"}{\fldrslt \plain\f0\fs24\ul link}})"))
         << saved.toStdString();
 }
 
@@ -320,6 +326,7 @@ TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
         {R"({\rtf1 deep )" + QByteArray(100000, '{') + "inside" + QByteArray(100000, '}') + " out}",
          "deep inside out", "слишком глубоко"},
         {R"({\rtf1 a\u99999999999999999999 b\fs-2147483649 c\'zz\'4 \cellx-5\row d\cell\bin-3 e})", "", ""},
+        {R"({\rtf1 text{\footer cut within a word\)", "text", "оборван"},
     };
     for (const Case& c : cases) {
         RtfDocument rtf;
@@ -331,7 +338,7 @@ TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
             EXPECT_THAT(problems.join(' ').toStdString(), HasSubstr(c.problem.toStdString()));
         }
         RtfDocument again;
-        again.load(rtf.save()); // and what is written reads again
+        EXPECT_THAT(again.load(rtf.save()), IsEmpty()) << "what is written is whole";
     }
 }
 

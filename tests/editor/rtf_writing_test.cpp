@@ -68,8 +68,8 @@ TEST(RtfWriting, EachRowStandsAlone)
     QTextCursor cursor(&rtf.text());
     cursor.insertText("Работы", font(12));
     QTextTableFormat format;
-    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
-                                      QTextLength(QTextLength::FixedLength, 200)});
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 200)});
     QTextTable* table = cursor.insertTable(2, 2, format);
     table->cellAt(0, 0).firstCursorPosition().insertText("[1]", font(10));
     table->cellAt(0, 1).firstCursorPosition().insertText("[461] {", font(10));
@@ -129,10 +129,14 @@ TEST(RtfWriting, SavingWhatWasSavedGivesTheSameBytes)
     EXPECT_EQ(second.save(), once);
     // The tags around the row stay outside it, so that the engine removes the row whole.
     EXPECT_THAT(once.toStdString(), HasSubstr(R"(\{732<>''\}\trowd)"));
-    EXPECT_THAT(once.toStdString(), HasSubstr(R"(\row)" "\n" R"(\{732\}\pard)"));
+    EXPECT_THAT(once.toStdString(), HasSubstr(R"(\row)"
+                                              "\n"
+                                              R"(\{732\}\pard)"));
     EXPECT_THAT(once.toStdString(), HasSubstr(R"(\cf1)"));
     EXPECT_THAT(once.toStdString(), HasSubstr(R"(\f1\fs24 \'b7\tab \plain\f0\fs24 item\line second line)"));
-    EXPECT_THAT(once.toStdString(), Not(HasSubstr(R"(\par)" "\n}"))) << "the last paragraph had no mark";
+    EXPECT_THAT(once.toStdString(), Not(HasSubstr(R"(\par)"
+                                                  "\n}")))
+        << "the last paragraph had no mark";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "editor/rtf/rtf_document.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -20,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     first.load(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const QByteArray once = first.save();
     RtfDocument second;
-    if (!second.load(once).isEmpty())
-        std::abort(); // what the writer writes is read without a complaint
+    const QStringList problems = second.load(once);
+    if (!problems.isEmpty()) { // what the writer writes is read without a complaint
+        qCritical() << problems << "in" << once;
+        std::abort();
+    }
     second.save();
     return 0;
 }

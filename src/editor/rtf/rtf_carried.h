@@ -14,8 +14,14 @@ namespace rtf {
 
 /// Geometry of the text document is in pixels of 1/96 inch, as its fonts are laid out.
 constexpr double kTwipsPerPixel = 15.0;
-inline double pixels(int twips) { return twips / kTwipsPerPixel; }
-inline int twips(double pixels) { return qRound(pixels * kTwipsPerPixel); }
+inline double pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+inline int twips(double pixels)
+{
+    return qRound(pixels * kTwipsPerPixel);
+}
 
 struct Font {
     int number = 0;
@@ -63,22 +69,22 @@ struct Carried {
 /// Properties in the formats of the text document.
 enum Property : int {
     FontNumber = QTextFormat::UserProperty + 1, ///< int: the font table entry of a run
-    Language,      ///< int: the language code of a run
-    Hidden,        ///< bool: "\v"
-    Leading,       ///< bool: a run that stood before its paragraph's (or row's) definition
-    FieldIndex,    ///< int: the run is the shown result of that field
-    ObjectIndex,   ///< int: the character stands for that carried group
-    PictureIndex,  ///< int: the image is that picture
-    Phantom,       ///< bool: a block that the text document needs and the file did not have
-    Unterminated,  ///< bool: the last paragraph, which the file did not end with "\par"
-    ParagraphWords,///< QString: paragraph control words kept as text
-    TabLeaders,    ///< QString: per tab stop its leader word or "-"
+    Language,                                   ///< int: the language code of a run
+    Hidden,                                     ///< bool: "\v"
+    Leading,         ///< bool: a run that stood before its paragraph's (or row's) definition
+    FieldIndex,      ///< int: the run is the shown result of that field
+    ObjectIndex,     ///< int: the character stands for that carried group
+    PictureIndex,    ///< int: the image is that picture
+    Phantom,         ///< bool: a block that the text document needs and the file did not have
+    Unterminated,    ///< bool: the last paragraph, which the file did not end with "\par"
+    ParagraphWords,  ///< QString: paragraph control words kept as text
+    TabLeaders,      ///< QString: per tab stop its leader word or "-"
     TableBoundaries, ///< QVariantList of int: the column edges of a table in twips
-    RowWords,      ///< QStringList: per row of a table its row control words
-    CellWords,     ///< QString: a cell's own control words kept as text
-    CellBorders,   ///< QStringList: top, left, bottom, right border words of a cell
-    Absent,        ///< bool: a cell where the row has none, beside a narrower row
-    RunWords,      ///< QString: character control words kept as text ("\up6")
+    RowWords,        ///< QStringList: per row of a table its row control words
+    CellWords,       ///< QString: a cell's own control words kept as text
+    CellBorders,     ///< QStringList: top, left, bottom, right border words of a cell
+    Absent,          ///< bool: a cell where the row has none, beside a narrower row
+    RunWords,        ///< QString: character control words kept as text ("\up6")
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

@@ -27,13 +27,13 @@ struct Paragraph {
 };
 
 struct CellDefinition {
-    int right = 0; ///< "\cellxN", from the left margin
+    int right = 0;                                                   ///< "\cellxN", from the left margin
     QStringList borders{QString(), QString(), QString(), QString()}; ///< top, left, bottom, right
     QString words;
     QColor shading;
     Qt::Alignment verticalAlignment = Qt::AlignTop;
-    bool mergeFirst = false, merged = false;               ///< "\clmgf", "\clmrg"
-    bool verticalFirst = false, verticallyMerged = false;  ///< "\clvmgf", "\clvmrg"
+    bool mergeFirst = false, merged = false;              ///< "\clmgf", "\clmrg"
+    bool verticalFirst = false, verticallyMerged = false; ///< "\clvmgf", "\clvmrg"
 };
 
 struct RowDefinition {

@@ -132,7 +132,9 @@ QByteArray pictureGroup(const Picture& picture)
     QByteArray out = "{\\pict\\" + picture.kind;
     if (picture.kindParameter >= 0)
         out += QByteArray::number(picture.kindParameter);
-    const auto number = [&](const char* word, int value) { out += '\\' + QByteArray(word) + QByteArray::number(value); };
+    const auto number = [&](const char* word, int value) {
+        out += '\\' + QByteArray(word) + QByteArray::number(value);
+    };
     number("picw", picture.width);
     number("pich", picture.height);
     if (picture.goalWidth > 0)
@@ -143,8 +145,10 @@ QByteArray pictureGroup(const Picture& picture)
         number("picscalex", picture.scaleX);
     if (picture.scaleY != 100)
         number("picscaley", picture.scaleY);
-    const std::pair<const char*, int> crops[] = {{"piccropt", picture.cropTop}, {"piccropb", picture.cropBottom},
-                                                 {"piccropl", picture.cropLeft}, {"piccropr", picture.cropRight}};
+    const std::pair<const char*, int> crops[] = {{"piccropt", picture.cropTop},
+                                                 {"piccropb", picture.cropBottom},
+                                                 {"piccropl", picture.cropLeft},
+                                                 {"piccropr", picture.cropRight}};
     for (const auto& [word, value] : crops) {
         if (value != 0)
             number(word, value);

@@ -34,7 +34,7 @@ struct CharState {
     int vertical = 0;     ///< 1 superscript, 2 subscript
     int color = 0, background = 0;
     int language = -1;
-    int caps = 0; ///< 1 all capitals, 2 small capitals
+    int caps = 0;    ///< 1 all capitals, 2 small capitals
     int spacing = 0; ///< twips
     QByteArray words;
 
@@ -83,17 +83,23 @@ struct ListLevels {
 };
 
 /// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell.
-enum class BorderTarget { None, Paragraph, Row, CellTop, CellLeft, CellBottom, CellRight, Run };
+enum class BorderTarget { None, Paragraph, Row, CellTop, CellLeft, CellBottom, CellRight };
 
 QTextListFormat::Style styleOfFormat(int format)
 {
     switch (format) {
-    case 1: return QTextListFormat::ListUpperRoman;
-    case 2: return QTextListFormat::ListLowerRoman;
-    case 3: return QTextListFormat::ListUpperAlpha;
-    case 4: return QTextListFormat::ListLowerAlpha;
-    case 23: return QTextListFormat::ListDisc;
-    default: return QTextListFormat::ListDecimal;
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    case 23:
+        return QTextListFormat::ListDisc;
+    default:
+        return QTextListFormat::ListDecimal;
     }
 }
 
@@ -111,7 +117,7 @@ private:
 
     void openGroup(const Token& token);
     void closeGroup(const Token& token);
-    void skipGroup(); ///< the rest of the group just opened
+    void skipGroup();          ///< the rest of the group just opened
     QByteArray captureGroup(); ///< the whole group just opened, as bytes
     void word(const Token& token);
     bool destinationWord(QByteArrayView name);
@@ -168,7 +174,6 @@ private:
     QList<Cell> m_cells;
     Cell m_openCell;
     BorderTarget m_border = BorderTarget::None;
-    QByteArray m_runBorder;
 
     // Tables of the document's beginning, being read.
     Font* m_font = nullptr;
@@ -363,7 +368,15 @@ QByteArray Reader::captureGroup()
         }
     }
     group += m_bytes.sliced(copied, m_tokens.position() - copied);
-    group += QByteArray(depth, '}');
+    if (depth > 0) {
+        // Cut off: a backslash at the end would escape the brace that closes the group.
+        qsizetype backslashes = 0;
+        while (backslashes < group.size() && group[group.size() - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2)
+            group.chop(1);
+        group += QByteArray(depth, '}');
+    }
     m_groups.pop_back();
     m_states.pop_back();
     return group;
@@ -374,15 +387,67 @@ bool Reader::destinationWord(QByteArrayView name)
 {
     GroupState& current = state();
     static const QByteArrayView kSkipped[] = {
-        "stylesheet", "listtext",   "pntext",     "revtbl",      "rsidtbl",  "generator",  "xmlnstbl",
-        "pgdsctbl",   "filetbl",    "themedata",  "colorschememapping", "latentstyles", "datastore",
-        "mmathPr",    "nonshppict", "pntxta",     "pntxtb",      "fldtype",  "panose",     "falt",
-        "leveltext",  "levelnumbers", "listname", "blipuid",     "picprop",  "xmlopen",    "xmlclose",
-        "htmltag",    "mhtmltag",   "wgrffmtfilter", "protusertbl", "docvar", "userprops", "template",
-        "keywords",   "bkmkstart",  "bkmkend",    "fontemb",     "fontfile", "tc",         "tcn",
-        "xe",         "txe",        "rxe",        "ftnsep",      "ftnsepc",  "ftncn",      "aftnsep",
-        "aftnsepc",   "aftncn",     "passwordhash", "defchp",    "defpap",   "oldcprops",  "oldpprops",
-        "oldtprops",  "oldsprops",  "listpicture", "nesttableprops", "factoidname", "background",
+        "stylesheet",
+        "listtext",
+        "pntext",
+        "revtbl",
+        "rsidtbl",
+        "generator",
+        "xmlnstbl",
+        "pgdsctbl",
+        "filetbl",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "mmathPr",
+        "nonshppict",
+        "pntxta",
+        "pntxtb",
+        "fldtype",
+        "panose",
+        "falt",
+        "leveltext",
+        "levelnumbers",
+        "listname",
+        "blipuid",
+        "picprop",
+        "xmlopen",
+        "xmlclose",
+        "htmltag",
+        "mhtmltag",
+        "wgrffmtfilter",
+        "protusertbl",
+        "docvar",
+        "userprops",
+        "template",
+        "keywords",
+        "bkmkstart",
+        "bkmkend",
+        "fontemb",
+        "fontfile",
+        "tc",
+        "tcn",
+        "xe",
+        "txe",
+        "rxe",
+        "ftnsep",
+        "ftnsepc",
+        "ftncn",
+        "aftnsep",
+        "aftnsepc",
+        "aftncn",
+        "passwordhash",
+        "defchp",
+        "defpap",
+        "oldcprops",
+        "oldpprops",
+        "oldtprops",
+        "oldsprops",
+        "listpicture",
+        "nesttableprops",
+        "factoidname",
+        "background",
     };
     if (name == "fonttbl") {
         current.destination = Destination::FontTable;
@@ -453,7 +518,7 @@ bool Reader::destinationWord(QByteArrayView name)
         }
         return true;
     }
-    static const QByteArrayView kDocumentGroups[] = {"info", "header", "headerl", "headerr", "headerf",
+    static const QByteArrayView kDocumentGroups[] = {"info",   "header",  "headerl", "headerr", "headerf",
                                                      "footer", "footerl", "footerr", "footerf"};
     if (std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
         if (current.destination == Destination::Body && current.field < 0)
@@ -462,9 +527,9 @@ bool Reader::destinationWord(QByteArrayView name)
             skipGroup();
         return true;
     }
-    static const QByteArrayView kInlineGroups[] = {"object", "footnote", "shp", "annotation", "atnid",
-                                                   "atnauthor", "atndate", "atnref", "atrfstart",
-                                                   "atrfend", "do", "shpgrp", "chatn"};
+    static const QByteArrayView kInlineGroups[] = {"object",    "footnote", "shp",    "annotation", "atnid",
+                                                   "atnauthor", "atndate",  "atnref", "atrfstart",  "atrfend",
+                                                   "do",        "shpgrp",   "chatn"};
     if (std::ranges::find(kInlineGroups, name) != std::end(kInlineGroups)) {
         if (current.destination != Destination::Body) {
             skipGroup();
@@ -506,8 +571,8 @@ void Reader::word(const Token& token)
         } else if (m_font && name == "cpg") {
             m_font->codePage = token.parameter;
         } else if (m_font && name.startsWith("f") && name.size() > 3 && m_font->name.isEmpty()) {
-            static const QByteArrayView kFamilies[] = {"fnil", "froman", "fswiss", "fmodern",
-                                                       "fscript", "fdecor", "ftech", "fbidi"};
+            static const QByteArrayView kFamilies[] = {"fnil",    "froman", "fswiss", "fmodern",
+                                                       "fscript", "fdecor", "ftech",  "fbidi"};
             if (std::ranges::find(kFamilies, name) != std::end(kFamilies))
                 m_font->family = name.toByteArray();
         }
@@ -539,9 +604,9 @@ void Reader::word(const Token& token)
         return;
     case Destination::OldList: {
         static const std::pair<QByteArrayView, QTextListFormat::Style> kStyles[] = {
-            {"pnlvlblt", QTextListFormat::ListDisc},       {"pndec", QTextListFormat::ListDecimal},
-            {"pnucltr", QTextListFormat::ListUpperAlpha},  {"pnlcltr", QTextListFormat::ListLowerAlpha},
-            {"pnucrm", QTextListFormat::ListUpperRoman},   {"pnlcrm", QTextListFormat::ListLowerRoman},
+            {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
+            {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
+            {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman},
         };
         for (const auto& [styleWord, style] : kStyles) {
             if (name == styleWord)
@@ -556,7 +621,8 @@ void Reader::word(const Token& token)
     case Destination::Body:
         break;
     }
-    if (name == "field" || name == "fldlock" || name == "flddirty" || name == "fldedit" || name == "fldpriv") {
+    if (name == "field" || name == "fldlock" || name == "flddirty" || name == "fldedit" ||
+        name == "fldpriv") {
         if (name != "field" && !m_carried.fields.isEmpty() && m_fieldOpen < 0)
             m_carried.fields.back().words += keptWord(name, token).toLatin1();
         return;
@@ -800,11 +866,16 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
         return false;
     const QString kept = keptWord(name, token);
     switch (m_border) {
-    case BorderTarget::None: break;
-    case BorderTarget::Paragraph: state().para.words += kept.toLatin1(); break;
-    case BorderTarget::Row: m_row.words += kept; break;
-    case BorderTarget::Run: break;
-    default: m_cell.borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
+    case BorderTarget::None:
+        break;
+    case BorderTarget::Paragraph:
+        state().para.words += kept.toLatin1();
+        break;
+    case BorderTarget::Row:
+        m_row.words += kept;
+        break;
+    default:
+        m_cell.borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
     }
     return true;
 }
@@ -835,11 +906,11 @@ void Reader::symbol(QByteArrayView name)
 void Reader::special(QByteArrayView name)
 {
     static const std::pair<QByteArrayView, char16_t> kCharacters[] = {
-        {"tab", u'\t'},         {"line", 0x2028},      {"emdash", 0x2014},   {"endash", 0x2013},
-        {"bullet", 0x2022},     {"lquote", 0x2018},    {"rquote", 0x2019},   {"ldblquote", 0x201C},
-        {"rdblquote", 0x201D},  {"emspace", 0x2003},   {"enspace", 0x2002},  {"qmspace", 0x2005},
-        {"zwj", 0x200D},        {"zwnj", 0x200C},      {"ltrmark", 0x200E},  {"rtlmark", 0x200F},
-        {"zwbo", 0x200B},       {"zwnbo", 0xFEFF},     {"lbr", 0x2028},
+        {"tab", u'\t'},        {"line", 0x2028},    {"emdash", 0x2014},  {"endash", 0x2013},
+        {"bullet", 0x2022},    {"lquote", 0x2018},  {"rquote", 0x2019},  {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
+        {"zwj", 0x200D},       {"zwnj", 0x200C},    {"ltrmark", 0x200E}, {"rtlmark", 0x200F},
+        {"zwbo", 0x200B},      {"zwnbo", 0xFEFF},   {"lbr", 0x2028},
     };
     for (const auto& [word, character] : kCharacters) {
         if (name == word) {
@@ -952,7 +1023,8 @@ void Reader::fontTableText(QByteArrayView bytes)
             return;
         }
         const int page = m_font->codePage > 0 ? m_font->codePage : codePageOfCharset(m_font->charset);
-        m_font->name += decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
+        m_font->name +=
+            decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
     }
 }
 
@@ -1051,7 +1123,8 @@ void Reader::appendRun(const QString& text, const QTextCharFormat& format)
         ++m_fieldRuns;
     QList<Run>& runs = m_paragraph.runs;
     const bool object = text == QString(QChar::ObjectReplacementCharacter);
-    if (!object && !runs.isEmpty() && runs.back().format == format && runs.back().text != QChar::ObjectReplacementCharacter)
+    if (!object && !runs.isEmpty() && runs.back().format == format &&
+        runs.back().text != QChar::ObjectReplacementCharacter)
         runs.back().text += text;
     else
         runs.push_back({text, format});
@@ -1174,8 +1247,8 @@ void Reader::pictureWord(QByteArrayView name, const Token& token)
 {
     Picture& picture = *m_picture;
     const int value = token.parameter;
-    static const QByteArrayView kKinds[] = {"pngblip", "jpegblip", "wmetafile", "emfblip", "dibitmap",
-                                            "wbitmap", "macpict", "pmmetafile"};
+    static const QByteArrayView kKinds[] = {"pngblip",  "jpegblip", "wmetafile", "emfblip",
+                                            "dibitmap", "wbitmap",  "macpict",   "pmmetafile"};
     if (std::ranges::find(kKinds, name) != std::end(kKinds)) {
         picture.kind = name.toByteArray();
         picture.kindParameter = token.hasParameter ? value : -1;

@@ -40,7 +40,8 @@ QList<Placed> cellsOf(const Row& row)
         if (i >= definition.cells.size() || cell.right <= previous)
             cell.right = previous + (i < definition.cells.size() ? 1 : kDefaultCellTwips);
         previous = cell.right;
-        const QList<Paragraph> paragraphs = i < row.cells.size() ? row.cells[i].paragraphs : QList<Paragraph>();
+        const QList<Paragraph> paragraphs =
+            i < row.cells.size() ? row.cells[i].paragraphs : QList<Paragraph>();
         if (cell.merged && !cells.isEmpty()) {
             cells.back().definition.right = cell.right;
             for (const Paragraph& paragraph : paragraphs) {
@@ -134,7 +135,9 @@ void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>&
             edges.insert(cell.definition.right);
     }
     const QList<int> boundaries(edges.begin(), edges.end());
-    const auto column = [&](int edge) { return static_cast<int>(std::ranges::lower_bound(boundaries, edge) - boundaries.begin()); };
+    const auto column = [&](int edge) {
+        return static_cast<int>(std::ranges::lower_bound(boundaries, edge) - boundaries.begin());
+    };
     const int columns = std::max<int>(1, static_cast<int>(boundaries.size()) - 1);
 
     // Each row spans the width: where it has no cell, an absent one stands.
@@ -319,8 +322,10 @@ void writeTable(Writer& writer, const QTextTable& table)
             }
             const QTextBlock last = cell.lastCursorPosition().block();
             const QTextBlock leadingWritten = first.firstCursorPosition().block();
-            for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid(); block = block.next()) {
-                writer.writeParagraph(block, true, block == last ? "\\cell" : "\\par", block != leadingWritten);
+            for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid();
+                 block = block.next()) {
+                writer.writeParagraph(block, true, block == last ? "\\cell" : "\\par",
+                                      block != leadingWritten);
                 if (block == last)
                     break;
             }

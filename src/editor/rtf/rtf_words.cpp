@@ -17,10 +17,10 @@ bool among(const QByteArrayView (&words)[N], QByteArrayView word)
 bool isDocumentWord(QByteArrayView word)
 {
     static const QByteArrayView kWords[] = {
-        "deftab", "widowctrl", "hyphauto", "hyphhotz", "hyphconsec", "hyphcaps", "facingp", "margmirror",
-        "gutter", "ftnbj", "ftntj", "aenddoc", "aendnotes", "enddoc", "endnotes", "ftnnar", "aftnnar",
-        "ftnstart", "aftnstart", "ftnrstpg", "ftnrestart", "ftnrstcont", "pgnstart", "linestart",
-        "fet", "viewkind", "viewscale",
+        "deftab",     "widowctrl", "hyphauto",  "hyphhotz", "hyphconsec", "hyphcaps",  "facingp",
+        "margmirror", "gutter",    "ftnbj",     "ftntj",    "aenddoc",    "aendnotes", "enddoc",
+        "endnotes",   "ftnnar",    "aftnnar",   "ftnstart", "aftnstart",  "ftnrstpg",  "ftnrestart",
+        "ftnrstcont", "pgnstart",  "linestart", "fet",      "viewkind",   "viewscale",
     };
     return among(kWords, word);
 }
@@ -28,10 +28,11 @@ bool isDocumentWord(QByteArrayView word)
 bool isSectionWord(QByteArrayView word)
 {
     static const QByteArrayView kWords[] = {
-        "headery", "footery", "titlepg", "pgnstarts", "pgnrestart", "pgncont", "pgndec", "pgnucrm",
-        "pgnlcrm", "pgnucltr", "pgnlcltr", "cols", "colsx", "linemod", "linex", "linestarts",
-        "linerestart", "lineppage", "linecont", "vertalt", "vertalc", "vertalb", "vertalj", "guttersxn",
-        "sbknone", "sbkcol", "sbkpage", "sbkeven", "sbkodd", "endnhere", "pgbrdrhead", "pgbrdrfoot",
+        "headery", "footery",    "titlepg",     "pgnstarts",  "pgnrestart", "pgncont", "pgndec",
+        "pgnucrm", "pgnlcrm",    "pgnucltr",    "pgnlcltr",   "cols",       "colsx",   "linemod",
+        "linex",   "linestarts", "linerestart", "lineppage",  "linecont",   "vertalt", "vertalc",
+        "vertalb", "vertalj",    "guttersxn",   "sbknone",    "sbkcol",     "sbkpage", "sbkeven",
+        "sbkodd",  "endnhere",   "pgbrdrhead",  "pgbrdrfoot",
     };
     return among(kWords, word);
 }
@@ -45,8 +46,9 @@ bool isParagraphBorderSide(QByteArrayView word)
 bool isParagraphWord(QByteArrayView word)
 {
     static const QByteArrayView kWords[] = {
-        "keepn", "keep", "widctlpar", "nowidctlpar", "outlinelevel", "noline", "hyphpar", "sbauto",
-        "saauto", "contextualspace", "box", "cbpat", "cfpat", "shading", "nosnaplinegrid",
+        "keepn",  "keep",    "widctlpar", "nowidctlpar", "outlinelevel",
+        "noline", "hyphpar", "sbauto",    "saauto",      "contextualspace",
+        "box",    "cbpat",   "cfpat",     "shading",     "nosnaplinegrid",
     };
     return among(kWords, word) || isParagraphBorderSide(word);
 }
@@ -61,16 +63,17 @@ bool isRowWord(QByteArrayView word)
 
 bool isRunWord(QByteArrayView word)
 {
-    static const QByteArrayView kWords[] = {"up", "dn", "striked", "charscalex", "outl", "shad", "embo",
-                                            "impr", "kerning", "super", "sub"};
+    static const QByteArrayView kWords[] = {"up",   "dn",   "striked", "charscalex", "outl", "shad",
+                                            "embo", "impr", "kerning", "super",      "sub"};
     return among(kWords, word) && word != "super" && word != "sub";
 }
 
 bool isUnderlineWord(QByteArrayView word)
 {
-    static const QByteArrayView kWords[] = {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                            "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
-                                            "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"};
+    static const QByteArrayView kWords[] = {"ul",       "uld",       "uldash",     "uldashd",   "uldashdd",
+                                            "uldb",     "ulhwave",   "ulldash",    "ulth",      "ulthd",
+                                            "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave",
+                                            "ulw",      "ulwave"};
     return among(kWords, word);
 }
 
@@ -91,8 +94,9 @@ QTextCharFormat::UnderlineStyle underlineStyle(QByteArrayView word)
 
 bool takesColor(QByteArrayView word)
 {
-    static const QByteArrayView kWords[] = {"brdrcf", "cbpat", "cfpat", "trcbpat", "trcfpat", "clcfpat",
-                                            "clcbpatraw", "clcfpatraw", "chcfpat", "ulc", "pncf", "cf"};
+    static const QByteArrayView kWords[] = {"brdrcf",  "cbpat",   "cfpat",      "trcbpat",
+                                            "trcfpat", "clcfpat", "clcbpatraw", "clcfpatraw",
+                                            "chcfpat", "ulc",     "pncf",       "cf"};
     return among(kWords, word);
 }
 

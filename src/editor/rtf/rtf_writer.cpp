@@ -19,7 +19,10 @@ namespace rtf {
 
 namespace {
 
-QByteArray number(const char* word, qint64 value) { return '\\' + QByteArray(word) + QByteArray::number(value); }
+QByteArray number(const char* word, qint64 value)
+{
+    return '\\' + QByteArray(word) + QByteArray::number(value);
+}
 
 QByteArray hexEscape(unsigned char byte)
 {
@@ -28,7 +31,10 @@ QByteArray hexEscape(unsigned char byte)
 }
 
 /// "\uN?" takes a signed 16-bit number, and a reader without Unicode shows the "?".
-QByteArray unicodeEscape(char16_t unit) { return "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?'; }
+QByteArray unicodeEscape(char16_t unit)
+{
+    return "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
+}
 
 const QRegularExpression& keptWordPattern()
 {
@@ -71,7 +77,8 @@ QByteArray Writer::header()
         out += "{\\colortbl";
         for (const QColor& color : m_colors) {
             if (color.isValid())
-                out += number("red", color.red()) + number("green", color.green()) + number("blue", color.blue());
+                out += number("red", color.red()) + number("green", color.green()) +
+                       number("blue", color.blue());
             out += ';';
         }
         out += "}\n";
@@ -109,7 +116,7 @@ QByteArray Writer::listTables() const
         const QTextListFormat::Style style = m_lists[i]->format().style();
         const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
                             style == QTextListFormat::ListSquare;
-        const int format = bullet                                          ? 23
+        const int format = bullet                                     ? 23
                            : style == QTextListFormat::ListUpperRoman ? 1
                            : style == QTextListFormat::ListLowerRoman ? 2
                            : style == QTextListFormat::ListUpperAlpha ? 3
@@ -126,7 +133,8 @@ QByteArray Writer::listTables() const
             lists += number("fi", -360) + number("li", 720 * (level + 1)) + "}";
         }
         lists += number("listid", id) + "}";
-        overrides += "{\\listoverride" + number("listid", id) + "\\listoverridecount0" + number("ls", id) + "}";
+        overrides +=
+            "{\\listoverride" + number("listid", id) + "\\listoverridecount0" + number("ls", id) + "}";
     }
     return lists + "}\n" + overrides + "}\n";
 }
@@ -146,7 +154,8 @@ void Writer::writeFrame(const QTextFrame& frame)
         if (block.blockFormat().boolProperty(Phantom) && block.length() <= 1)
             continue;
         const bool last = !block.next().isValid();
-        writeParagraph(block, false, last && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par", true);
+        writeParagraph(block, false, last && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par",
+                       true);
     }
 }
 
@@ -331,8 +340,10 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
         out += "\\qr";
     else if (alignment & Qt::AlignJustify)
         out += "\\qj";
-    const std::pair<const char*, double> lengths[] = {{"li", format.leftMargin()},  {"ri", format.rightMargin()},
-                                                      {"fi", format.textIndent()},  {"sb", format.topMargin()},
+    const std::pair<const char*, double> lengths[] = {{"li", format.leftMargin()},
+                                                      {"ri", format.rightMargin()},
+                                                      {"fi", format.textIndent()},
+                                                      {"sb", format.topMargin()},
                                                       {"sa", format.bottomMargin()}};
     for (const auto& [word, value] : lengths) {
         if (twips(value) != 0)
@@ -372,7 +383,8 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
             number = m_lists.size();
             m_lists << list;
         }
-        out += ::rtf::number("ls", number + 1) + ::rtf::number("ilvl", std::clamp(list->format().indent() - 1, 0, 8));
+        out += ::rtf::number("ls", number + 1) +
+               ::rtf::number("ilvl", std::clamp(list->format().indent() - 1, 0, 8));
     }
     return out;
 }
@@ -446,15 +458,32 @@ QByteArray Writer::escaped(QStringView text, const Font* font) const
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         switch (unit) {
-        case u'\\': out += "\\\\"; continue;
-        case u'{': out += "\\{"; continue;
-        case u'}': out += "\\}"; continue;
-        case u'\t': out += "\\tab "; continue;
-        case 0x2028: out += "\\line "; continue;
-        case 0x00A0: out += "\\~"; continue;
-        case 0x00AD: out += "\\-"; continue;
-        case 0x2011: out += "\\_"; continue;
-        default: break;
+        case u'\\':
+            out += "\\\\";
+            continue;
+        case u'{':
+            out += "\\{";
+            continue;
+        case u'}':
+            out += "\\}";
+            continue;
+        case u'\t':
+            out += "\\tab ";
+            continue;
+        case 0x2028:
+            out += "\\line ";
+            continue;
+        case 0x00A0:
+            out += "\\~";
+            continue;
+        case 0x00AD:
+            out += "\\-";
+            continue;
+        case 0x2011:
+            out += "\\_";
+            continue;
+        default:
+            break;
         }
         if (unit < 0x20)
             continue;

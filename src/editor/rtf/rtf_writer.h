@@ -48,7 +48,7 @@ private:
     QList<QColor> m_colors;
     QList<const QTextList*> m_lists; ///< in the order of their first paragraphs
     QByteArray m_out;
-    QByteArray m_current; ///< the character words in force; empty after "\pard"
+    QByteArray m_current;       ///< the character words in force; empty after "\pard"
     bool m_superscript = false; ///< in force, though "\pard" cleared `m_current`
     int m_field = -1;
     QByteArray m_beforeField;
