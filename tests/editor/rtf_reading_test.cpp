@@ -327,6 +327,7 @@ TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
          "deep inside out", "слишком глубоко"},
         {R"({\rtf1 a\u99999999999999999999 b\fs-2147483649 c\'zz\'4 \cellx-5\row d\cell\bin-3 e})", "", ""},
         {R"({\rtf1 text{\footer cut within a word\)", "text", "оборван"},
+        {R"({\rtf1 {\pict\pngblip 89{\v{\pict\pngblip 00}}504e} after})", "", ""},
     };
     for (const Case& c : cases) {
         RtfDocument rtf;

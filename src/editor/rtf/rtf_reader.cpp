@@ -114,6 +114,8 @@ public:
 
 private:
     GroupState& state() { return m_states.back(); }
+    /// Groups nested too deep are read as part of the deepest one kept, and name no destination.
+    bool atGroupStart() const { return m_excessDepth == 0 && !m_groups.empty() && m_groups.back().first; }
 
     void openGroup(const Token& token);
     void closeGroup(const Token& token);
@@ -187,6 +189,7 @@ private:
     int m_oldListLevel = 0;
 
     std::optional<Picture> m_picture;
+    size_t m_pictureDepth = 0; ///< of the group that holds the picture being read
     bool m_pictureHigh = true;
     char m_pictureNibble = 0;
 
@@ -223,7 +226,7 @@ ReadResult Reader::run()
             break;
         case TokenKind::Word:
         case TokenKind::Binary:
-            if (!m_groups.empty() && m_groups.back().first) {
+            if (atGroupStart()) {
                 m_groups.back().first = false;
                 if (token.kind == TokenKind::Word && destinationWord(token.word))
                     break;
@@ -237,7 +240,7 @@ ReadResult Reader::run()
                 break;
             }
             if (token.kind == TokenKind::Binary) {
-                if (state().destination == Destination::Picture)
+                if (state().destination == Destination::Picture && m_picture)
                     m_picture->data += token.data;
                 break;
             }
@@ -245,7 +248,7 @@ ReadResult Reader::run()
             word(token);
             break;
         case TokenKind::Symbol:
-            if (!m_groups.empty() && m_groups.back().first && token.word == "*") {
+            if (atGroupStart() && token.word == "*") {
                 m_groups.back().ignorable = true;
                 break;
             }
@@ -317,7 +320,7 @@ void Reader::closeGroup(const Token&)
     const int field = state().field;
     m_groups.pop_back();
     m_states.pop_back();
-    if (closing == Destination::Picture && state().destination != Destination::Picture)
+    if (m_picture && m_groups.size() < m_pictureDepth)
         finishPicture();
     if (closing == Destination::OldList && state().destination != Destination::OldList) {
         const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
@@ -468,8 +471,11 @@ bool Reader::destinationWord(QByteArrayView name)
     }
     if (name == "pict") {
         current.destination = Destination::Picture;
+        if (m_picture)
+            finishPicture(); // a picture within a picture: the outer one ends here
         m_picture = Picture();
         m_picture->kind.clear();
+        m_pictureDepth = m_groups.size();
         m_pictureHigh = true;
         return true;
     }
@@ -600,7 +606,8 @@ void Reader::word(const Token& token)
             m_overrides[token.parameter] = m_overrides[-1];
         return;
     case Destination::Picture:
-        pictureWord(name, token);
+        if (m_picture)
+            pictureWord(name, token);
         return;
     case Destination::OldList: {
         static const std::pair<QByteArrayView, QTextListFormat::Style> kStyles[] = {
@@ -937,7 +944,8 @@ void Reader::text(QByteArrayView bytes)
 {
     const Destination destination = state().destination;
     if (destination == Destination::Picture) {
-        pictureData(bytes);
+        if (m_picture)
+            pictureData(bytes);
         return;
     }
     if (destination == Destination::FontTable) {
@@ -974,7 +982,8 @@ void Reader::hex(char byte)
 {
     const Destination destination = state().destination;
     if (destination == Destination::Picture) {
-        m_picture->data += byte; // odd, but some writers escape picture bytes
+        if (m_picture)
+            m_picture->data += byte; // odd, but some writers escape picture bytes
         return;
     }
     if (destination == Destination::FontTable) {
