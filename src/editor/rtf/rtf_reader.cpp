@@ -931,12 +931,7 @@ void Reader::special(QByteArrayView name)
         endParagraph();
         m_pageBreakPending = true;
     } else if (name == "page") {
-        if (!m_paragraph.runs.isEmpty()) {
-            endParagraph();
-            m_pageBreakPending = true;
-        } else {
-            m_pageBreakPending = true;
-        }
+        m_pageBreakPending = true; // before the next text, which begins a paragraph of its own
     }
 }
 
