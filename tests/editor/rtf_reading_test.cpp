@@ -4,6 +4,7 @@
 #include "support/testing.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextList>
 #include <QTextTable>
@@ -230,6 +231,22 @@ TEST(RtfReading, RowsOfDifferentWidthsShareOneTable)
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft500\cellx3000)")) << saved.toStdString();
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\cellx1000\cellx6000)"));
     EXPECT_EQ(saved.count("\\cell\n"), 3) << "cells that fill out a narrower row are not written";
+
+    // Rows whose edges are too many to share make tables of their own, with nothing between them.
+    QByteArray rows;
+    for (const int offset : {0, 50}) {
+        rows += "\\trowd";
+        for (int cell = 1; cell <= 40; ++cell)
+            rows += "\\cellx" + QByteArray::number(cell * 100 + offset);
+        rows += "\\pard\\intbl " + QByteArray("x\\cell ").repeated(40) + "\\row";
+    }
+    RtfDocument many;
+    many.load(document(rows));
+    EXPECT_EQ(many.text().rootFrame()->childFrames().size(), 2);
+    const QByteArray manySaved = many.save();
+    EXPECT_EQ(manySaved.count("\\row"), 2);
+    EXPECT_EQ(manySaved.count("x\\cell"), 80);
+    EXPECT_FALSE(QString::fromLatin1(manySaved).contains(QRegularExpression(R"(\\par\b)")));
 }
 
 TEST(RtfReading, PicturesAsHexOrBinaryData)

@@ -6,9 +6,14 @@
 #include <QTextBlock>
 #include <QUrl>
 
+#include <set>
+
 namespace rtf {
 
 namespace {
+
+/// More columns than any page holds; past them, rows make a table of their own.
+constexpr size_t kMaxSharedEdges = 64;
 
 /// Line ends of "\u10" and kin would split the block: they are line breaks within it.
 QString blockText(QString text)
@@ -44,9 +49,20 @@ void Builder::build()
             ++i;
             continue;
         }
+        // Rows that follow one another form one table, unless their cell edges are too many to share.
         QList<const Row*> rows;
-        for (; i < m_body.blocks.size() && std::holds_alternative<Row>(m_body.blocks[i]); ++i)
-            rows << &std::get<Row>(m_body.blocks[i]);
+        std::set<int> edges;
+        for (; i < m_body.blocks.size() && std::holds_alternative<Row>(m_body.blocks[i]); ++i) {
+            const Row& row = std::get<Row>(m_body.blocks[i]);
+            std::set<int> more = edges;
+            more.insert(row.definition.left);
+            for (const CellDefinition& cell : row.definition.cells)
+                more.insert(cell.right);
+            if (!rows.isEmpty() && more.size() > kMaxSharedEdges)
+                break;
+            edges = std::move(more);
+            rows << &row;
+        }
         insertTable(*this, cursor, rows, fresh);
     }
     if (fresh) {

@@ -138,6 +138,11 @@ private:
     void appendRun(const QString& text, const QTextCharFormat& format);
     QTextCharFormat charFormat();
     int codePage();
+    const Font* fontNumbered(int number) const
+    {
+        const auto found = m_fontIndex.find(number);
+        return found == m_fontIndex.end() ? nullptr : &m_carried.fonts[found->second];
+    }
     QString keptWord(QByteArrayView name, const Token& token);
 
     void fontTableText(QByteArrayView bytes);
@@ -179,6 +184,7 @@ private:
 
     // Tables of the document's beginning, being read.
     Font* m_font = nullptr;
+    std::map<int, qsizetype> m_fontIndex; ///< the first font of each number
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
     std::vector<ListLevels> m_listTable;
@@ -570,6 +576,7 @@ void Reader::word(const Token& token)
             m_carried.fonts.push_back(Font());
             m_font = &m_carried.fonts.back();
             m_font->number = token.parameter;
+            m_fontIndex.try_emplace(token.parameter, m_carried.fonts.size() - 1);
         } else if (m_font && name == "fcharset") {
             m_font->charset = token.parameter;
         } else if (m_font && name == "fprq") {
@@ -1005,15 +1012,13 @@ void Reader::flushBytes()
 int Reader::codePage()
 {
     const int number = state().chars.font >= 0 ? state().chars.font : m_carried.defaultFont;
-    for (const Font& font : m_carried.fonts) {
-        if (font.number != number)
-            continue;
-        if (font.codePage > 0)
-            return font.codePage;
-        const int page = codePageOfCharset(font.charset);
-        return page > 0 ? page : m_documentCodePage;
-    }
-    return m_documentCodePage;
+    const Font* font = fontNumbered(number);
+    if (!font)
+        return m_documentCodePage;
+    if (font->codePage > 0)
+        return font->codePage;
+    const int page = codePageOfCharset(font->charset);
+    return page > 0 ? page : m_documentCodePage;
 }
 
 void Reader::fontTableText(QByteArrayView bytes)
@@ -1065,12 +1070,8 @@ QTextCharFormat Reader::charFormat()
     const CharState& chars = state().chars;
     QTextCharFormat format;
     const int number = chars.font >= 0 ? chars.font : m_carried.defaultFont;
-    for (const Font& font : m_carried.fonts) {
-        if (font.number == number) {
-            format.setFontFamilies({font.name});
-            break;
-        }
-    }
+    if (const Font* font = fontNumbered(number))
+        format.setFontFamilies({font->name});
     format.setProperty(FontNumber, number);
     format.setFontPointSize(chars.halfPoints / 2.0);
     format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);

@@ -45,11 +45,16 @@ const QRegularExpression& keptWordPattern()
 } // namespace
 
 Writer::Writer(const RtfDocument& document)
-    : m_document(document), m_carried(document.carried), m_fonts(document.carried.fonts),
-      m_colors(document.carried.colors)
+    : m_document(document), m_carried(document.carried), m_colors(document.carried.colors)
 {
+    for (const Font& font : m_carried.fonts)
+        addFont(font);
     if (m_fonts.isEmpty())
-        m_fonts.push_back({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0});
+        addFont({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0});
+    for (qsizetype i = m_colors.size() - 1; i >= 1; --i) {
+        if (m_colors[i].isValid())
+            m_colorIndex[m_colors[i].rgb()] = static_cast<int>(i);
+    }
 }
 
 QByteArray Writer::write()
@@ -408,11 +413,11 @@ int Writer::colorIndex(const QColor& color)
 {
     if (m_colors.isEmpty())
         m_colors << QColor(); // the first entry stands for "auto"
-    for (qsizetype i = 1; i < m_colors.size(); ++i) {
-        if (m_colors[i].isValid() && m_colors[i].rgb() == color.rgb())
-            return static_cast<int>(i);
-    }
+    const auto found = m_colorIndex.constFind(color.rgb());
+    if (found != m_colorIndex.cend())
+        return *found;
     m_colors << QColor(color.rgb());
+    m_colorIndex[color.rgb()] = static_cast<int>(m_colors.size() - 1);
     return static_cast<int>(m_colors.size() - 1);
 }
 
@@ -427,24 +432,27 @@ int Writer::fontNumber(const QTextCharFormat& format)
         if (own && own->name == family)
             return own->number;
     }
-    for (const Font& known : m_fonts) {
-        if (known.name == family)
-            return known.number;
-    }
-    int next = 0;
-    for (const Font& known : m_fonts)
-        next = std::max(next, known.number + 1);
-    m_fonts.push_back({next, family, "fnil", kCyrillicCharset, 0, 0});
+    const auto known = m_fontByName.constFind(family);
+    if (known != m_fontByName.cend())
+        return *known;
+    const int next = m_fontByNumber.isEmpty() ? 0 : m_fontByNumber.lastKey() + 1;
+    addFont({next, family, "fnil", kCyrillicCharset, 0, 0});
     return next;
+}
+
+void Writer::addFont(const Font& font)
+{
+    m_fonts.push_back(font);
+    if (!m_fontByNumber.contains(font.number))
+        m_fontByNumber.insert(font.number, m_fonts.size() - 1);
+    if (!m_fontByName.contains(font.name))
+        m_fontByName.insert(font.name, font.number);
 }
 
 const Font* Writer::font(int number) const
 {
-    for (const Font& known : m_fonts) {
-        if (known.number == number)
-            return &known;
-    }
-    return nullptr;
+    const auto found = m_fontByNumber.constFind(number);
+    return found == m_fontByNumber.cend() ? nullptr : &m_fonts[*found];
 }
 
 QByteArray Writer::escaped(QStringView text, const Font* font) const

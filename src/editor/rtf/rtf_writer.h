@@ -5,6 +5,8 @@
 
 #include "editor/rtf/rtf_carried.h"
 
+#include <QHash>
+#include <QMap>
 #include <QTextBlock>
 #include <QTextList>
 
@@ -37,6 +39,7 @@ private:
     QByteArray charWords(const QTextCharFormat& format);
     QByteArray paragraphWords(const QTextBlock& block, bool inTable);
     int fontNumber(const QTextCharFormat& format);
+    void addFont(const Font& font);
     const Font* font(int number) const;
     QByteArray escaped(QStringView text, const Font* font) const;
     QByteArray header();
@@ -46,6 +49,9 @@ private:
     const Carried& m_carried;
     QList<Font> m_fonts;
     QList<QColor> m_colors;
+    QHash<QRgb, int> m_colorIndex; ///< the first entry of each colour
+    QMap<int, qsizetype> m_fontByNumber; ///< into `m_fonts`
+    QHash<QString, int> m_fontByName;
     QList<const QTextList*> m_lists; ///< in the order of their first paragraphs
     QByteArray m_out;
     QByteArray m_current;       ///< the character words in force; empty after "\pard"
