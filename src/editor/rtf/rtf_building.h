@@ -1,0 +1,31 @@
+#pragma once
+
+// Builds the text document from what the reader gathered.
+
+#include "editor/rtf/rtf_carried.h"
+#include "editor/rtf/rtf_model.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <map>
+
+namespace rtf {
+
+class Builder {
+public:
+    Builder(QTextDocument& document, const Body& body, const Carried& carried);
+
+    void build();
+    /// Puts the paragraph into a new block at the cursor, or into the cursor's block while it is `fresh`.
+    void addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh);
+
+private:
+    QTextDocument& m_document;
+    const Body& m_body;
+    const Carried& m_carried;
+    std::map<int, QTextList*> m_lists;
+};
+
+} // namespace rtf

@@ -1,0 +1,93 @@
+#pragma once
+
+// What the editor carries unedited from the file it read to the file it writes, and the properties by
+// which the text document refers to it. Control words kept as text ("\trkeep\trgaph70") give a colour
+// as "#rrggbb" in place of its number in the colour table, since that table is written anew.
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTextFormat>
+
+namespace rtf {
+
+/// Geometry of the text document is in pixels of 1/96 inch, as its fonts are laid out.
+constexpr double kTwipsPerPixel = 15.0;
+inline double pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+inline int twips(double pixels)
+{
+    return qRound(pixels * kTwipsPerPixel);
+}
+
+struct Font {
+    int number = 0;
+    QString name;
+    QByteArray family = "fnil"; ///< "froman", "fswiss", …
+    int charset = 1;            ///< 1: the document's code page
+    int pitch = 0;              ///< "\fprqN"
+    int codePage = 0;           ///< "\cpgN", 0 when not given
+};
+
+/// A picture's data and how it is placed, in the units of RTF.
+struct Picture {
+    QByteArray kind = "pngblip"; ///< "pngblip", "jpegblip", "wmetafile", "dibitmap", "emfblip", …
+    int kindParameter = -1;      ///< "\wmetafile8" has 8; -1 when none
+    int width = 0, height = 0;   ///< "\picw", "\pich"
+    int goalWidth = 0, goalHeight = 0;
+    int scaleX = 100, scaleY = 100;
+    int cropTop = 0, cropBottom = 0, cropLeft = 0, cropRight = 0;
+    QByteArray words; ///< other control words of the picture, such as "\picbmp\picbpp24"
+    QByteArray data;
+};
+
+struct Field {
+    QByteArray instruction; ///< the whole "{\*\fldinst …}" group
+    QByteArray words;       ///< "\fldlock", "\flddirty"
+};
+
+struct Carried {
+    QList<Font> fonts;
+    QList<QColor> colors; ///< the colour table; an invalid colour is "auto"
+    int defaultFont = 0;
+    int defaultLanguage = 1049;
+    QByteArray documentWords; ///< "\deftab708\widowctrl"
+    QByteArray sectionWords;  ///< "\headery567\footery567\titlepg"
+    /// Whole groups of the document's beginning in their order: "{\info …}", "{\footer …}".
+    QList<QByteArray> groups;
+    /// Whole groups that stand in the text at a character of their own: objects, footnotes, shapes.
+    QList<QByteArray> objects;
+    QList<Field> fields;
+    QList<Picture> pictures;
+
+    void clear() { *this = Carried(); }
+};
+
+/// Properties in the formats of the text document.
+enum Property : int {
+    FontNumber = QTextFormat::UserProperty + 1, ///< int: the font table entry of a run
+    Language,                                   ///< int: the language code of a run
+    Hidden,                                     ///< bool: "\v"
+    Leading,         ///< bool: a run that stood before its paragraph's (or row's) definition
+    FieldIndex,      ///< int: the run is the shown result of that field
+    ObjectIndex,     ///< int: the character stands for that carried group
+    PictureIndex,    ///< int: the image is that picture
+    Phantom,         ///< bool: a block that the text document needs and the file did not have
+    Unterminated,    ///< bool: the last paragraph, which the file did not end with "\par"
+    ParagraphWords,  ///< QString: paragraph control words kept as text
+    TabLeaders,      ///< QString: per tab stop its leader word or "-"
+    TableBoundaries, ///< QVariantList of int: the column edges of a table in twips
+    RowWords,        ///< QStringList: per row of a table its row control words
+    CellWords,       ///< QString: a cell's own control words kept as text
+    CellBorders,     ///< QStringList: top, left, bottom, right border words of a cell
+    Absent,          ///< bool: a cell where the row has none, beside a narrower row
+    RunWords,        ///< QString: character control words kept as text ("\up6")
+};
+
+/// Objects that the text document does not draw: the character of a carried group.
+constexpr int kCarriedObjectType = QTextFormat::UserObject + 1;
+
+} // namespace rtf

@@ -1,0 +1,25 @@
+#include "editor/rtf/rtf_document.h"
+
+#include "editor/rtf/rtf_building.h"
+#include "editor/rtf/rtf_reader.h"
+#include "editor/rtf/rtf_writer.h"
+
+RtfDocument::RtfDocument() : m_text(std::make_unique<QTextDocument>()) {}
+
+RtfDocument::~RtfDocument() = default;
+
+QStringList RtfDocument::load(QByteArrayView bytes)
+{
+    m_text->clear();
+    carried.clear();
+    page = PageSetup();
+    rtf::ReadResult read = rtf::read(bytes, carried, page);
+    rtf::Builder(*m_text, read.body, carried).build();
+    m_text->setModified(false);
+    return read.problems;
+}
+
+QByteArray RtfDocument::save() const
+{
+    return rtf::Writer(*this).write();
+}

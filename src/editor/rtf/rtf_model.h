@@ -1,0 +1,67 @@
+#pragma once
+
+// What the reader gathers before the text document is built: paragraphs and table rows in the order of
+// the file. A row is known only at its "\row", when its definition may have come after its cells.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextFormat>
+
+#include <variant>
+
+namespace rtf {
+
+struct Run {
+    QString text; ///< U+FFFC for a picture or a carried group
+    QTextCharFormat format;
+};
+
+struct Paragraph {
+    QTextBlockFormat format;
+    int list = -1; ///< index into `Body::lists`
+    QList<Run> runs;
+    QTextCharFormat mark; ///< the formatting at the paragraph's end, which sets an empty line's height
+    bool terminated = true;
+};
+
+struct CellDefinition {
+    int right = 0;                                                   ///< "\cellxN", from the left margin
+    QStringList borders{QString(), QString(), QString(), QString()}; ///< top, left, bottom, right
+    QString words;
+    QColor shading;
+    Qt::Alignment verticalAlignment = Qt::AlignTop;
+    bool mergeFirst = false, merged = false;              ///< "\clmgf", "\clmrg"
+    bool verticalFirst = false, verticallyMerged = false; ///< "\clvmgf", "\clvmrg"
+};
+
+struct RowDefinition {
+    int left = 0;
+    int gap = 0; ///< "\trgaphN": half the space between cells
+    QString words;
+    QList<CellDefinition> cells;
+};
+
+struct Cell {
+    QList<Paragraph> paragraphs;
+};
+
+struct Row {
+    RowDefinition definition;
+    QList<Cell> cells;
+};
+
+struct ListDefinition {
+    QTextListFormat::Style style = QTextListFormat::ListDisc;
+    int level = 0;
+};
+
+using Block = std::variant<Paragraph, Row>;
+
+struct Body {
+    QList<Block> blocks;
+    QList<ListDefinition> lists;
+};
+
+} // namespace rtf

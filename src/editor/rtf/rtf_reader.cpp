@@ -1,0 +1,1333 @@
+#include "editor/rtf/rtf_reader.h"
+
+#include "editor/rtf/rtf_code_pages.h"
+#include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_tokens.h"
+#include "editor/rtf/rtf_words.h"
+
+#include <QTextOption>
+
+#include <map>
+
+namespace rtf {
+
+namespace {
+
+enum class Destination {
+    Body,
+    Skip,
+    FontTable,
+    ColorTable,
+    ListTable,
+    OverrideTable,
+    Picture,
+    OldList, ///< "{\*\pn …}" of a paragraph
+    Unicode, ///< "\upr": only its "\ud" part is read
+};
+
+struct CharState {
+    int font = -1;
+    int halfPoints = 24;
+    bool bold = false, italic = false, strike = false, hidden = false;
+    QByteArray underline; ///< "ul", "uldb", …; empty when none
+    int vertical = 0;     ///< 1 superscript, 2 subscript
+    int color = 0, background = 0;
+    int language = -1;
+    int caps = 0;    ///< 1 all capitals, 2 small capitals
+    int spacing = 0; ///< twips
+    QByteArray words;
+
+    bool operator==(const CharState&) const = default;
+};
+
+struct Tab {
+    int position = 0;
+    QTextOption::TabType type = QTextOption::LeftTab;
+    QByteArray leader;
+};
+
+struct ParaState {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int left = 0, right = 0, first = 0, before = 0, after = 0;
+    int line = 0;
+    bool lineMultiple = false;
+    bool inTable = false;
+    bool breakBefore = false;
+    bool rightToLeft = false;
+    QList<Tab> tabs;
+    Tab pendingTab;
+    QByteArray words;
+    int listOverride = 0, listLevel = 0;
+    int oldList = -1; ///< index into the lists read from "\pn"
+};
+
+struct GroupState {
+    CharState chars;
+    ParaState para;
+    Destination destination = Destination::Body;
+    int unicodeSkip = 1;
+    int field = -1;
+};
+
+/// An open group: where its brace stands, and whether a control word has been read in it yet.
+struct Group {
+    qsizetype begin = 0;
+    bool first = true;
+    bool ignorable = false;
+};
+
+struct ListLevels {
+    int id = 0;
+    QList<int> formats; ///< "\levelnfcN" of each level
+};
+
+/// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell.
+enum class BorderTarget { None, Paragraph, Row, CellTop, CellLeft, CellBottom, CellRight };
+
+QTextListFormat::Style styleOfFormat(int format)
+{
+    switch (format) {
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    case 23:
+        return QTextListFormat::ListDisc;
+    default:
+        return QTextListFormat::ListDecimal;
+    }
+}
+
+class Reader {
+public:
+    Reader(QByteArrayView bytes, Carried& carried, PageSetup& page)
+        : m_tokens(bytes), m_bytes(bytes), m_carried(carried), m_page(page)
+    {
+    }
+
+    ReadResult run();
+
+private:
+    GroupState& state() { return m_states.back(); }
+    /// Groups nested too deep are read as part of the deepest one kept, and name no destination.
+    bool atGroupStart() const { return m_excessDepth == 0 && !m_groups.empty() && m_groups.back().first; }
+
+    void openGroup(const Token& token);
+    void closeGroup(const Token& token);
+    void skipGroup();          ///< the rest of the group just opened
+    QByteArray captureGroup(); ///< the whole group just opened, as bytes
+    void word(const Token& token);
+    bool destinationWord(QByteArrayView name);
+    bool documentWord(QByteArrayView name, const Token& token);
+    bool charWord(QByteArrayView name, const Token& token);
+    bool paraWord(QByteArrayView name, const Token& token);
+    bool tableWord(QByteArrayView name, const Token& token);
+    bool borderWord(QByteArrayView name, const Token& token);
+    void symbol(QByteArrayView name);
+    void special(QByteArrayView name);
+
+    void text(QByteArrayView bytes);
+    void hex(char byte);
+    void flushBytes();
+    void appendText(const QString& text);
+    void appendRun(const QString& text, const QTextCharFormat& format);
+    QTextCharFormat charFormat();
+    int codePage();
+    const Font* fontNumbered(int number) const
+    {
+        const auto found = m_fontIndex.find(number);
+        return found == m_fontIndex.end() ? nullptr : &m_carried.fonts[found->second];
+    }
+    QString keptWord(QByteArrayView name, const Token& token);
+
+    void fontTableText(QByteArrayView bytes);
+    void colorTableWord(QByteArrayView name, const Token& token);
+    void pictureWord(QByteArrayView name, const Token& token);
+    void pictureData(QByteArrayView bytes);
+    void finishPicture();
+
+    Paragraph& paragraph() { return m_paragraph; }
+    void endParagraph(bool terminated = true);
+    void endCell();
+    void endRow();
+    void markLeading();
+    int listOf(const ParaState& para);
+    QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para);
+
+    Tokenizer m_tokens;
+    QByteArrayView m_bytes;
+    Carried& m_carried;
+    PageSetup& m_page;
+    ReadResult m_result;
+
+    std::vector<GroupState> m_states{GroupState()};
+    std::vector<Group> m_groups;
+    int m_excessDepth = 0;
+
+    int m_documentCodePage = 1252;
+    QByteArray m_pendingBytes;
+    int m_pendingCodePage = 0;
+    int m_skip = 0; ///< characters still to skip after "\uN"
+
+    Paragraph m_paragraph;
+    bool m_pageBreakPending = false;
+    RowDefinition m_row;
+    CellDefinition m_cell;
+    QList<Cell> m_cells;
+    Cell m_openCell;
+    BorderTarget m_border = BorderTarget::None;
+
+    // Tables of the document's beginning, being read.
+    Font* m_font = nullptr;
+    std::map<int, qsizetype> m_fontIndex; ///< the first font of each number
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorGiven = false;
+    std::vector<ListLevels> m_listTable;
+    std::map<int, int> m_overrides; ///< "\lsN" to its list id
+    std::map<std::tuple<int, int>, int> m_listIndex;
+    std::map<QString, int> m_oldListIndex;
+    QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
+    int m_oldListLevel = 0;
+
+    std::optional<Picture> m_picture;
+    size_t m_pictureDepth = 0; ///< of the group that holds the picture being read
+    bool m_pictureHigh = true;
+    char m_pictureNibble = 0;
+
+    int m_fieldOpen = -1;
+    int m_fieldRuns = 0;
+    bool m_tooDeep = false;
+};
+
+ReadResult Reader::run()
+{
+    Token token = m_tokens.next();
+    if (token.kind != TokenKind::Open || m_tokens.next().word != "rtf") {
+        m_result.problems << "Файл не является документом RTF.";
+        return std::move(m_result);
+    }
+    m_groups.push_back({token.begin, false, false});
+    m_states.push_back(m_states.back());
+    bool ended = false;
+    while (!ended) {
+        token = m_tokens.next();
+        switch (token.kind) {
+        case TokenKind::End:
+            ended = true;
+            break;
+        case TokenKind::Open:
+            flushBytes();
+            openGroup(token);
+            break;
+        case TokenKind::Close:
+            flushBytes();
+            closeGroup(token);
+            if (m_groups.empty())
+                ended = true;
+            break;
+        case TokenKind::Word:
+        case TokenKind::Binary:
+            if (atGroupStart()) {
+                m_groups.back().first = false;
+                if (token.kind == TokenKind::Word && destinationWord(token.word))
+                    break;
+                if (m_groups.back().ignorable && token.kind == TokenKind::Word) {
+                    skipGroup();
+                    break;
+                }
+            }
+            if (m_skip > 0) {
+                --m_skip;
+                break;
+            }
+            if (token.kind == TokenKind::Binary) {
+                if (state().destination == Destination::Picture && m_picture)
+                    m_picture->data += token.data;
+                break;
+            }
+            flushBytes();
+            word(token);
+            break;
+        case TokenKind::Symbol:
+            if (atGroupStart() && token.word == "*") {
+                m_groups.back().ignorable = true;
+                break;
+            }
+            if (!m_groups.empty())
+                m_groups.back().first = false;
+            if (m_skip > 0) {
+                --m_skip;
+                break;
+            }
+            flushBytes();
+            symbol(token.word);
+            break;
+        case TokenKind::Hex:
+            if (!m_groups.empty())
+                m_groups.back().first = false;
+            if (m_skip > 0) {
+                --m_skip;
+                break;
+            }
+            hex(static_cast<char>(token.parameter));
+            break;
+        case TokenKind::Text:
+            if (!m_groups.empty())
+                m_groups.back().first = false;
+            text(token.data);
+            break;
+        }
+    }
+    flushBytes();
+    if (!m_groups.empty())
+        m_result.problems << "Файл оборван: прочитано то, что в нём было.";
+    if (m_tokens.binaryCut())
+        m_result.problems << "Двоичные данные рисунка оборваны.";
+    if (m_tooDeep)
+        m_result.problems << "Группы вложены слишком глубоко: внутренние прочитаны как одна.";
+    if (m_picture)
+        finishPicture();
+    if (!m_paragraph.runs.isEmpty())
+        endParagraph(false);
+    if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
+        endRow();
+    return std::move(m_result);
+}
+
+void Reader::openGroup(const Token& token)
+{
+    m_skip = 0;
+    if (m_states.size() > kMaxGroupDepth) {
+        ++m_excessDepth;
+        m_tooDeep = true;
+        return;
+    }
+    m_groups.push_back({token.begin, true, false});
+    m_states.push_back(state());
+}
+
+void Reader::closeGroup(const Token&)
+{
+    m_skip = 0;
+    if (m_excessDepth > 0) {
+        --m_excessDepth;
+        return;
+    }
+    if (m_groups.empty())
+        return;
+    if (m_groups.size() == 1 && !m_paragraph.runs.isEmpty())
+        endParagraph(false); // the last paragraph, in the formatting of the document's group
+    const Destination closing = state().destination;
+    const int field = state().field;
+    m_groups.pop_back();
+    m_states.pop_back();
+    if (m_picture && m_groups.size() < m_pictureDepth)
+        finishPicture();
+    if (closing == Destination::OldList && state().destination != Destination::OldList) {
+        const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
+        auto [found, added] = m_oldListIndex.try_emplace(key, static_cast<int>(m_result.body.lists.size()));
+        if (added)
+            m_result.body.lists.push_back({m_oldListStyle, m_oldListLevel});
+        state().para.oldList = found->second;
+    }
+    if (field >= 0 && field != state().field && field == m_fieldOpen && state().field < 0) {
+        // The end of a field's result: a field that shows nothing keeps a character of its own.
+        if (m_fieldRuns == 0) {
+            QTextCharFormat format = charFormat();
+            format.setObjectType(kCarriedObjectType);
+            format.setProperty(FieldIndex, field);
+            appendRun(QString(QChar::ObjectReplacementCharacter), format);
+        }
+        m_fieldOpen = -1;
+    }
+}
+
+void Reader::skipGroup()
+{
+    for (int depth = 1; depth > 0;) {
+        const Token token = m_tokens.next();
+        if (token.kind == TokenKind::End)
+            break;
+        depth += (token.kind == TokenKind::Open) - (token.kind == TokenKind::Close);
+    }
+    m_groups.pop_back();
+    m_states.pop_back();
+}
+
+QByteArray Reader::captureGroup()
+{
+    // Binary data becomes hexadecimal, and a group that the file does not close is closed.
+    qsizetype copied = m_groups.back().begin;
+    QByteArray group;
+    int depth = 1;
+    while (depth > 0) {
+        const Token token = m_tokens.next();
+        if (token.kind == TokenKind::End)
+            break;
+        depth += (token.kind == TokenKind::Open) - (token.kind == TokenKind::Close);
+        if (token.kind == TokenKind::Binary) {
+            group += m_bytes.sliced(copied, token.begin - copied);
+            group += ' ' + token.data.toByteArray().toHex() + ' ';
+            copied = token.end;
+        }
+    }
+    group += m_bytes.sliced(copied, m_tokens.position() - copied);
+    if (depth > 0) {
+        // Cut off: a backslash at the end would escape the brace that closes the group.
+        qsizetype backslashes = 0;
+        while (backslashes < group.size() && group[group.size() - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2)
+            group.chop(1);
+        group += QByteArray(depth, '}');
+    }
+    m_groups.pop_back();
+    m_states.pop_back();
+    return group;
+}
+
+/// The first word of a group that names what the group holds. True when the group has been dealt with.
+bool Reader::destinationWord(QByteArrayView name)
+{
+    GroupState& current = state();
+    static const QByteArrayView kSkipped[] = {
+        "stylesheet",
+        "listtext",
+        "pntext",
+        "revtbl",
+        "rsidtbl",
+        "generator",
+        "xmlnstbl",
+        "pgdsctbl",
+        "filetbl",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "mmathPr",
+        "nonshppict",
+        "pntxta",
+        "pntxtb",
+        "fldtype",
+        "panose",
+        "falt",
+        "leveltext",
+        "levelnumbers",
+        "listname",
+        "blipuid",
+        "picprop",
+        "xmlopen",
+        "xmlclose",
+        "htmltag",
+        "mhtmltag",
+        "wgrffmtfilter",
+        "protusertbl",
+        "docvar",
+        "userprops",
+        "template",
+        "keywords",
+        "bkmkstart",
+        "bkmkend",
+        "fontemb",
+        "fontfile",
+        "tc",
+        "tcn",
+        "xe",
+        "txe",
+        "rxe",
+        "ftnsep",
+        "ftnsepc",
+        "ftncn",
+        "aftnsep",
+        "aftnsepc",
+        "aftncn",
+        "passwordhash",
+        "defchp",
+        "defpap",
+        "oldcprops",
+        "oldpprops",
+        "oldtprops",
+        "oldsprops",
+        "listpicture",
+        "nesttableprops",
+        "factoidname",
+        "background",
+    };
+    if (name == "fonttbl") {
+        current.destination = Destination::FontTable;
+        return true;
+    }
+    if (name == "colortbl") {
+        current.destination = Destination::ColorTable;
+        m_colorGiven = false;
+        return true;
+    }
+    if (name == "listtable") {
+        current.destination = Destination::ListTable;
+        return true;
+    }
+    if (name == "listoverridetable") {
+        current.destination = Destination::OverrideTable;
+        return true;
+    }
+    if (name == "pict") {
+        current.destination = Destination::Picture;
+        if (m_picture)
+            finishPicture(); // a picture within a picture: the outer one ends here
+        m_picture = Picture();
+        m_picture->kind.clear();
+        m_pictureDepth = m_groups.size();
+        m_pictureHigh = true;
+        return true;
+    }
+    if (name == "shppict")
+        return true; // its picture is read as any other
+    if (name == "pn") {
+        current.destination = Destination::OldList;
+        m_oldListStyle = QTextListFormat::ListDecimal;
+        m_oldListLevel = 0;
+        return true;
+    }
+    if (name == "upr") {
+        current.destination = Destination::Unicode;
+        return true;
+    }
+    if (name == "ud") {
+        current.destination = Destination::Body;
+        return true;
+    }
+    if (name == "fldinst") {
+        const QByteArray instruction = captureGroup();
+        if (m_fieldOpen < 0 && !m_carried.fields.isEmpty() && m_carried.fields.back().instruction.isEmpty())
+            m_carried.fields.back().instruction = instruction;
+        return true;
+    }
+    if (name == "fldrslt") {
+        if (!m_carried.fields.isEmpty() && m_fieldOpen < 0) {
+            m_fieldOpen = static_cast<int>(m_carried.fields.size() - 1);
+            current.field = m_fieldOpen;
+            m_fieldRuns = 0;
+        }
+        return true;
+    }
+    if (name == "field") {
+        if (current.destination == Destination::Body && m_fieldOpen < 0) {
+            m_carried.fields.push_back(Field());
+        } else if (current.destination == Destination::Body) {
+            // A field within the result of another stands as the group it is.
+            QTextCharFormat format = charFormat();
+            format.setObjectType(kCarriedObjectType);
+            format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
+            m_carried.objects << captureGroup();
+            appendRun(QString(QChar::ObjectReplacementCharacter), format);
+        } else {
+            skipGroup();
+        }
+        return true;
+    }
+    static const QByteArrayView kDocumentGroups[] = {"info",   "header",  "headerl", "headerr", "headerf",
+                                                     "footer", "footerl", "footerr", "footerf"};
+    if (std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
+        if (current.destination == Destination::Body && current.field < 0)
+            m_carried.groups << captureGroup();
+        else
+            skipGroup();
+        return true;
+    }
+    static const QByteArrayView kInlineGroups[] = {"object",    "footnote", "shp",    "annotation", "atnid",
+                                                   "atnauthor", "atndate",  "atnref", "atrfstart",  "atrfend",
+                                                   "do",        "shpgrp",   "chatn"};
+    if (std::ranges::find(kInlineGroups, name) != std::end(kInlineGroups)) {
+        if (current.destination != Destination::Body) {
+            skipGroup();
+            return true;
+        }
+        QTextCharFormat format = charFormat();
+        format.setObjectType(kCarriedObjectType);
+        format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
+        m_carried.objects << captureGroup();
+        appendRun(QString(QChar::ObjectReplacementCharacter), format);
+        return true;
+    }
+    if (std::ranges::find(kSkipped, name) != std::end(kSkipped)) {
+        skipGroup();
+        return true;
+    }
+    return false;
+}
+
+void Reader::word(const Token& token)
+{
+    const QByteArrayView name = token.word;
+    const Destination destination = state().destination;
+    switch (destination) {
+    case Destination::Skip:
+        return;
+    case Destination::FontTable:
+        if (name == "u" && m_font) {
+            m_font->name += QChar(static_cast<char16_t>(token.parameter));
+            m_skip = state().unicodeSkip;
+        } else if (name == "f") {
+            m_carried.fonts.push_back(Font());
+            m_font = &m_carried.fonts.back();
+            m_font->number = token.parameter;
+            m_fontIndex.try_emplace(token.parameter, m_carried.fonts.size() - 1);
+        } else if (m_font && name == "fcharset") {
+            m_font->charset = token.parameter;
+        } else if (m_font && name == "fprq") {
+            m_font->pitch = token.parameter;
+        } else if (m_font && name == "cpg") {
+            m_font->codePage = token.parameter;
+        } else if (m_font && name.startsWith("f") && name.size() > 3 && m_font->name.isEmpty()) {
+            static const QByteArrayView kFamilies[] = {"fnil",    "froman", "fswiss", "fmodern",
+                                                       "fscript", "fdecor", "ftech",  "fbidi"};
+            if (std::ranges::find(kFamilies, name) != std::end(kFamilies))
+                m_font->family = name.toByteArray();
+        }
+        return;
+    case Destination::ColorTable:
+        colorTableWord(name, token);
+        return;
+    case Destination::ListTable:
+        if (name == "list")
+            m_listTable.push_back(ListLevels());
+        else if (name == "listlevel" && !m_listTable.empty())
+            m_listTable.back().formats.push_back(0);
+        else if ((name == "levelnfc" || name == "levelnfcn") && !m_listTable.empty() &&
+                 !m_listTable.back().formats.isEmpty())
+            m_listTable.back().formats.back() = token.parameter;
+        else if (name == "listid" && !m_listTable.empty())
+            m_listTable.back().id = token.parameter;
+        return;
+    case Destination::OverrideTable:
+        if (name == "listoverride")
+            m_overrides[-1] = 0;
+        else if (name == "listid")
+            m_overrides[-1] = token.parameter;
+        else if (name == "ls")
+            m_overrides[token.parameter] = m_overrides[-1];
+        return;
+    case Destination::Picture:
+        if (m_picture)
+            pictureWord(name, token);
+        return;
+    case Destination::OldList: {
+        static const std::pair<QByteArrayView, QTextListFormat::Style> kStyles[] = {
+            {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
+            {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
+            {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman},
+        };
+        for (const auto& [styleWord, style] : kStyles) {
+            if (name == styleWord)
+                m_oldListStyle = style;
+        }
+        if (name == "pnlvl")
+            m_oldListLevel = std::clamp(token.parameter - 1, 0, 8);
+        return;
+    }
+    case Destination::Unicode:
+        return;
+    case Destination::Body:
+        break;
+    }
+    if (name == "field" || name == "fldlock" || name == "flddirty" || name == "fldedit" ||
+        name == "fldpriv") {
+        if (name != "field" && !m_carried.fields.isEmpty() && m_fieldOpen < 0)
+            m_carried.fields.back().words += keptWord(name, token).toLatin1();
+        return;
+    }
+    if (documentWord(name, token) || tableWord(name, token) || borderWord(name, token) ||
+        paraWord(name, token) || charWord(name, token))
+        return;
+    special(name);
+    if (name == "u") {
+        appendText(QString(QChar(static_cast<char16_t>(token.parameter))));
+        m_skip = state().unicodeSkip;
+    } else if (name == "uc") {
+        state().unicodeSkip = std::clamp(token.parameter, 0, 10);
+    }
+}
+
+bool Reader::documentWord(QByteArrayView name, const Token& token)
+{
+    const int value = token.parameter;
+    if (name == "ansi") {
+        m_documentCodePage = 1252;
+    } else if (name == "mac") {
+        m_documentCodePage = 10000;
+    } else if (name == "pc") {
+        m_documentCodePage = 437;
+    } else if (name == "pca") {
+        m_documentCodePage = 850;
+    } else if (name == "ansicpg") {
+        m_documentCodePage = value > 0 ? value : 1252;
+    } else if (name == "deff") {
+        m_carried.defaultFont = value;
+    } else if (name == "deflang") {
+        m_carried.defaultLanguage = value;
+    } else if (name == "paperw" || name == "pgwsxn") {
+        m_page.width = value;
+    } else if (name == "paperh" || name == "pghsxn") {
+        m_page.height = value;
+    } else if (name == "margl" || name == "marglsxn") {
+        m_page.left = value;
+    } else if (name == "margr" || name == "margrsxn") {
+        m_page.right = value;
+    } else if (name == "margt" || name == "margtsxn") {
+        m_page.top = value;
+    } else if (name == "margb" || name == "margbsxn") {
+        m_page.bottom = value;
+    } else if (name == "landscape" || name == "lndscpsxn") {
+        m_page.landscape = true;
+    } else if (isDocumentWord(name)) {
+        if (!m_carried.documentWords.contains(keptWord(name, token).toLatin1()))
+            m_carried.documentWords += keptWord(name, token).toLatin1();
+    } else if (isSectionWord(name)) {
+        if (!m_carried.sectionWords.contains(keptWord(name, token).toLatin1()))
+            m_carried.sectionWords += keptWord(name, token).toLatin1();
+    } else if (name == "rtf" || name == "sectd") {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Reader::charWord(QByteArrayView name, const Token& token)
+{
+    CharState& chars = state().chars;
+    const bool on = !token.hasParameter || token.parameter != 0;
+    const int value = token.parameter;
+    if (name == "plain") {
+        chars = CharState();
+    } else if (name == "f") {
+        chars.font = value;
+    } else if (name == "fs") {
+        chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
+    } else if (name == "b") {
+        chars.bold = on;
+    } else if (name == "i") {
+        chars.italic = on;
+    } else if (name == "strike") {
+        chars.strike = on;
+    } else if (name == "v") {
+        chars.hidden = on;
+    } else if (name == "ulnone") {
+        chars.underline.clear();
+    } else if (isUnderlineWord(name)) {
+        chars.underline = on ? name.toByteArray() : QByteArray();
+    } else if (name == "super") {
+        chars.vertical = 1;
+    } else if (name == "sub") {
+        chars.vertical = 2;
+    } else if (name == "nosupersub") {
+        chars.vertical = 0;
+    } else if (name == "cf") {
+        chars.color = value;
+    } else if (name == "highlight" || name == "cb" || name == "chcbpat") {
+        chars.background = value;
+    } else if (name == "lang") {
+        chars.language = value;
+    } else if (name == "caps") {
+        chars.caps = on ? 1 : 0;
+    } else if (name == "scaps") {
+        chars.caps = on ? 2 : 0;
+    } else if (name == "expndtw") {
+        chars.spacing = value;
+    } else if (name == "expnd") {
+        chars.spacing = value * 5; // quarter points
+    } else if (isRunWord(name)) {
+        const QByteArray kept = keptWord(name, token).toLatin1();
+        if (!chars.words.contains(kept))
+            chars.words += kept;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Reader::paraWord(QByteArrayView name, const Token& token)
+{
+    ParaState& para = state().para;
+    const int value = token.parameter;
+    if (name == "pard") {
+        if (!m_paragraph.runs.isEmpty())
+            markLeading();
+        para = ParaState();
+        m_border = BorderTarget::None;
+    } else if (name == "intbl") {
+        para.inTable = true;
+    } else if (name == "ql") {
+        para.alignment = Qt::AlignLeft;
+    } else if (name == "qc") {
+        para.alignment = Qt::AlignHCenter;
+    } else if (name == "qr") {
+        para.alignment = Qt::AlignRight;
+    } else if (name == "qj" || name == "qd") {
+        para.alignment = Qt::AlignJustify;
+    } else if (name == "li" || name == "lin") {
+        para.left = value;
+    } else if (name == "ri" || name == "rin") {
+        para.right = value;
+    } else if (name == "fi") {
+        para.first = value;
+    } else if (name == "sb") {
+        para.before = value;
+    } else if (name == "sa") {
+        para.after = value;
+    } else if (name == "sl") {
+        para.line = value;
+    } else if (name == "slmult") {
+        para.lineMultiple = value != 0;
+    } else if (name == "pagebb") {
+        para.breakBefore = token.parameter != 0 || !token.hasParameter;
+    } else if (name == "rtlpar") {
+        para.rightToLeft = true;
+    } else if (name == "ltrpar") {
+        para.rightToLeft = false;
+    } else if (name == "tqr" || name == "tqc" || name == "tqdec") {
+        para.pendingTab.type = name == "tqr"   ? QTextOption::RightTab
+                               : name == "tqc" ? QTextOption::CenterTab
+                                               : QTextOption::DelimiterTab;
+    } else if (name.startsWith("tl") && name.size() > 3 && name.size() <= 5) {
+        para.pendingTab.leader = name.toByteArray();
+    } else if (name == "tx" || name == "tb") {
+        para.pendingTab.position = value;
+        para.tabs << para.pendingTab;
+        para.pendingTab = Tab();
+    } else if (name == "ls") {
+        para.listOverride = value;
+    } else if (name == "ilvl") {
+        para.listLevel = std::clamp(value, 0, 8);
+    } else if (name == "s") {
+    } else if (isParagraphWord(name)) {
+        const QByteArray kept = keptWord(name, token).toLatin1();
+        if (!para.words.contains(kept) || name.startsWith("brdr"))
+            para.words += kept;
+        if (name == "brdrt" || name == "brdrb" || name == "brdrl" || name == "brdrr" || name == "box" ||
+            name == "brdrbtw" || name == "brdrbar")
+            m_border = BorderTarget::Paragraph;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Reader::tableWord(QByteArrayView name, const Token& token)
+{
+    const int value = token.parameter;
+    if (name == "trowd") {
+        if (!m_paragraph.runs.isEmpty() && m_cells.isEmpty() && m_openCell.paragraphs.isEmpty())
+            markLeading();
+        m_row = RowDefinition();
+        m_cell = CellDefinition();
+        m_border = BorderTarget::None;
+    } else if (name == "trleft") {
+        m_row.left = value;
+    } else if (name == "trgaph") {
+        m_row.gap = value;
+        m_row.words += keptWord(name, token);
+    } else if (name == "cellx") {
+        m_cell.right = value;
+        m_row.cells << m_cell;
+        m_cell = CellDefinition();
+        m_border = BorderTarget::None;
+    } else if (name == "clbrdrt" || name == "clbrdrl" || name == "clbrdrb" || name == "clbrdrr") {
+        const int side = name == "clbrdrt" ? 0 : name == "clbrdrl" ? 1 : name == "clbrdrb" ? 2 : 3;
+        m_cell.borders[side].clear();
+        m_border = static_cast<BorderTarget>(static_cast<int>(BorderTarget::CellTop) + side);
+    } else if (name == "clcbpat") {
+        m_cell.shading = value > 0 && value < m_carried.colors.size() ? m_carried.colors[value] : QColor();
+    } else if (name == "clvertalt" || name == "clvertalc" || name == "clvertalb") {
+        m_cell.verticalAlignment = name == "clvertalt"   ? Qt::AlignTop
+                                   : name == "clvertalc" ? Qt::AlignVCenter
+                                                         : Qt::AlignBottom;
+    } else if (name == "clmgf") {
+        m_cell.mergeFirst = true;
+    } else if (name == "clmrg") {
+        m_cell.merged = true;
+    } else if (name == "clvmgf") {
+        m_cell.verticalFirst = true;
+    } else if (name == "clvmrg") {
+        m_cell.verticallyMerged = true;
+    } else if (name.startsWith("cl") && name != "cell" && name != "clshdrawnil") {
+        m_cell.words += keptWord(name, token);
+        m_border = BorderTarget::None;
+    } else if (isRowWord(name)) {
+        m_row.words += keptWord(name, token);
+        m_border = name.startsWith("trbrdr") ? BorderTarget::Row : BorderTarget::None;
+    } else if (name == "cell" || name == "nestcell") {
+        if (name == "cell")
+            endCell();
+        else
+            endParagraph();
+    } else if (name == "row") {
+        endRow();
+    } else if (name == "nestrow" || name == "itap" || name == "clshdrawnil") {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Reader::borderWord(QByteArrayView name, const Token& token)
+{
+    if (!(name.startsWith("brdr") && !isParagraphBorderSide(name)) && name != "brsp")
+        return false;
+    const QString kept = keptWord(name, token);
+    switch (m_border) {
+    case BorderTarget::None:
+        break;
+    case BorderTarget::Paragraph:
+        state().para.words += kept.toLatin1();
+        break;
+    case BorderTarget::Row:
+        m_row.words += kept;
+        break;
+    default:
+        m_cell.borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
+    }
+    return true;
+}
+
+void Reader::symbol(QByteArrayView name)
+{
+    if (state().destination == Destination::FontTable || state().destination == Destination::ColorTable)
+        return;
+    if (name == "\\" || name == "{" || name == "}") {
+        text(name);
+        return;
+    }
+    if (state().destination != Destination::Body)
+        return;
+    if (name == "~")
+        appendText(QString(QChar(0x00A0)));
+    else if (name == "-")
+        appendText(QString(QChar(0x00AD)));
+    else if (name == "_")
+        appendText(QString(QChar(0x2011)));
+    else if (name == "par")
+        endParagraph();
+    else if (name == "\t")
+        appendText("\t");
+}
+
+/// Words that stand for a character or end something.
+void Reader::special(QByteArrayView name)
+{
+    static const std::pair<QByteArrayView, char16_t> kCharacters[] = {
+        {"tab", u'\t'},        {"line", 0x2028},    {"emdash", 0x2014},  {"endash", 0x2013},
+        {"bullet", 0x2022},    {"lquote", 0x2018},  {"rquote", 0x2019},  {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
+        {"zwj", 0x200D},       {"zwnj", 0x200C},    {"ltrmark", 0x200E}, {"rtlmark", 0x200F},
+        {"zwbo", 0x200B},      {"zwnbo", 0xFEFF},   {"lbr", 0x2028},
+    };
+    for (const auto& [word, character] : kCharacters) {
+        if (name == word) {
+            appendText(QString(QChar(character)));
+            return;
+        }
+    }
+    if (name == "par") {
+        endParagraph();
+    } else if (name == "sect") {
+        endParagraph();
+        m_pageBreakPending = true;
+    } else if (name == "page") {
+        m_pageBreakPending = true; // before the next text, which begins a paragraph of its own
+    }
+}
+
+void Reader::text(QByteArrayView bytes)
+{
+    const Destination destination = state().destination;
+    if (destination == Destination::Picture) {
+        if (m_picture)
+            pictureData(bytes);
+        return;
+    }
+    if (destination == Destination::FontTable) {
+        fontTableText(bytes);
+        return;
+    }
+    if (destination == Destination::ColorTable) {
+        for (const char c : bytes) {
+            if (c == ';') {
+                m_carried.colors << (m_colorGiven ? QColor(m_red, m_green, m_blue) : QColor());
+                m_red = m_green = m_blue = 0;
+                m_colorGiven = false;
+            }
+        }
+        return;
+    }
+    if (destination != Destination::Body)
+        return;
+    if (m_skip > 0) {
+        const qsizetype skipped = std::min<qsizetype>(m_skip, bytes.size());
+        m_skip -= static_cast<int>(skipped);
+        bytes = bytes.sliced(skipped);
+        if (bytes.isEmpty())
+            return;
+    }
+    const int page = codePage();
+    if (!m_pendingBytes.isEmpty() && page != m_pendingCodePage)
+        flushBytes();
+    m_pendingCodePage = page;
+    m_pendingBytes += bytes;
+}
+
+void Reader::hex(char byte)
+{
+    const Destination destination = state().destination;
+    if (destination == Destination::Picture) {
+        if (m_picture)
+            m_picture->data += byte; // odd, but some writers escape picture bytes
+        return;
+    }
+    if (destination == Destination::FontTable) {
+        fontTableText(QByteArrayView(&byte, 1));
+        return;
+    }
+    if (destination != Destination::Body)
+        return;
+    const int page = codePage();
+    if (!m_pendingBytes.isEmpty() && page != m_pendingCodePage)
+        flushBytes();
+    m_pendingCodePage = page;
+    m_pendingBytes += byte;
+}
+
+void Reader::flushBytes()
+{
+    if (m_pendingBytes.isEmpty())
+        return;
+    const QByteArray bytes = std::exchange(m_pendingBytes, QByteArray());
+    appendText(decodeText(bytes, m_pendingCodePage));
+}
+
+int Reader::codePage()
+{
+    const int number = state().chars.font >= 0 ? state().chars.font : m_carried.defaultFont;
+    const Font* font = fontNumbered(number);
+    if (!font)
+        return m_documentCodePage;
+    if (font->codePage > 0)
+        return font->codePage;
+    const int page = codePageOfCharset(font->charset);
+    return page > 0 ? page : m_documentCodePage;
+}
+
+void Reader::fontTableText(QByteArrayView bytes)
+{
+    if (!m_font)
+        return;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == ';') {
+            m_font->name = m_font->name.trimmed();
+            m_font = nullptr;
+            return;
+        }
+        const int page = m_font->codePage > 0 ? m_font->codePage : codePageOfCharset(m_font->charset);
+        m_font->name +=
+            decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
+    }
+}
+
+void Reader::colorTableWord(QByteArrayView name, const Token& token)
+{
+    const int value = std::clamp(token.parameter, 0, 255);
+    if (name == "red")
+        m_red = value;
+    else if (name == "green")
+        m_green = value;
+    else if (name == "blue")
+        m_blue = value;
+    else
+        return;
+    m_colorGiven = true;
+}
+
+QString Reader::keptWord(QByteArrayView name, const Token& token)
+{
+    QString kept = '\\' + QString::fromLatin1(name);
+    if (!token.hasParameter)
+        return kept;
+    if (takesColor(name)) {
+        const int index = token.parameter;
+        if (index <= 0 || index >= m_carried.colors.size() || !m_carried.colors[index].isValid())
+            return QString();
+        return kept + m_carried.colors[index].name();
+    }
+    return kept + QString::number(token.parameter);
+}
+
+QTextCharFormat Reader::charFormat()
+{
+    const CharState& chars = state().chars;
+    QTextCharFormat format;
+    const int number = chars.font >= 0 ? chars.font : m_carried.defaultFont;
+    if (const Font* font = fontNumbered(number))
+        format.setFontFamilies({font->name});
+    format.setProperty(FontNumber, number);
+    format.setFontPointSize(chars.halfPoints / 2.0);
+    format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chars.italic);
+    format.setFontStrikeOut(chars.strike);
+    if (!chars.underline.isEmpty()) {
+        format.setFontUnderline(true);
+        format.setUnderlineStyle(underlineStyle(chars.underline));
+        if (chars.underline != "ul")
+            format.setProperty(RunWords, QString::fromLatin1('\\' + chars.underline));
+    }
+    if (chars.vertical == 1)
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (chars.vertical == 2)
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (chars.color > 0 && chars.color < m_carried.colors.size() && m_carried.colors[chars.color].isValid())
+        format.setForeground(m_carried.colors[chars.color]);
+    if (chars.background > 0 && chars.background < m_carried.colors.size() &&
+        m_carried.colors[chars.background].isValid())
+        format.setBackground(m_carried.colors[chars.background]);
+    if (chars.language >= 0)
+        format.setProperty(Language, chars.language);
+    if (chars.hidden)
+        format.setProperty(Hidden, true);
+    if (chars.caps)
+        format.setFontCapitalization(chars.caps == 1 ? QFont::AllUppercase : QFont::SmallCaps);
+    if (chars.spacing) {
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(pixels(chars.spacing));
+    }
+    if (!chars.words.isEmpty())
+        format.setProperty(RunWords, format.stringProperty(RunWords) + QString::fromLatin1(chars.words));
+    if (state().field >= 0)
+        format.setProperty(FieldIndex, state().field);
+    return format;
+}
+
+void Reader::appendText(const QString& text)
+{
+    if (state().destination != Destination::Body || text.isEmpty())
+        return;
+    appendRun(text, charFormat());
+}
+
+void Reader::appendRun(const QString& text, const QTextCharFormat& format)
+{
+    if (m_pageBreakPending) {
+        if (!m_paragraph.runs.isEmpty())
+            endParagraph();
+        m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        m_pageBreakPending = false;
+    }
+    if (format.intProperty(FieldIndex) == m_fieldOpen && format.hasProperty(FieldIndex))
+        ++m_fieldRuns;
+    QList<Run>& runs = m_paragraph.runs;
+    const bool object = text == QString(QChar::ObjectReplacementCharacter);
+    if (!object && !runs.isEmpty() && runs.back().format == format &&
+        runs.back().text != QChar::ObjectReplacementCharacter)
+        runs.back().text += text;
+    else
+        runs.push_back({text, format});
+}
+
+void Reader::markLeading()
+{
+    for (Run& run : m_paragraph.runs)
+        run.format.setProperty(Leading, true);
+}
+
+QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& para)
+{
+    format.setAlignment(para.alignment);
+    if (para.left)
+        format.setLeftMargin(pixels(para.left));
+    if (para.right)
+        format.setRightMargin(pixels(para.right));
+    if (para.first)
+        format.setTextIndent(pixels(para.first));
+    if (para.before)
+        format.setTopMargin(pixels(para.before));
+    if (para.after)
+        format.setBottomMargin(pixels(para.after));
+    if (para.line > 0 && para.lineMultiple)
+        format.setLineHeight(para.line * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+    else if (para.line > 0)
+        format.setLineHeight(pixels(para.line), QTextBlockFormat::MinimumHeight);
+    else if (para.line < 0)
+        format.setLineHeight(pixels(-para.line), QTextBlockFormat::FixedHeight);
+    if (para.breakBefore)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (para.rightToLeft)
+        format.setLayoutDirection(Qt::RightToLeft);
+    if (!para.tabs.isEmpty()) {
+        QList<QTextOption::Tab> tabs;
+        QStringList leaders;
+        for (const Tab& tab : para.tabs) {
+            tabs << QTextOption::Tab(pixels(tab.position), tab.type,
+                                     tab.type == QTextOption::DelimiterTab ? QChar('.') : QChar());
+            leaders << (tab.leader.isEmpty() ? QString("-") : QString::fromLatin1(tab.leader));
+        }
+        format.setTabPositions(tabs);
+        if (leaders.count("-") != leaders.size())
+            format.setProperty(TabLeaders, leaders.join(','));
+    }
+    if (!para.words.isEmpty())
+        format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
+    return format;
+}
+
+int Reader::listOf(const ParaState& para)
+{
+    if (para.oldList >= 0)
+        return para.oldList;
+    if (para.listOverride <= 0)
+        return -1;
+    const auto key = std::make_tuple(para.listOverride, para.listLevel);
+    const auto found = m_listIndex.find(key);
+    if (found != m_listIndex.end())
+        return found->second;
+    int format = 23;
+    const auto id = m_overrides.find(para.listOverride);
+    for (const ListLevels& list : m_listTable) {
+        if (id != m_overrides.end() && list.id == id->second && para.listLevel < list.formats.size())
+            format = list.formats[para.listLevel];
+    }
+    if (format == 255)
+        return -1;
+    const QTextListFormat::Style style = styleOfFormat(format);
+    const int index = static_cast<int>(m_result.body.lists.size());
+    m_result.body.lists.push_back({style, para.listLevel});
+    m_listIndex[key] = index;
+    return index;
+}
+
+void Reader::endParagraph(bool terminated)
+{
+    const ParaState& para = state().para;
+    Paragraph done = std::exchange(m_paragraph, Paragraph());
+    done.format = blockFormat(done.format, para);
+    done.list = listOf(para);
+    done.terminated = terminated;
+    done.mark = charFormat();
+    done.mark.clearProperty(FieldIndex);
+    if (m_pageBreakPending && done.runs.isEmpty()) {
+        done.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        m_pageBreakPending = false;
+    }
+    if (para.inTable) {
+        m_openCell.paragraphs << done;
+        return;
+    }
+    if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
+        endRow();
+    m_result.body.blocks.push_back(std::move(done));
+}
+
+void Reader::endCell()
+{
+    const bool inTable = state().para.inTable;
+    state().para.inTable = true;
+    endParagraph(true);
+    state().para.inTable = inTable;
+    m_cells << std::exchange(m_openCell, Cell());
+}
+
+void Reader::endRow()
+{
+    if (!m_paragraph.runs.isEmpty())
+        endCell();
+    if (!m_openCell.paragraphs.isEmpty())
+        m_cells << std::exchange(m_openCell, Cell());
+    if (m_cells.isEmpty())
+        return;
+    m_result.body.blocks.push_back(Row{m_row, std::exchange(m_cells, {})});
+}
+
+void Reader::pictureWord(QByteArrayView name, const Token& token)
+{
+    Picture& picture = *m_picture;
+    const int value = token.parameter;
+    static const QByteArrayView kKinds[] = {"pngblip",  "jpegblip", "wmetafile", "emfblip",
+                                            "dibitmap", "wbitmap",  "macpict",   "pmmetafile"};
+    if (std::ranges::find(kKinds, name) != std::end(kKinds)) {
+        picture.kind = name.toByteArray();
+        picture.kindParameter = token.hasParameter ? value : -1;
+    } else if (name == "picw") {
+        picture.width = value;
+    } else if (name == "pich") {
+        picture.height = value;
+    } else if (name == "picwgoal") {
+        picture.goalWidth = value;
+    } else if (name == "pichgoal") {
+        picture.goalHeight = value;
+    } else if (name == "picscalex") {
+        picture.scaleX = value;
+    } else if (name == "picscaley") {
+        picture.scaleY = value;
+    } else if (name == "piccropt") {
+        picture.cropTop = value;
+    } else if (name == "piccropb") {
+        picture.cropBottom = value;
+    } else if (name == "piccropl") {
+        picture.cropLeft = value;
+    } else if (name == "piccropr") {
+        picture.cropRight = value;
+    } else if (name == "picbmp" || name == "picbpp" || name == "wbmbitspixel" || name == "wbmplanes" ||
+               name == "wbmwidthbytes") {
+        picture.words += keptWord(name, token).toLatin1();
+    }
+}
+
+void Reader::pictureData(QByteArrayView bytes)
+{
+    Picture& picture = *m_picture;
+    for (const char c : bytes) {
+        int value = -1;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value = c - 'A' + 10;
+        if (value < 0)
+            continue;
+        if (m_pictureHigh)
+            m_pictureNibble = static_cast<char>(value << 4);
+        else
+            picture.data += static_cast<char>(m_pictureNibble | value);
+        m_pictureHigh = !m_pictureHigh;
+    }
+}
+
+void Reader::finishPicture()
+{
+    Picture picture = std::move(*m_picture);
+    m_picture.reset();
+    if (picture.kind.isEmpty())
+        picture.kind = "wmetafile"; // what RTF takes when no kind is named
+    const int index = static_cast<int>(m_carried.pictures.size());
+    m_carried.pictures << picture;
+    QTextImageFormat format;
+    static_cast<QTextCharFormat&>(format) = charFormat();
+    format.setObjectType(QTextFormat::ImageObject);
+    format.setName(QString("rtf-picture:%1").arg(index));
+    const QSizeF size = pictureSize(picture);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    format.setProperty(PictureIndex, index);
+    appendRun(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+} // namespace
+
+ReadResult read(QByteArrayView bytes, Carried& carried, PageSetup& page)
+{
+    return Reader(bytes, carried, page).run();
+}
+
+} // namespace rtf

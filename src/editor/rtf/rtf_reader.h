@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editor/rtf/rtf_carried.h"
+#include "editor/rtf/rtf_model.h"
+
+#include <QStringList>
+
+struct PageSetup;
+
+namespace rtf {
+
+/// Groups nested deeper than this are read as if they were one; no writer nests so deep.
+constexpr int kMaxGroupDepth = 400;
+
+struct ReadResult {
+    Body body;
+    QStringList problems;
+};
+
+/// Reads the paragraphs and rows of RTF bytes, and fills `carried` and `page` from them.
+ReadResult read(QByteArrayView bytes, Carried& carried, PageSetup& page);
+
+} // namespace rtf

@@ -1,0 +1,512 @@
+#include "editor/rtf/rtf_writer.h"
+
+#include "editor/rtf/rtf_code_pages.h"
+#include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_tables.h"
+#include "editor/rtf/rtf_words.h"
+#include "platform/code_page.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+namespace rtf {
+
+namespace {
+
+QByteArray number(const char* word, qint64 value)
+{
+    return '\\' + QByteArray(word) + QByteArray::number(value);
+}
+
+QByteArray hexEscape(unsigned char byte)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    return QByteArray("\\'") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+/// "\uN?" takes a signed 16-bit number, and a reader without Unicode shows the "?".
+QByteArray unicodeEscape(char16_t unit)
+{
+    return "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
+}
+
+const QRegularExpression& keptWordPattern()
+{
+    static const QRegularExpression pattern(R"(\\([a-z]+)(-?\d+)?)");
+    return pattern;
+}
+
+} // namespace
+
+Writer::Writer(const RtfDocument& document)
+    : m_document(document), m_carried(document.carried), m_colors(document.carried.colors)
+{
+    for (const Font& font : m_carried.fonts)
+        addFont(font);
+    if (m_fonts.isEmpty())
+        addFont({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0});
+    for (qsizetype i = m_colors.size() - 1; i >= 1; --i) {
+        if (m_colors[i].isValid())
+            m_colorIndex[m_colors[i].rgb()] = static_cast<int>(i);
+    }
+}
+
+QByteArray Writer::write()
+{
+    writeFrame(*m_document.text().rootFrame());
+    QByteArray body = std::exchange(m_out, QByteArray());
+    return header() + body + "}";
+}
+
+QByteArray Writer::header()
+{
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1251" + number("deff", m_carried.defaultFont) +
+                     number("deflang", m_carried.defaultLanguage) + m_carried.documentWords + "\n{\\fonttbl";
+    for (const Font& font : m_fonts) {
+        out += "{" + number("f", font.number) + '\\' + font.family;
+        if (font.pitch)
+            out += number("fprq", font.pitch);
+        out += number("fcharset", font.charset);
+        if (font.codePage)
+            out += number("cpg", font.codePage);
+        out += ' ' + escaped(font.name, &font) + ";}";
+    }
+    out += "}\n";
+    if (!m_colors.isEmpty()) {
+        out += "{\\colortbl";
+        for (const QColor& color : m_colors) {
+            if (color.isValid())
+                out += number("red", color.red()) + number("green", color.green()) +
+                       number("blue", color.blue());
+            out += ';';
+        }
+        out += "}\n";
+    }
+    if (!m_lists.isEmpty())
+        out += listTables();
+    QList<QByteArray> sectionGroups;
+    for (const QByteArray& group : m_carried.groups) {
+        if (group.startsWith("{\\info"))
+            out += group + '\n';
+        else
+            sectionGroups << group;
+    }
+    const PageSetup& page = m_document.page;
+    out += number("paperw", page.width) + number("paperh", page.height) + number("margl", page.left) +
+           number("margr", page.right) + number("margt", page.top) + number("margb", page.bottom);
+    if (page.landscape)
+        out += "\\landscape";
+    out += "\n\\sectd" + number("pgwsxn", page.width) + number("pghsxn", page.height) +
+           number("marglsxn", page.left) + number("margrsxn", page.right) + number("margtsxn", page.top) +
+           number("margbsxn", page.bottom);
+    if (page.landscape)
+        out += "\\lndscpsxn";
+    out += m_carried.sectionWords + '\n';
+    for (const QByteArray& group : sectionGroups)
+        out += group + '\n';
+    return out;
+}
+
+QByteArray Writer::listTables() const
+{
+    QByteArray lists = "{\\*\\listtable";
+    QByteArray overrides = "{\\*\\listoverridetable";
+    for (qsizetype i = 0; i < m_lists.size(); ++i) {
+        const QTextListFormat::Style style = m_lists[i]->format().style();
+        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                            style == QTextListFormat::ListSquare;
+        const int format = bullet                                     ? 23
+                           : style == QTextListFormat::ListUpperRoman ? 1
+                           : style == QTextListFormat::ListLowerRoman ? 2
+                           : style == QTextListFormat::ListUpperAlpha ? 3
+                           : style == QTextListFormat::ListLowerAlpha ? 4
+                                                                      : 0;
+        const qint64 id = i + 1;
+        lists += "{\\list" + number("listtemplateid", id);
+        for (int level = 0; level < 9; ++level) {
+            lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
+                     "\\leveljc0\\levelfollow0\\levelstartat1";
+            lists += bullet ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
+                            : "{\\leveltext\\'02" + hexEscape(static_cast<unsigned char>(level)) +
+                                  ".;}{\\levelnumbers\\'01;}";
+            lists += number("fi", -360) + number("li", 720 * (level + 1)) + "}";
+        }
+        lists += number("listid", id) + "}";
+        overrides +=
+            "{\\listoverride" + number("listid", id) + "\\listoverridecount0" + number("ls", id) + "}";
+    }
+    return lists + "}\n" + overrides + "}\n";
+}
+
+void Writer::writeFrame(const QTextFrame& frame)
+{
+    for (QTextFrame::iterator it = frame.begin(); !it.atEnd(); ++it) {
+        if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
+            writeTable(*this, *table);
+            continue;
+        }
+        if (it.currentFrame()) {
+            writeFrame(*it.currentFrame());
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (block.blockFormat().boolProperty(Phantom) && block.length() <= 1)
+            continue;
+        const bool last = !block.next().isValid();
+        writeParagraph(block, false, last && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par",
+                       true);
+    }
+}
+
+void Writer::writeLeading(const QTextBlock& block)
+{
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().boolProperty(Leading))
+            break;
+        writeRun(it.fragment());
+    }
+    closeField();
+}
+
+void Writer::writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading)
+{
+    if (withLeading)
+        writeLeading(block);
+    m_out += paragraphWords(block, inTable);
+    m_current.clear();
+    bool leading = true;
+    bool written = false;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        leading = leading && fragment.charFormat().boolProperty(Leading);
+        if (leading)
+            continue;
+        writeRun(fragment);
+        written = true;
+    }
+    closeField();
+    if (!written) {
+        writeWords(charWords(block.charFormat()));
+        m_current.clear();
+    }
+    m_out += end;
+    if (!end.isEmpty())
+        m_out += '\n';
+}
+
+void Writer::writeRun(const QTextFragment& fragment)
+{
+    const QTextCharFormat format = fragment.charFormat();
+    const int field = format.hasProperty(FieldIndex) ? format.intProperty(FieldIndex) : -1;
+    if (field != m_field) {
+        closeField();
+        if (field >= 0 && field < m_carried.fields.size())
+            openField(field);
+    }
+    const QByteArray words = charWords(format);
+    if (words != m_current)
+        writeWords(words);
+    const QString text = fragment.text();
+    if (format.isImageFormat()) {
+        const QTextImageFormat image = format.toImageFormat();
+        const int index = image.hasProperty(PictureIndex) ? image.intProperty(PictureIndex) : -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (index >= 0 && index < m_carried.pictures.size()) {
+                Picture picture = m_carried.pictures[index];
+                if (image.width() > 0 && image.height() > 0) {
+                    // The size shown is the size written; a picture is not scaled twice.
+                    picture.goalWidth = twips(image.width());
+                    picture.goalHeight = twips(image.height());
+                    picture.scaleX = picture.scaleY = 100;
+                }
+                m_out += pictureGroup(picture);
+                continue;
+            }
+            // A picture that the file did not have: stored as PNG.
+            const QImage shown =
+                m_document.text().resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            if (shown.isNull())
+                continue;
+            Picture picture;
+            QBuffer buffer(&picture.data);
+            shown.save(&buffer, "PNG");
+            picture.width = shown.width();
+            picture.height = shown.height();
+            picture.goalWidth = twips(image.width() > 0 ? image.width() : shown.width());
+            picture.goalHeight = twips(image.height() > 0 ? image.height() : shown.height());
+            m_out += pictureGroup(picture);
+        }
+        return;
+    }
+    if (format.objectType() == kCarriedObjectType) {
+        const int index = format.hasProperty(ObjectIndex) ? format.intProperty(ObjectIndex) : -1;
+        if (index >= 0 && index < m_carried.objects.size())
+            m_out += m_carried.objects[index];
+        return;
+    }
+    const int fontIndex = fontNumber(format);
+    m_out += escaped(text, font(fontIndex));
+}
+
+void Writer::openField(int field)
+{
+    const Field& carried = m_carried.fields[field];
+    m_beforeField = m_current;
+    m_out += "{\\field" + carried.words + carried.instruction + "{\\fldrslt ";
+    m_field = field;
+}
+
+void Writer::closeField()
+{
+    if (m_field < 0)
+        return;
+    m_out += "}}";
+    m_field = -1;
+    m_current = m_beforeField; // the group took its formatting with it
+    m_superscript = m_current.contains("\\super");
+}
+
+void Writer::writeWords(const QByteArray& words)
+{
+    // The office would break the line where "\plain" ends a superscript.
+    if (m_current.contains("\\super") || (m_current.isEmpty() && m_superscript))
+        m_out += "\\nosupersub";
+    m_out += words;
+    m_current = words;
+    m_superscript = words.contains("\\super");
+}
+
+QByteArray Writer::charWords(const QTextCharFormat& format)
+{
+    QByteArray out = "\\plain" + number("f", fontNumber(format));
+    if (format.fontPointSize() > 0)
+        out += number("fs", qRound(format.fontPointSize() * 2));
+    if (format.fontWeight() > QFont::Medium)
+        out += "\\b";
+    if (format.fontItalic())
+        out += "\\i";
+    const QString runWords = format.stringProperty(RunWords);
+    bool underlineWritten = false;
+    QByteArray kept;
+    for (const QRegularExpressionMatch& word : keptWordPattern().globalMatch(runWords)) {
+        const QByteArray name = word.captured(1).toLatin1();
+        if (isUnderlineWord(name)) {
+            if (!format.fontUnderline() || underlineWritten)
+                continue;
+            underlineWritten = true;
+        }
+        kept += word.captured().toLatin1();
+    }
+    if (format.fontUnderline() && !underlineWritten)
+        out += "\\ul";
+    if (format.fontStrikeOut())
+        out += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out += "\\super";
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out += "\\sub";
+    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+        out += number("cf", colorIndex(format.foreground().color()));
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        out += number("highlight", colorIndex(format.background().color()));
+    if (format.hasProperty(Language))
+        out += number("lang", format.intProperty(Language));
+    if (format.boolProperty(Hidden))
+        out += "\\v";
+    if (format.fontCapitalization() == QFont::AllUppercase)
+        out += "\\caps";
+    else if (format.fontCapitalization() == QFont::SmallCaps)
+        out += "\\scaps";
+    if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing && format.fontLetterSpacing() != 0)
+        out += number("expndtw", twips(format.fontLetterSpacing()));
+    return out + kept + ' ';
+}
+
+QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    QByteArray out = "\\pard";
+    if (inTable)
+        out += "\\intbl";
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out += "\\pagebb";
+    if (format.layoutDirection() == Qt::RightToLeft)
+        out += "\\rtlpar";
+    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignHCenter)
+        out += "\\qc";
+    else if (alignment & Qt::AlignRight)
+        out += "\\qr";
+    else if (alignment & Qt::AlignJustify)
+        out += "\\qj";
+    const std::pair<const char*, double> lengths[] = {{"li", format.leftMargin()},
+                                                      {"ri", format.rightMargin()},
+                                                      {"fi", format.textIndent()},
+                                                      {"sb", format.topMargin()},
+                                                      {"sa", format.bottomMargin()}};
+    for (const auto& [word, value] : lengths) {
+        if (twips(value) != 0)
+            out += number(word, twips(value));
+    }
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (qRound(format.lineHeight()) != 100)
+            out += number("sl", qRound(format.lineHeight() * 240 / 100)) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        out += number("sl", twips(format.lineHeight())) + "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        out += number("sl", -twips(format.lineHeight())) + "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    const QStringList leaders = format.stringProperty(TabLeaders).split(',');
+    const QList<QTextOption::Tab> tabs = format.tabPositions();
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].type == QTextOption::RightTab)
+            out += "\\tqr";
+        else if (tabs[i].type == QTextOption::CenterTab)
+            out += "\\tqc";
+        else if (tabs[i].type == QTextOption::DelimiterTab)
+            out += "\\tqdec";
+        if (i < leaders.size() && leaders[i].startsWith("tl"))
+            out += '\\' + leaders[i].toLatin1();
+        out += number("tx", twips(tabs[i].position));
+    }
+    out += resolved(format.stringProperty(ParagraphWords));
+    if (const QTextList* list = block.textList()) {
+        qsizetype number = m_lists.indexOf(list);
+        if (number < 0) {
+            number = m_lists.size();
+            m_lists << list;
+        }
+        out += ::rtf::number("ls", number + 1) +
+               ::rtf::number("ilvl", std::clamp(list->format().indent() - 1, 0, 8));
+    }
+    return out;
+}
+
+QByteArray Writer::resolved(const QString& words)
+{
+    static const QRegularExpression color(R"(\\([a-z]+)#([0-9a-f]{6}))");
+    QByteArray out;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& found : color.globalMatch(words)) {
+        out += words.mid(copied, found.capturedStart() - copied).toLatin1();
+        out += '\\' + found.captured(1).toLatin1() +
+               QByteArray::number(colorIndex(QColor('#' + found.captured(2))));
+        copied = found.capturedEnd();
+    }
+    out += words.mid(copied).toLatin1();
+    return out;
+}
+
+int Writer::colorIndex(const QColor& color)
+{
+    if (m_colors.isEmpty())
+        m_colors << QColor(); // the first entry stands for "auto"
+    const auto found = m_colorIndex.constFind(color.rgb());
+    if (found != m_colorIndex.cend())
+        return *found;
+    m_colors << QColor(color.rgb());
+    m_colorIndex[color.rgb()] = static_cast<int>(m_colors.size() - 1);
+    return static_cast<int>(m_colors.size() - 1);
+}
+
+int Writer::fontNumber(const QTextCharFormat& format)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    if (families.isEmpty())
+        return m_carried.defaultFont;
+    const QString& family = families.front();
+    if (format.hasProperty(FontNumber)) {
+        const Font* own = font(format.intProperty(FontNumber));
+        if (own && own->name == family)
+            return own->number;
+    }
+    const auto known = m_fontByName.constFind(family);
+    if (known != m_fontByName.cend())
+        return *known;
+    const int next = m_fontByNumber.isEmpty() ? 0 : m_fontByNumber.lastKey() + 1;
+    addFont({next, family, "fnil", kCyrillicCharset, 0, 0});
+    return next;
+}
+
+void Writer::addFont(const Font& font)
+{
+    m_fonts.push_back(font);
+    if (!m_fontByNumber.contains(font.number))
+        m_fontByNumber.insert(font.number, m_fonts.size() - 1);
+    if (!m_fontByName.contains(font.name))
+        m_fontByName.insert(font.name, font.number);
+}
+
+const Font* Writer::font(int number) const
+{
+    const auto found = m_fontByNumber.constFind(number);
+    return found == m_fontByNumber.cend() ? nullptr : &m_fonts[*found];
+}
+
+QByteArray Writer::escaped(QStringView text, const Font* font) const
+{
+    // Letters go as "\'xx" where the font reads Windows-1251; elsewhere, as Unicode.
+    const int charset = font ? font->charset : kCyrillicCharset;
+    const bool cyrillic = charset == kCyrillicCharset || charset == 1;
+    const bool symbol = charset == 2;
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        switch (unit) {
+        case u'\\':
+            out += "\\\\";
+            continue;
+        case u'{':
+            out += "\\{";
+            continue;
+        case u'}':
+            out += "\\}";
+            continue;
+        case u'\t':
+            out += "\\tab ";
+            continue;
+        case 0x2028:
+            out += "\\line ";
+            continue;
+        case 0x00A0:
+            out += "\\~";
+            continue;
+        case 0x00AD:
+            out += "\\-";
+            continue;
+        case 0x2011:
+            out += "\\_";
+            continue;
+        default:
+            break;
+        }
+        if (unit < 0x20)
+            continue;
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+            continue;
+        }
+        if (symbol && unit < 0x100) {
+            out += hexEscape(static_cast<unsigned char>(unit));
+            continue;
+        }
+        const std::optional<char> byte = cyrillic ? cp1251::encode(c) : std::nullopt;
+        out += byte ? hexEscape(static_cast<unsigned char>(*byte)) : unicodeEscape(unit);
+    }
+    return out;
+}
+
+} // namespace rtf

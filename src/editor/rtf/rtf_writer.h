@@ -1,0 +1,63 @@
+#pragma once
+
+// Writes a document as RTF in Windows-1251. Fonts and colours of the file that was read keep their
+// numbers, since carried groups name them; new ones are added after them.
+
+#include "editor/rtf/rtf_carried.h"
+
+#include <QHash>
+#include <QMap>
+#include <QTextBlock>
+#include <QTextList>
+
+class RtfDocument;
+class QTextFrame;
+
+namespace rtf {
+
+class Writer {
+public:
+    explicit Writer(const RtfDocument& document);
+
+    QByteArray write();
+
+    QByteArray& out() { return m_out; }
+    /// "\pard …" and the runs; `end` is "\par" or "\cell". Runs that stood before the paragraph's
+    /// definition are written before it unless `withLeading` is false, when `writeLeading` wrote them.
+    void writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading);
+    void writeLeading(const QTextBlock& block);
+    /// Kept control words with their colours as numbers of the colour table.
+    QByteArray resolved(const QString& words);
+    int colorIndex(const QColor& color);
+
+private:
+    void writeFrame(const QTextFrame& frame);
+    void writeRun(const QTextFragment& fragment);
+    void openField(int field);
+    void closeField();
+    void writeWords(const QByteArray& words);
+    QByteArray charWords(const QTextCharFormat& format);
+    QByteArray paragraphWords(const QTextBlock& block, bool inTable);
+    int fontNumber(const QTextCharFormat& format);
+    void addFont(const Font& font);
+    const Font* font(int number) const;
+    QByteArray escaped(QStringView text, const Font* font) const;
+    QByteArray header();
+    QByteArray listTables() const;
+
+    const RtfDocument& m_document;
+    const Carried& m_carried;
+    QList<Font> m_fonts;
+    QList<QColor> m_colors;
+    QHash<QRgb, int> m_colorIndex; ///< the first entry of each colour
+    QMap<int, qsizetype> m_fontByNumber; ///< into `m_fonts`
+    QHash<QString, int> m_fontByName;
+    QList<const QTextList*> m_lists; ///< in the order of their first paragraphs
+    QByteArray m_out;
+    QByteArray m_current;       ///< the character words in force; empty after "\pard"
+    bool m_superscript = false; ///< in force, though "\pard" cleared `m_current`
+    int m_field = -1;
+    QByteArray m_beforeField;
+};
+
+} // namespace rtf

@@ -1,0 +1,363 @@
+// What the reader makes of RTF: the text document, and what it carries beside it.
+
+#include "editor/rtf/rtf_document.h"
+#include "support/testing.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextTable>
+#include <QtEndian>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+QByteArray document(const QByteArray& body)
+{
+    return R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman\fcharset204 Times New Roman;}{\f1\fswiss\fcharset0 Arial;}})"
+           R"({\colortbl;\red255\green0\blue0;\red0\green0\blue255;})" +
+           body + "}";
+}
+
+/// The character format at the first occurrence of the text.
+QTextCharFormat formatOf(const QTextDocument& text, const QString& what)
+{
+    QTextCursor cursor = text.find(what);
+    EXPECT_FALSE(cursor.isNull()) << what.toStdString();
+    cursor.setPosition(cursor.selectionStart() + 1);
+    return cursor.charFormat();
+}
+
+QTextBlockFormat blockOf(const QTextDocument& text, const QString& what)
+{
+    return text.find(what).block().blockFormat();
+}
+
+QTextTable* firstTable(const QTextDocument& text)
+{
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+QByteArray png(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// A bottom-up 24-bit bitmap without its file header, one colour.
+QByteArray dib(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(color);
+    QByteArray file;
+    QBuffer buffer(&file);
+    image.save(&buffer, "BMP");
+    return file.mid(14);
+}
+
+TEST(RtfReading, CharacterFormatting)
+{
+    RtfDocument rtf;
+    EXPECT_THAT(
+        rtf.load(document(R"(\pard\plain\f0\fs28 big {\b bold} {\i italic} {\ul under} {\uldb twice} )"
+                          R"({\strike struck} {\super up} {\sub down} {\cf1 red} {\highlight2 marked} )"
+                          R"({\lang1033 english} {\f1 arial} {\v hidden} {\up6 raised}\par)")),
+        IsEmpty());
+    const QTextDocument& text = rtf.text();
+    EXPECT_EQ(text.toPlainText(),
+              "big bold italic under twice struck up down red marked english arial hidden raised");
+    EXPECT_EQ(formatOf(text, "big").fontPointSize(), 14);
+    EXPECT_EQ(formatOf(text, "big").fontFamilies().toStringList(), QStringList{"Times New Roman"});
+    EXPECT_EQ(formatOf(text, "bold").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOf(text, "big").fontWeight(), QFont::Normal);
+    EXPECT_TRUE(formatOf(text, "italic").fontItalic());
+    EXPECT_TRUE(formatOf(text, "under").fontUnderline());
+    EXPECT_TRUE(formatOf(text, "twice").fontUnderline());
+    EXPECT_TRUE(formatOf(text, "struck").fontStrikeOut());
+    EXPECT_EQ(formatOf(text, "up").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatOf(text, "down").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(formatOf(text, "red").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatOf(text, "marked").background().color(), QColor(0, 0, 255));
+    EXPECT_EQ(formatOf(text, "english").intProperty(rtf::Language), 1033);
+    EXPECT_EQ(formatOf(text, "arial").fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_TRUE(formatOf(text, "hidden").boolProperty(rtf::Hidden));
+
+    // And each of them is written back.
+    const QByteArray saved = rtf.save();
+    for (const char* word : {"\\fs28", "\\b ", "\\i ", "\\ul ", "\\uldb", "\\strike", "\\super", "\\sub",
+                             "\\cf1", "\\highlight2", "\\lang1033", "\\f1", "\\v ", "\\up6"})
+        EXPECT_THAT(saved.toStdString(), HasSubstr(word));
+}
+
+TEST(RtfReading, ParagraphFormatting)
+{
+    RtfDocument rtf;
+    rtf.load(document(R"(\pard\qc\li567\ri283\fi-283\sb120\sa240\sl360\slmult1 centred\par)"
+                      R"(\pard\qj\keepn\tqr\tldot\tx5000\tx7000 justified\tab tab\par)"
+                      R"(\pard\qr\sl-300\slmult0 right\page next\par)"));
+    const QTextDocument& text = rtf.text();
+    const QTextBlockFormat centred = blockOf(text, "centred");
+    EXPECT_EQ(centred.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(rtf::twips(centred.leftMargin()), 567);
+    EXPECT_EQ(rtf::twips(centred.rightMargin()), 283);
+    EXPECT_EQ(rtf::twips(centred.textIndent()), -283);
+    EXPECT_EQ(rtf::twips(centred.topMargin()), 120);
+    EXPECT_EQ(rtf::twips(centred.bottomMargin()), 240);
+    EXPECT_EQ(centred.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_EQ(centred.lineHeight(), 150);
+
+    const QTextBlockFormat justified = blockOf(text, "justified");
+    EXPECT_EQ(justified.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    ASSERT_EQ(justified.tabPositions().size(), 2);
+    EXPECT_EQ(justified.tabPositions()[0].type, QTextOption::RightTab);
+    EXPECT_EQ(rtf::twips(justified.tabPositions()[1].position), 7000);
+    EXPECT_EQ(blockOf(text, "right").lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_TRUE(blockOf(text, "next").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_FALSE(blockOf(text, "right").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+
+    const QByteArray saved = rtf.save();
+    for (const char* words : {"\\qc\\li567\\ri283\\fi-283\\sb120\\sa240\\sl360\\slmult1",
+                              "\\tqr\\tldot\\tx5000\\tx7000", "\\keepn", "\\sl-300\\slmult0", "\\pagebb"})
+        EXPECT_THAT(saved.toStdString(), HasSubstr(words));
+}
+
+TEST(RtfReading, BulletsAndNumbersFromEitherKindOfList)
+{
+    RtfDocument rtf;
+    rtf.load(
+        document(R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\'95;}}\listid7})"
+                 R"({\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid8}})"
+                 R"({\*\listoverridetable{\listoverride\listid7\ls1}{\listoverride\listid8\ls2}})"
+                 R"(\pard\ls1 dot\par\pard\ls2 one\par\pard\ls2 two\par)"
+                 R"(\pard{\*\pn\pnlvlbody\pnucrm\pnstart1{\pntxta .}}{\pntext I.\tab}roman\par)"));
+    const QTextDocument& text = rtf.text();
+    EXPECT_EQ(text.toPlainText(), "dot\none\ntwo\nroman") << "the numbers are the list's, not text";
+    ASSERT_TRUE(text.find("dot").block().textList());
+    EXPECT_EQ(text.find("dot").block().textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(text.find("one").block().textList(), text.find("two").block().textList());
+    EXPECT_EQ(text.find("two").block().textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(text.find("roman").block().textList()->format().style(), QTextListFormat::ListUpperRoman);
+}
+
+TEST(RtfReading, CodePagesAndUnicode)
+{
+    struct Case {
+        QByteArray rtf;
+        QString text;
+    };
+    const Case cases[] = {
+        {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1\'e2 \u1046?\u1078?})", "Абв Жж"},
+        {R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset204 A;}{\f1\fcharset238 B;}{\f2\fcharset161 C;}})"
+         R"(\f0\'c0 \f1\'e8 \f2\'e1 \f0\'e0})",
+         "А č α а"},
+        {R"({\rtf1\mac \'8e\'8f})", "éè"},
+        {R"({\rtf1\pc \'82})", "é"},
+        {R"({\rtf1\ansi\uc2 \u8364\'80\'80!\uc0 \u8364 !})", "€!€!"},
+        {R"({\rtf1\ansi {\uc2 \u8364 xy}z \u-3913?})", "€z \uF0B7"},
+        {R"({\rtf1\ansi\ansicpg932{\fonttbl{\f0\fcharset128 M;}}\f0 \'82\'a0})", "あ"},
+        {R"({\rtf1\ansi \u55357?\u56832?})", "😀"},
+        {R"({\rtf1\ansi \{braces\}\\ and\~space\-\_\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
+         "{braces}\\ and\u00A0space\u00AD\u2011—–•‘’“”"},
+        {R"({\rtf1\ansi{\upr{ansi}{\*\ud{wide}}}})", "wide"},
+    };
+    for (const Case& c : cases) {
+        RtfDocument rtf;
+        EXPECT_THAT(rtf.load(c.rtf), IsEmpty()) << c.rtf.toStdString();
+        EXPECT_EQ(rtf.text().toRawText(), c.text) << c.rtf.toStdString();
+    }
+}
+
+TEST(RtfReading, TablesWithWidthsBordersShadingAndMergedCells)
+{
+    RtfDocument rtf;
+    rtf.load(document(
+        R"(\trowd\trgaph70\trleft0\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\brdrcf1\clcbpat2\cellx2000\clvertalc\cellx5000)"
+        R"(\pard\intbl A\cell\pard\intbl B\cell\row)"
+        R"(\trowd\trgaph70\trleft0\clmgf\cellx2000\clmrg\cellx5000\pard\intbl wide\cell\pard\intbl\cell\row)"
+        R"(\trowd\trgaph70\trleft0\clvmgf\cellx2000\cellx3000\cellx5000\pard\intbl tall\cell\pard\intbl C\cell\pard\intbl D\cell\row)"
+        R"(\trowd\trgaph70\trleft0\clvmrg\cellx2000\cellx3000\cellx5000\pard\intbl\cell\pard\intbl E\cell\pard\intbl F\cell\row)"
+        R"(\pard after\par)"));
+    QTextTable* table = firstTable(rtf.text());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 4);
+    EXPECT_EQ(table->columns(), 3) << "the edges 0, 2000, 3000 and 5000";
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(rtf::twips(widths[0].rawValue()), 2000);
+    EXPECT_EQ(rtf::twips(widths[1].rawValue()), 1000);
+
+    const QTextTableCellFormat a = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_EQ(rtf::twips(a.topBorder()), 15) << "at least a pixel";
+    EXPECT_EQ(a.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
+    EXPECT_EQ(a.bottomBorderBrush().color(), QColor(255, 0, 0));
+    EXPECT_EQ(a.background().color(), QColor(0, 0, 255));
+    EXPECT_EQ(table->cellAt(0, 1).columnSpan(), 2) << "B reaches from 2000 to 5000";
+    EXPECT_EQ(table->cellAt(0, 1).format().verticalAlignment(), QTextCharFormat::AlignMiddle);
+    EXPECT_EQ(table->cellAt(1, 0).columnSpan(), 3) << "wide";
+    EXPECT_EQ(table->cellAt(2, 0).rowSpan(), 2) << "tall";
+    EXPECT_EQ(table->cellAt(3, 0).row(), 2);
+
+    // Written back, each row is whole by itself, the covered cell among them.
+    const QString saved = QString::fromLatin1(rtf.save());
+    EXPECT_TRUE(saved.contains(
+        R"(\trowd\trleft0\trgaph70\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\brdrcf1\clcbpat2\cellx2000\clvertalc\cellx5000)"))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\cellx5000)"));
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmgf\cellx2000\cellx3000\cellx5000)"));
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmrg\cellx2000\cellx3000\cellx5000)"));
+    EXPECT_EQ(saved.count("\\trowd"), 4);
+    EXPECT_EQ(saved.count("\\row"), 4);
+    EXPECT_EQ(saved.count("\\cell\n"), 9);
+}
+
+TEST(RtfReading, RowsOfDifferentWidthsShareOneTable)
+{
+    RtfDocument rtf;
+    rtf.load(document(R"(\trowd\trleft500\cellx3000\pard\intbl narrow\cell\row)"
+                      R"(\trowd\trleft0\cellx1000\cellx6000\pard\intbl a\cell\pard\intbl b\cell\row)"));
+    const QString saved = QString::fromLatin1(rtf.save());
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft500\cellx3000)")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\cellx1000\cellx6000)"));
+    EXPECT_EQ(saved.count("\\cell\n"), 3) << "cells that fill out a narrower row are not written";
+
+    // Rows whose edges are too many to share make tables of their own, with nothing between them.
+    QByteArray rows;
+    for (const int offset : {0, 50}) {
+        rows += "\\trowd";
+        for (int cell = 1; cell <= 40; ++cell)
+            rows += "\\cellx" + QByteArray::number(cell * 100 + offset);
+        rows += "\\pard\\intbl " + QByteArray("x\\cell ").repeated(40) + "\\row";
+    }
+    RtfDocument many;
+    many.load(document(rows));
+    EXPECT_EQ(many.text().rootFrame()->childFrames().size(), 2);
+    const QByteArray manySaved = many.save();
+    EXPECT_EQ(manySaved.count("\\row"), 2);
+    EXPECT_EQ(manySaved.count("x\\cell"), 80);
+    EXPECT_FALSE(QString::fromLatin1(manySaved).contains(QRegularExpression(R"(\\par\b)")));
+}
+
+TEST(RtfReading, PicturesAsHexOrBinaryData)
+{
+    const QByteArray red = png({4, 2}, Qt::red);
+    const QByteArray blue = dib(3, 3, Qt::blue);
+    QByteArray metafile(18, '\0'); // a header, then StretchDIBits with a bitmap, then the end record
+    metafile[2] = 9;
+    QByteArray record(28, '\0');
+    record += blue;
+    record.resize(record.size() + record.size() % 2);
+    qToLittleEndian<quint32>(record.size() / 2, record.data());
+    qToLittleEndian<quint16>(0x0F43, record.data() + 4);
+    metafile += record + QByteArray::fromHex("030000000000");
+
+    RtfDocument rtf;
+    const QByteArray rtfBytes = document(
+        R"({\pict\pngblip\picw4\pich2\picwgoal600\pichgoal300 )" + red.toHex() + "}" +
+        R"({\pict\pngblip\picw4\pich2\bin)" + QByteArray::number(red.size()) + " " + red + "}" +
+        R"({\pict\dibitmap0\picw3\pich3 )" + blue.toHex() + "}" + R"({\pict\wmetafile8\picw100\pich100 )" +
+        metafile.toHex() + "}" + R"({\pict\emfblip\picw2540\pich2540 0102030405}\par)");
+    EXPECT_THAT(rtf.load(rtfBytes), IsEmpty());
+    ASSERT_EQ(rtf.carried.pictures.size(), 5);
+    EXPECT_EQ(rtf.carried.pictures[0].data, red);
+    EXPECT_EQ(rtf.carried.pictures[1].data, red) << "binary data that holds braces and backslashes";
+    const auto shown = [&](int index) {
+        return rtf.text()
+            .resource(QTextDocument::ImageResource, QUrl(QString("rtf-picture:%1").arg(index)))
+            .value<QImage>();
+    };
+    EXPECT_EQ(shown(0).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown(2).pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(shown(3).pixelColor(1, 1), QColor(Qt::blue)) << "the bitmap inside the metafile";
+    EXPECT_EQ(shown(4).size(), QSize(96, 96)) << "a box of the size of a metafile not drawn";
+    const QTextImageFormat first =
+        formatOf(rtf.text(), QString(QChar::ObjectReplacementCharacter)).toImageFormat();
+    EXPECT_EQ(rtf::twips(first.width()), 600);
+    EXPECT_EQ(rtf::twips(first.height()), 300);
+
+    const QByteArray saved = rtf.save();
+    EXPECT_FALSE(saved.contains("\\bin")) << "pictures are written as hexadecimal data";
+    EXPECT_TRUE(saved.contains("\\emfblip"));
+    RtfDocument again;
+    again.load(saved);
+    ASSERT_EQ(again.carried.pictures.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(again.carried.pictures[i].data, rtf.carried.pictures[i].data) << i;
+}
+
+TEST(RtfReading, PaperAndMargins)
+{
+    RtfDocument rtf;
+    rtf.load(document(R"(\paperw11906\paperh16838\margl1417\margr800\margt1134\margb1134)"
+                      R"(\sectd\lndscpsxn\pgwsxn16838\pghsxn11906 text\par)"));
+    EXPECT_EQ(rtf.page, (PageSetup{16838, 11906, 1417, 800, 1134, 1134, true}));
+    RtfDocument again;
+    again.load(rtf.save());
+    EXPECT_EQ(again.page, rtf.page);
+}
+
+TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)
+{
+    const QByteArray footer = R"({\footer\pard\qc Page {\field{\*\fldinst PAGE}{\fldrslt 1}}\par})";
+    const QByteArray object = R"({\object\objemb{\*\objclass Equation.3}{\*\objdata 0102}{\result x}})";
+    const QByteArray note = R"({\footnote\pard\plain {\chftn} Note.})";
+    RtfDocument rtf;
+    rtf.load(
+        document(R"({\info{\title Heading}})" + footer + R"(\pard before )" + object + R"( middle)" + note +
+                 R"( {\field{\*\fldinst HYPERLINK "http://example.org"}{\fldrslt {\ul link}}} after\par)"));
+    EXPECT_THAT(rtf.carried.groups, ElementsAre(R"({\info{\title Heading}})", footer));
+    EXPECT_THAT(rtf.carried.objects, ElementsAre(object, note));
+    EXPECT_EQ(rtf.text().toPlainText(), QString("before \uFFFC middle\uFFFC link after"));
+
+    const QByteArray saved = rtf.save();
+    EXPECT_TRUE(saved.contains(footer));
+    EXPECT_TRUE(saved.contains("before " + object + " middle" + note));
+    EXPECT_TRUE(saved.contains(
+        R"({\field{\*\fldinst HYPERLINK "http://example.org"}{\fldrslt \plain\f0\fs24\ul link}})"))
+        << saved.toStdString();
+}
+
+TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
+{
+    struct Case {
+        QByteArray rtf;
+        QString text;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"plain text", "", "не является документом RTF"},
+        {"", "", "не является документом RTF"},
+        {R"({\rtf1 cut off {\b in the mid)", "cut off in the mid", "оборван"},
+        {R"({\rtf1 picture {\pict\pngblip\bin99999999 abc}})", QString("picture \uFFFC"), "оборваны"},
+        {R"({\rtf1 deep )" + QByteArray(100000, '{') + "inside" + QByteArray(100000, '}') + " out}",
+         "deep inside out", "слишком глубоко"},
+        {R"({\rtf1 a\u99999999999999999999 b\fs-2147483649 c\'zz\'4 \cellx-5\row d\cell\bin-3 e})", "", ""},
+        {R"({\rtf1 text{\footer cut within a word\)", "text", "оборван"},
+        {R"({\rtf1 {\pict\pngblip 89{\v{\pict\pngblip 00}}504e} after})", "", ""},
+    };
+    for (const Case& c : cases) {
+        RtfDocument rtf;
+        const QStringList problems = rtf.load(c.rtf);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(rtf.text().toPlainText(), c.text) << c.rtf.left(60).toStdString();
+        }
+        if (!c.problem.isEmpty()) {
+            EXPECT_THAT(problems.join(' ').toStdString(), HasSubstr(c.problem.toStdString()));
+        }
+        RtfDocument again;
+        EXPECT_THAT(again.load(rtf.save()), IsEmpty()) << "what is written is whole";
+    }
+}
+
+} // namespace
