@@ -198,17 +198,17 @@ public:
         connect(m_grid, &CReportControl::focusChanged, this, &CUsersDlg::OnUserSelChanged);
 
         auto* tools = new QVBoxLayout;
-        const auto addButton = [&](const char* name, const QString& caption, auto action) {
-            auto* button = new QPushButton(caption);
+        const auto addButton = [&](const char* name, const QString& caption, Command icon, auto action) {
+            auto* button = new QPushButton(CMainFrame::GetCommandIcon(icon), caption);
             button->setObjectName(name);
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, action);
             tools->addWidget(button);
             return button;
         };
-        addButton("add", "Добавить", &CUsersDlg::OnAddUser);
-        m_edit = addButton("modify", "Изменить", &CUsersDlg::OnEditUser);
-        m_delete = addButton("delete", "Удалить", &CUsersDlg::OnDeleteUser);
+        addButton("add", "Добавить", Command::Add, &CUsersDlg::OnAddUser);
+        m_edit = addButton("modify", "Изменить", Command::Modify, &CUsersDlg::OnEditUser);
+        m_delete = addButton("delete", "Удалить", Command::Remove, &CUsersDlg::OnDeleteUser);
         tools->addStretch();
 
         auto* close = new QPushButton("Закрыть");
