@@ -18,3 +18,15 @@ QString capitalized(const QString& text);
 
 /// Splits at each of the delimiters. Empty fields are kept, except a last one.
 QStringList SplitText(const QString& text, QStringView delimiters);
+
+/// 0 to 15 for a hexadecimal digit of either case; -1 for any other character.
+constexpr int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

@@ -1,6 +1,7 @@
 // What the writer gives the report engine, for a document typed in the editor as much as for one read.
 
 #include "editor/rtf/rtf_document.h"
+#include "support/rtf.h"
 #include "support/testing.h"
 
 #include <QImage>
@@ -14,20 +15,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Braces that open and close groups; escaped ones are text. -1 once more close than opened.
-int groupDepthChange(QByteArrayView rtf)
-{
-    int depth = 0;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\')
-            ++i;
-        else
-            depth += (rtf[i] == '{') - (rtf[i] == '}');
-        if (depth < 0)
-            return -1;
-    }
-    return depth;
-}
 
 QTextCharFormat font(double points, bool bold = false)
 {

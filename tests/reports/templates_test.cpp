@@ -3,6 +3,7 @@
 #include "db/blobs.h"
 #include "db/tables/named_lists.h"
 #include "platform/folders.h"
+#include "support/rtf.h"
 #include "support/database_test.h"
 #include "support/office.h"
 #include "tavodb/script.h"
@@ -81,18 +82,6 @@ int tableKind(int number)
     }
 }
 
-/// Braces that open and close groups; escaped ones are text.
-int groupDepthChange(QByteArrayView rtf)
-{
-    int depth = 0;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\')
-            ++i;
-        else
-            depth += (rtf[i] == '{') - (rtf[i] == '}');
-    }
-    return depth;
-}
 
 struct Template {
     __REPORTS row;

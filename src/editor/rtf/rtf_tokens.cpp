@@ -1,5 +1,7 @@
 #include "editor/rtf/rtf_tokens.h"
 
+#include "common/text.h"
+
 namespace rtf {
 
 namespace {
@@ -17,16 +19,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -78,8 +70,8 @@ Token Tokenizer::control(qsizetype begin)
     const char first = m_bytes[i];
     if (!isLetter(first)) {
         if (first == '\'') {
-            const int high = i + 1 < size ? hexValue(m_bytes[i + 1]) : -1;
-            const int low = i + 2 < size ? hexValue(m_bytes[i + 2]) : -1;
+            const int high = i + 1 < size ? hexDigitValue(m_bytes[i + 1]) : -1;
+            const int low = i + 2 < size ? hexDigitValue(m_bytes[i + 2]) : -1;
             if (high >= 0 && low >= 0) {
                 token.kind = TokenKind::Hex;
                 token.parameter = high * 16 + low;
