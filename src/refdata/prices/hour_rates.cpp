@@ -14,6 +14,9 @@
 
 namespace {
 
+/// Pixels at the start: the five groups of work with room for more.
+constexpr QSize kInitialSize(560, 420);
+
 enum class HourRatesUse { PriceList, Select };
 
 enum Column { Position, Status, Group, Cost, Date };
@@ -104,7 +107,7 @@ CCostWorksDlg::CCostWorksDlg(HourRatesUse use, qint64 moneyId, QWidget* parent)
         buttonRow()->insertWidget(buttonRow()->indexOf(saveButton()), select);
         closeButton()->setText("Отмена");
     }
-    resize(560, 420);
+    resize(kInitialSize);
 
     {
         const CTransactionGuard guard(fb::Access::Read);

@@ -21,6 +21,9 @@
 
 namespace {
 
+/// Pixels at the start: the longest material names unclipped.
+constexpr QSize kInitialSize(920, 600);
+
 constexpr auto kInUseText = "Материал уже используется, поэтому не может быть удалён.";
 
 enum Column { Group, Status, Name, Description, Unit, Cost, Date };
@@ -88,7 +91,7 @@ CCostMatsDlg::CCostMatsDlg(QWidget* parent)
     layout->addLayout(currency);
     layout->addWidget(buildList(), 1);
     layout->addLayout(buttonRow());
-    resize(920, 600);
+    resize(kInitialSize);
 
     {
         const CTransactionGuard guard(fb::Access::Read);

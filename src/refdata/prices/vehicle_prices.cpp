@@ -14,6 +14,9 @@
 
 namespace {
 
+/// Pixels at the start: every column of a modification without scrolling.
+constexpr QSize kInitialSize(1060, 560);
+
 /// Its modifications are engines, not vehicles.
 constexpr qint64 kEnginesVehicleType = 5;
 
@@ -64,7 +67,7 @@ CCostModDlg::CCostModDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildFilters(), 1);
     layout->addLayout(buttonRow());
-    resize(1060, 560);
+    resize(kInitialSize);
 
     {
         const CTransactionGuard guard(fb::Access::Read);
