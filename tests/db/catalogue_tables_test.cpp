@@ -136,6 +136,20 @@ TEST_F(Catalogue, PricesAreConvertedByTheRulesOfTheDay)
     EXPECT_EQ(selected(one, PartsMode::OneWithPrice).Rows[0].GetPrice().amount, 7);
 }
 
+TEST_F(Catalogue, ConversionRulesOfSeveralCurrenciesAreReplacedTogether)
+{
+    execute("insert into CONVERT_COST (DST_MONEY_ID, SRC_MONEY_ID, PERCENT, COEF, POS) values"
+            " (1, 2, 0, 70, 0), (1, 3, 0, 80, 1), (2, 1, 0, 0.01, 0), (3, 1, 0, 0.02, 0)");
+    // As a whole table is copied: the row part names none of the currencies.
+    _CONVERT_COST rules;
+    rules.Rows = {{{}, kRouble, kEuro, 5, 90}, {{}, kDollar, kEuro, 0, 1.1}, {{}, kRouble, kDollar, 0, 75}};
+    ASSERT_TRUE(committed([&] { DbUpdate(rules); }));
+    const auto stored = selected(_CONVERT_COST()).Rows;
+    EXPECT_THAT(valuesOf(stored, &__CONVERT_COST::DST_MONEY_ID),
+                ElementsAre(kRouble, kRouble, kDollar, kEuro));
+    EXPECT_THAT(valuesOf(stored, &__CONVERT_COST::COEF), ElementsAre(90, 75, 1.1, 0.02));
+}
+
 TEST_F(Catalogue, EveryPriceTableKeepsItsOwnKey)
 {
     const std::tuple<QString, qint64, qint64> tables[] = {{kPartPricesTable, 1, 10000},

@@ -2,6 +2,8 @@
 
 #include "db/records.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr Column<__MONEY> kMoneyColumns[] = {
@@ -58,7 +60,12 @@ bool _CONVERT_COST::Delete(fb::Statement& statement)
 
 bool _CONVERT_COST::Update(fb::Statement& statement)
 {
-    Delete(statement);
+    // A list may hold the rules of several currencies, as when all of them are copied at once.
+    QSet<qint64> targets{DST_MONEY_ID};
+    for (const __CONVERT_COST& rule : Rows)
+        targets.insert(rule.DST_MONEY_ID);
+    for (const qint64 target : targets)
+        DeleteByKey(statement, TableName, target, "DST_MONEY_ID");
     QHash<qint64, int> nextPosition; // by target currency
     for (const __CONVERT_COST& rule : Rows) {
         if (!rule.isDeleted()) {

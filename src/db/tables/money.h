@@ -62,7 +62,8 @@ public:
     _CONVERT_COST();
     /// Every rule of DST_MONEY_ID.
     bool Delete(fb::Statement& statement) override;
-    /// Replaces the rules of DST_MONEY_ID by `Rows`, keeping their order, and resets the row states.
+    /// Replaces the rules of DST_MONEY_ID, and of every currency that `Rows` names, by `Rows`, keeping their
+    /// order, and resets the row states.
     bool Update(fb::Statement& statement) override;
     /// False, reading nothing, before structure 2102.
     bool Select(fb::Statement& statement) override;
