@@ -178,6 +178,8 @@ TEST_F(DocumentTables, CalculationsCompareWhatTheUserEdits)
     edited.MODIFY_USER = "X";
     EXPECT_EQ(edited.row(), stored);
     EXPECT_EQ(edited.GetCategoryTotal(WorkCategory::Replacement), 5);
+    EXPECT_EQ(edited.GetCategoryTotal(static_cast<WorkCategory>(6)), 5);
+    EXPECT_EQ(edited.GetCategoryTotal(WorkCategory::Painting), 0);
     edited.WearBlock.Wear += 0.001;
     EXPECT_NE(edited.row(), stored);
     ASSERT_TRUE(committed([&] { DbUpdate(edited); }));

@@ -77,14 +77,18 @@ struct __CONCLUSIONS : Stamps {
     CalculationTotals CalcTotals;
 
     void Init() { *this = {}; }
-    /// Works without a category count as replacements.
+    /// Works without a category, or of one unknown, count as replacements.
     double& GetCategoryTotal(WorkCategory category) { return WorkCategoryTotals[totalIndex(category)]; }
     double GetCategoryTotal(WorkCategory category) const { return WorkCategoryTotals[totalIndex(category)]; }
     /// What the user can edit: neither stamps nor totals.
     bool operator==(const __CONCLUSIONS& other) const;
 
 private:
-    static int totalIndex(WorkCategory category) { return std::max(static_cast<int>(category) - 1, 0); }
+    static int totalIndex(WorkCategory category)
+    {
+        const bool own = category >= WorkCategory::Repair && category <= WorkCategory::Painting;
+        return own ? static_cast<int>(category) - 1 : 0;
+    }
 };
 
 class _CONCLUSIONS final : public DocumentTable<__CONCLUSIONS> {
