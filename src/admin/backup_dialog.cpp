@@ -1,6 +1,6 @@
 #include "admin/backup_dialog.h"
 
-#include "admin/worker_runner.h"
+#include "shell/worker_runner.h"
 #include "db/service_tasks.h"
 #include "db/session.h"
 #include "platform/folders.h"

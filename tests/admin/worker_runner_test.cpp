@@ -1,4 +1,4 @@
-#include "admin/worker_runner.h"
+#include "shell/worker_runner.h"
 #include "common/progress.h"
 #include "support/testing.h"
 #include "support/windows.h"
@@ -121,6 +121,38 @@ TEST(WorkerRunner, TheBarCreepsOnThroughAStageButReachesTheEndOnlyWithTheWork)
     EXPECT_LT(WorkerRunner::shownProgress(99, 24h), 1000);
     EXPECT_EQ(WorkerRunner::shownProgress(100, 0ms), 1000);
     EXPECT_EQ(WorkerRunner::shownProgress(130, 0ms), 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkerRunnerHold, WorkOnTheSessionHoldsOffClicksKeysAndClosingInEveryWindow)
+{
+    QDialog owner;
+    WorkerRunner runner(owner);
+    QWidget other; // a modeless window of the program
+    int clicks = 0;
+    auto* button = new QPushButton("Другое окно", &other);
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    present(other);
+    present(owner);
+
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    bool finished = false;
+    QObject::connect(&runner, &WorkerRunner::finished, [&] { finished = true; });
+    runner.start({.work = [released] { released.wait(); }, .holdInput = true});
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(other.close());
+
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10'000));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -103,6 +103,16 @@ bool _PARTS::search(fb::Statement& statement, const QString& modifications, Keys
                                modifications + ") left join PARTS on ID=FITTING_ID");
     if (!Condition.isEmpty())
         parts.addCondition('(' + Condition + ')');
+    if (!ChnEquals.isEmpty()) {
+        parts.addCondition("CHN=?");
+        return search(statement, parts, keys..., ChnEquals);
+    }
+    return search(statement, parts, keys...);
+}
+
+template <class... Keys>
+bool _PARTS::search(fb::Statement& statement, const ListFilter& parts, Keys... keys)
+{
     if (!ConvertRules || ConvertRules->empty())
         return readAll(statement.run(parts.text(), keys...));
 
@@ -162,7 +172,7 @@ bool _PARTS::Select(fb::Statement& statement)
         return search(statement, "MOD_MOD join PARTS_MOD on MOD_MOD_ID=ID where MODELS_ID=? or ID=?", ID,
                       ExtraModModId);
     case PartsMode::All:
-        return search(statement, {});
+        return search(statement, QString());
     case PartsMode::Search: {
         // Starting from the links, as in `search`.
         ListFilter parts(FittingModModIds.empty()

@@ -5,6 +5,8 @@
 
 #include <set>
 
+class ListFilter;
+
 enum class WorkKey : quint64;
 
 /// While false, `__PARTS::GetPrice` takes only prices in the calculation's own currency.
@@ -80,10 +82,14 @@ public:
     qint64 PriceMoneyId = 0;
     qint64 ExtraModModId = 0;
     std::vector<qint64> FittingModModIds;
+    /// In the last three modes: only the parts of that middle number, bound as a value; empty for any.
+    QString ChnEquals;
 
 private:
     template <class... Keys>
     bool search(fb::Statement& statement, const QString& modifications, Keys... keys);
+    template <class... Keys>
+    bool search(fb::Statement& statement, const ListFilter& parts, Keys... keys);
     bool selectFoundWithPrices(fb::Statement& statement);
 };
 

@@ -13,7 +13,7 @@ constexpr Column<__WORKS> kColumns[] = {
     COLUMN(PARENT_WORK_ID).nullIfEmpty().notUpdated(),
     COLUMN(SOURCE_DOCS_ID).nullIfEmpty().notUpdated(),
     COLUMN(WORK_NUM_ID).nullIfEmpty(),
-    COLUMN(PARTS_ID).nullIfEmpty().notUpdated(),
+    COLUMN(PARTS_ID).nullIfEmpty(),
     COLUMN(IS_KOMPLEX).notUpdated(),
     COLUMN(OP_CNT),
     COLUMN(PROCENT),

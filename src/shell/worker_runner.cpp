@@ -1,7 +1,8 @@
-#include "admin/worker_runner.h"
+#include "shell/worker_runner.h"
 
 #include "common/progress.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +27,12 @@ WorkerRunner::WorkerRunner(QWidget& window) : m_window(window)
 }
 
 WorkerRunner::~WorkerRunner()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+void WorkerRunner::wait()
 {
     if (m_thread)
         m_thread->wait();
@@ -64,6 +71,10 @@ void WorkerRunner::start(Job job)
         m_job.stage->show();
     }
 
+    if (m_job.holdInput) {
+        qApp->installEventFilter(this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     m_percent = 0;
     m_inStage.start();
     m_thread.reset(QThread::create([work = m_job.work] {
@@ -101,6 +112,10 @@ void WorkerRunner::end()
     m_timer.stop();
     m_thread->wait();
     m_thread.reset();
+    if (m_job.holdInput) {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
     SetProgressPercent(kProgressNoted);
     const bool succeeded = !IsProgressAborted();
 
@@ -119,7 +134,33 @@ void WorkerRunner::end()
 
 bool WorkerRunner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_window || !m_thread)
+    if (!m_thread)
+        return false;
+    if (m_job.holdInput) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::Close:
+            if (const auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        default:
+            break;
+        }
+    }
+    if (watched != &m_window)
         return false;
     if (event->type() == QEvent::Close) {
         event->ignore();

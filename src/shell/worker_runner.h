@@ -14,8 +14,8 @@ class QProgressBar;
 class QThread;
 class QWidget;
 
-/// Runs the long operations of the administration (update, backup, restore, import) one at a time on a
-/// worker thread, while their window goes on painting and cannot be closed.
+/// Runs long operations (update, backup, restore, import, the catalogue's searches) one at a time on a worker
+/// thread, while their window goes on painting and cannot be closed.
 ///
 /// The work follows common/progress.h: it begins with `ResetProgress` and sets the aborted flag, moves the
 /// percentage and the stage's text, clears the flag when it has succeeded and shows its own errors. The GUI
@@ -38,6 +38,9 @@ public:
         QList<QWidget*> locked;
         /// How often the state is read. The bar moves on at least this often.
         std::chrono::milliseconds period = std::chrono::milliseconds(100);
+        /// For work on the shared session: clicks and keys to every window of the program are swallowed, and
+        /// the wait cursor is shown, until it ends.
+        bool holdInput = false;
     };
 
     /// Refuses to close the window, and Esc, while work runs.
@@ -48,6 +51,8 @@ public:
     /// Shows bar and stage, and hides them again at the end. Does nothing while another work runs.
     void start(Job job);
     bool isRunning() const { return m_thread != nullptr; }
+    /// Until a work that still runs has ended, for an owner whose data the work writes.
+    void wait();
 
     /// Where the bar stands, in tenths of a per cent, for a given percentage of the work and the time that it
     /// has stayed there: it creeps on towards the middle of the rest, ever more slowly, so that the user sees

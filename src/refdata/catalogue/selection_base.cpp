@@ -1,0 +1,155 @@
+#include "refdata/catalogue/selection_base.h"
+
+#include "common/images.h"
+#include "db/blobs.h"
+#include "db/records.h"
+#include "platform/installation.h"
+#include "refdata/catalogue/group_browser.h"
+#include "shared/icons.h"
+#include "shared/picture_view.h"
+
+#include <QBoxLayout>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr QSize kPictureSize(220, 130);
+
+/// A stored picture, decoded from memory; none without one.
+CPicture pictureOf(const std::optional<QByteArray>& bytes)
+{
+    CPicture picture;
+    if (bytes && !bytes->isEmpty()) {
+        if (const auto plain = unscramblePicture(*bytes, Installation::load().pictureKey))
+            picture.LoadFromMemory(*plain);
+    }
+    return picture;
+}
+
+} // namespace
+
+CCatalogueSelectDlg::CCatalogueSelectDlg(DialogId id, qint64 modModId, QWidget* parent)
+    : CHelpDlg(id, parent), m_host(new QMainWindow), m_picture(new PictureView(PictureView::Scaling::Shrink)),
+      m_model(new QLabel), m_groupEdit(new CBrowseGrSub), m_browser(new CGrSubWnd),
+      m_groupsPane(nullptr), m_runner(*this)
+{
+    m_modification.ID = modModId;
+    m_host->setWindowFlags(Qt::Widget);
+    m_host->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    m_picture->setObjectName("vehiclePicture");
+    m_picture->setFixedSize(kPictureSize);
+    m_model->setObjectName("vehicle");
+    m_model->setWordWrap(true);
+
+    m_groupsPane = addPane("groupsPane", "Группы деталей", m_browser, Qt::LeftDockWidgetArea);
+    m_groupsPane->hide();
+    connect(m_browser, &CGrSubWnd::groupChosen, this, &CCatalogueSelectDlg::chooseGroup);
+    connect(m_groupEdit, &ButtonEdit::buttonClicked, this, &CCatalogueSelectDlg::showGroupsPane);
+    connect(&m_runner, &WorkerRunner::finished, this, [this] {
+        if (const auto done = std::exchange(m_done, {}))
+            done();
+    });
+}
+
+CCatalogueSelectDlg::~CCatalogueSelectDlg() = default;
+
+void CCatalogueSelectDlg::loadVehicle()
+{
+    const qint64 id = m_modification.ID;
+    if (const __MOD_MOD read = selectById(_MOD_MOD(ModificationsMode::ById), id); read.ID != 0)
+        m_modification = read;
+    for (const __MODELS& model : selectRows(_MODELS())) {
+        if (model.ID == m_modification.MODELS_ID)
+            m_modelName = model.NAME;
+    }
+    m_groups = selectRows(_GROUPS_SUB(m_modification.MODELS_ID));
+    m_picture->setPicture(pictureOf(LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", id)));
+    m_model->setText("Модель: " + m_modification.NAME);
+    m_browser->fill(m_groups);
+}
+
+void CCatalogueSelectDlg::setCentral(QWidget* central)
+{
+    m_host->setCentralWidget(central);
+}
+
+QDockWidget* CCatalogueSelectDlg::addPane(const char* name, const QString& title, QWidget* content,
+                                          Qt::DockWidgetArea area)
+{
+    auto* pane = new QDockWidget(title);
+    pane->setObjectName(name);
+    pane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable |
+                      QDockWidget::DockWidgetFloatable);
+    pane->setWidget(content);
+    m_host->addDockWidget(area, pane);
+    return pane;
+}
+
+QWidget* CCatalogueSelectDlg::groupRow()
+{
+    auto* clear = new QToolButton;
+    clear->setObjectName("clearGroup");
+    clear->setIcon(namedIcon("edit-clear"));
+    clear->setToolTip("Очистить группу");
+    connect(clear, &QToolButton::clicked, this, [this] {
+        if (!m_groupEdit->text().isEmpty())
+            m_browser->selectRoot();
+    });
+    m_groupEdit->setObjectName("group");
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    layout->addWidget(m_groupEdit, 1);
+    layout->addWidget(clear);
+    return row;
+}
+
+QWidget* CCatalogueSelectDlg::vehicleBox()
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins({});
+    layout->addWidget(m_model);
+    layout->addWidget(m_picture);
+    layout->addStretch();
+    return box;
+}
+
+void CCatalogueSelectDlg::startSearch(std::function<void()> work, std::function<void()> done)
+{
+    if (m_runner.isRunning())
+        return;
+    m_done = std::move(done);
+    m_runner.start({.work = std::move(work), .holdInput = true});
+}
+
+void CCatalogueSelectDlg::showGroupsPane()
+{
+    m_groupsPane->show();
+    m_groupsPane->raise();
+    m_browser->tree().setFocus();
+}
+
+void CCatalogueSelectDlg::chooseGroup(const __GROUPS_SUB* group)
+{
+    m_groupNumber = group ? group->NUM_GR : QString();
+    m_groupEdit->setText(group ? group->GetDisplayName() : QString());
+    if (!group) {
+        m_browser->figure().setPicture({});
+        return;
+    }
+    std::optional<QByteArray> scheme;
+    const CTransactionGuard guard(fb::Access::Read);
+    DbRun([&](fb::Statement& statement) {
+        statement.run("select A.PICTURE from FIGURES A left outer join SUB_MOD_FIG B on(A.ID=B.FIGURES_ID) "
+                      "where A.GROUPS_SUB_ID=? and B.MOD_MOD_ID=?",
+                      group->ID, m_modification.ID);
+        if (const auto blob = statement.fetch() ? statement.blob(1) : std::nullopt)
+            scheme = blob->readAll();
+    });
+    m_browser->figure().setPicture(pictureOf(scheme));
+}

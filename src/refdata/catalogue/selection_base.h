@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/tables/part_groups.h"
+#include "db/tables/vehicles.h"
+#include "shared/help_dialog.h"
+#include "shell/worker_runner.h"
+
+class CBrowseGrSub;
+class CGrSubWnd;
+class PictureView;
+class QDockWidget;
+class QLabel;
+class QMainWindow;
+
+/// What the works and parts selections share: the vehicle with its picture, the part groups in a pane, room
+/// for panes beside the search, and a search that runs on a worker thread while the program keeps painting.
+class CCatalogueSelectDlg : public CHelpDlg {
+    Q_OBJECT
+
+public:
+    ~CCatalogueSelectDlg() override;
+
+    bool isSearching() const { return m_runner.isRunning(); }
+
+protected:
+    CCatalogueSelectDlg(DialogId id, qint64 modModId, QWidget* parent);
+
+    /// The modification, its model's name, picture and part groups; inside a transaction.
+    void loadVehicle();
+    /// The search and the grid; the panes go round it.
+    void setCentral(QWidget* central);
+    QDockWidget* addPane(const char* name, const QString& title, QWidget* content, Qt::DockWidgetArea area);
+    /// The row of the group edit and the button that clears it.
+    QWidget* groupRow();
+    /// "Модель: …" above the picture.
+    QWidget* vehicleBox();
+
+    /// `work` runs on the worker with the session to itself; `done` on the GUI thread afterwards.
+    void startSearch(std::function<void()> work, std::function<void()> done);
+    /// For the destructor of a dialog whose members the search writes.
+    void waitForSearch() { m_runner.wait(); }
+
+    const __MOD_MOD& modification() const { return m_modification; }
+    const QString& modelName() const { return m_modelName; }
+    /// NUM_GR of the chosen group; empty for all.
+    const QString& groupNumber() const { return m_groupNumber; }
+    QMainWindow& host() const { return *m_host; }
+
+private:
+    void showGroupsPane();
+    void chooseGroup(const __GROUPS_SUB* group);
+
+    __MOD_MOD m_modification;
+    QString m_modelName;
+    CVectorOfPtr<__GROUPS_SUB> m_groups;
+    QString m_groupNumber;
+
+    QMainWindow* m_host;
+    PictureView* m_picture;
+    QLabel* m_model;
+    CBrowseGrSub* m_groupEdit;
+    CGrSubWnd* m_browser;
+    QDockWidget* m_groupsPane;
+    WorkerRunner m_runner;
+    std::function<void()> m_done;
+};

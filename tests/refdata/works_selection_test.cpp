@@ -1,0 +1,165 @@
+#include "documents/act_item.h"
+#include "documents/calculation_item.h"
+#include "refdata/catalogue/result_popup.h"
+#include "refdata/catalogue/works_selection.h"
+#include "shared/grid/report_control.h"
+#include "support/grids.h"
+#include "support/program/program_test.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Runs `open` and answers the modal windows that come up, one after the other, each with its handler.
+void answerWindows(const std::function<void()>& open, std::vector<std::function<void(QWidget&)>> handlers)
+{
+    const QWidget* outer = QApplication::activeModalWidget();
+    std::size_t next = 0;
+    QPointer<QWidget> last;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window == outer || window == last || next >= handlers.size())
+            return;
+        last = window;
+        present(*window);
+        try {
+            handlers[next++](*window);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (last && last->isVisible()) {
+            ADD_FAILURE() << "The window stayed open: " << last->windowTitle().toStdString();
+            last->hide();
+        }
+    });
+    watch.start(0);
+    open();
+    EXPECT_EQ(next, handlers.size()) << "Fewer windows came up than expected";
+}
+
+int rowWith(const QTreeView& grid, const QString& text)
+{
+    const QStringList rows = gridRows(grid);
+    const auto found = std::ranges::find_if(rows, [&](const QString& row) { return row.contains(text); });
+    if (found == rows.end())
+        throw std::runtime_error("no row with " + text.toStdString());
+    return static_cast<int>(found - rows.begin());
+}
+
+class WorksSelection : public ProgramTest {
+protected:
+    WorksSelection() { connectAs(AccessMode::User); }
+
+    CReportControl& grid(QWidget& dialog, const QString& name) { return control<CReportControl>(dialog, name); }
+
+    void search(QWidget& dialog, const QString& name)
+    {
+        type(dialog, "name", name);
+        click(dialog, "search");
+        auto& works = static_cast<CWorksSelectDlg&>(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!works.isSearching(), 10000);
+        settle();
+    }
+    void focus(QWidget& dialog, const QString& work)
+    {
+        CReportControl& found = grid(dialog, "foundWorks");
+        clickCell(found, rowWith(found, work), 2);
+    }
+
+    CConclCardItem calculation;
+};
+
+TEST_F(WorksSelection, AReplacementComplexBringsItsPartsAndMaterialsAndIsHandedOverWhole)
+{
+    calculation.NewRecord();
+    calculation.record.act.MOD_MOD_ID = 1;
+    calculation.record.concl.MONEY_ID = 1;
+    calculation.record.concl.K_MATS = 1.1;
+
+    answerWindows([&] { CWorksSelectDlg(calculation, &frame()).exec(); },
+                  {[&](QWidget& dialog) {
+                      search(dialog, "двигатель снятие");
+                      focus(dialog, "Двигатель в сборе - снятие и установка");
+                      auto& replacement = control<QCheckBox>(dialog, "replacement");
+                      EXPECT_TRUE(replacement.isEnabled());
+                      EXPECT_FALSE(replacement.isChecked());
+                      replacement.click();
+
+                      // Two engines fit: the second is taken.
+                      answerWindows([&] { click(dialog, "addWork"); },
+                                    {[&](QWidget& choice) {
+                                        CReportControl& parts = grid(choice, "parts");
+                                        clickCell(parts, rowWith(parts, "без навесного"), 0);
+                                        screenshot(choice, "part-choice");
+                                        click(choice, "add");
+                                    }});
+                      EXPECT_THAT(gridRows(grid(dialog, "addedWorks")),
+                                  ElementsAre("|1000.013|29|Двигатель в сборе - снятие и установка|1,0|5,20",
+                                              "|2904.037|26|Подвеска передняя (одна сторона) - разборка и "
+                                              "сборка|1,0|3,00",
+                                              testing::_, testing::_, testing::_, testing::_));
+                      EXPECT_TRUE(gridRows(grid(dialog, "addedWorks")).at(2).endsWith("|0,00")); // included
+                      EXPECT_THAT(gridRows(grid(dialog, "addedParts")),
+                                  ElementsAre("|3140-1000260-10|Двигатель без навесного оборудования|124 000,00"));
+                      EXPECT_THAT(gridRows(grid(dialog, "addedMaterials")),
+                                  ElementsAre("|Масло моторное|3,80|682,00", "|Жидкость охлаждающая|7,50|286,00"));
+                      auto* popup = dialog.findChild<ResultPopup*>("replacedPartsPopup");
+                      ASSERT_TRUE(popup);
+                      EXPECT_TRUE(dialog.findChild<ResultPopup*>("materialsPopup"));
+                      screenshot(dialog, "works-selection");
+
+                      // Again, with replacement: the question, then the present operations red and unticked.
+                      EXPECT_FALSE(replacement.isChecked());
+                      replacement.click();
+                      answerWindows([&] { click(dialog, "addWork"); },
+                                    {[&](QWidget& question) { click(question, "addAgain"); },
+                                     [&](QWidget& operations) {
+                                         CReportControl& rows = grid(operations, "operations");
+                                         ASSERT_EQ(rows.rowCount(), 6);
+                                         for (int row = 1; row < rows.rowCount(); ++row)
+                                             EXPECT_FALSE(rows.recordAt(row)->isChecked(0)) << row;
+                                         EXPECT_TRUE(rows.recordAt(0)->isChecked(0));
+                                         EXPECT_EQ(rows.styleOf(rows.cellAt(1, 2)).color, QColor(255, 0, 0));
+                                         screenshot(operations, "operation-choice");
+                                         click(operations, "add");
+                                     },
+                                     [&](QWidget& choice) { click(choice, "cancel"); }});
+                      EXPECT_EQ(grid(dialog, "addedWorks").rowCount(), 7);
+                      click(dialog, "apply");
+                  }});
+
+    const CVectorOfPtr<__WORKS>& works = calculation.record.works;
+    ASSERT_EQ(works.size(), 7);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(works[i].ParentWork, works[0].Key);
+    EXPECT_EQ(works[0].PARTS_ID, 1002);
+    EXPECT_EQ(calculation.record.parts.size(), 1);
+    EXPECT_EQ(calculation.record.materials.size(), 2);
+    EXPECT_GT(calculation.record.concl.CalcTotals.SUM_PARTS, 0); // recalculated
+}
+
+TEST_F(WorksSelection, CancelLeavesTheActAsItWas)
+{
+    CAktCardItem act;
+    ASSERT_TRUE(act.LoadRecord(1));
+    const auto before = valuesOf(act.record.works, &__WORKS::KOMPLEX_ID);
+    answerWindows([&] { CWorksSelectDlg(act, &frame()).exec(); },
+                  {[&](QWidget& dialog) {
+                      EXPECT_EQ(textOf(dialog, "vehicle").left(8), "Модель: ");
+                      EXPECT_EQ(gridRows(grid(dialog, "foundWorks")), QStringList());
+                      search(dialog, "");
+                      EXPECT_GT(grid(dialog, "foundWorks").rowCount(), 100);
+                      focus(dialog, "Капот - снятие и установка");
+                      click(dialog, "addWork");
+                      EXPECT_GT(grid(dialog, "addedWorks").rowCount(), before.size());
+                      click(dialog, "cancel");
+                  }});
+    EXPECT_EQ(valuesOf(act.record.works, &__WORKS::KOMPLEX_ID), before);
+}
+
+} // namespace
