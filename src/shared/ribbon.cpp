@@ -5,7 +5,12 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStackedWidget>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -16,6 +21,109 @@ constexpr QSize kSmallIcon(16, 16);
 constexpr int kLargeButtonWidth = 64;
 constexpr int kGap = 2;
 constexpr int kMargin = 6;
+constexpr QMargins kTabPadding(16, 5, 16, 5);
+constexpr int kTabRise = 4; ///< above a tab
+constexpr int kTabGap = 2;  ///< after a tab
+constexpr qreal kTabRadius = 4;
+constexpr qreal kButtonRadius = 3;
+
+/// The tabs are painted here rather than by the style, which is quicker than a style sheet at start-up.
+class RibbonTabBar final : public QTabBar {
+public:
+    RibbonTabBar()
+    {
+        setAttribute(Qt::WA_Hover);
+        setMouseTracking(true);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        return {metrics.horizontalAdvance(tabText(index)) + kTabPadding.left() + kTabPadding.right() + 2 +
+                    kTabGap,
+                metrics.height() + kTabPadding.top() + kTabPadding.bottom() + 1 + kTabRise};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < count(); ++i) {
+            const QRectF tab = QRectF(tabRect(i)).adjusted(0.5, kTabRise + 0.5, -kTabGap - 0.5, 0.5);
+            QPainterPath outline(tab.bottomLeft());
+            outline.lineTo(tab.left(), tab.top() + kTabRadius);
+            outline.arcTo(QRectF(tab.topLeft(), QSizeF(2 * kTabRadius, 2 * kTabRadius)), 180, -90);
+            outline.lineTo(tab.right() - kTabRadius, tab.top());
+            outline.arcTo(QRectF(tab.right() - 2 * kTabRadius, tab.top(), 2 * kTabRadius, 2 * kTabRadius), 90,
+                          -90);
+            outline.lineTo(tab.bottomRight());
+            if (i == currentIndex()) {
+                painter.fillPath(outline, skin::kRibbonPageTop);
+                painter.setPen(skin::kBorder);
+                painter.drawPath(outline);
+            } else if (i == m_hovered) {
+                painter.fillPath(outline, skin::kRibbonTabHover);
+            }
+            painter.setPen(skin::kHeading);
+            painter.drawText(tab, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        setHovered(tabAt(event->position().toPoint()));
+        QTabBar::mouseMoveEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        setHovered(-1);
+        QTabBar::leaveEvent(event);
+    }
+
+private:
+    void setHovered(int index)
+    {
+        if (index != m_hovered) {
+            m_hovered = index;
+            update();
+        }
+    }
+
+    int m_hovered = -1;
+};
+
+/// A button of the ribbon: flat until the pointer or the focus is on it, then lit.
+class RibbonButton final : public QToolButton {
+public:
+    RibbonButton() { setAttribute(Qt::WA_Hover); }
+
+protected:
+    QSize sizeHint() const override { return QToolButton::sizeHint() + QSize(4, 1); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+        const bool lit = isEnabled() && (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus));
+        if (down || lit) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(down ? skin::kRibbonButtonDownEdge : skin::kRibbonButtonHotEdge);
+            painter.setBrush(down ? skin::kRibbonButtonDown : skin::kRibbonButtonHot);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kButtonRadius,
+                                    kButtonRadius);
+        }
+        // What is left for the style is the icon and the caption.
+        option.state &= ~(QStyle::State_Sunken | QStyle::State_On | QStyle::State_MouseOver |
+                          QStyle::State_HasFocus | QStyle::State_Raised);
+        option.palette.setColor(QPalette::ButtonText,
+                                isEnabled() ? skin::kRibbonButtonText : skin::kRibbonButtonDisabled);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
 
 /// Breaks at the blank nearest the middle. One word gets an empty second line, to stay level with the others.
 QString inTwoLines(QString caption)
@@ -31,7 +139,7 @@ QString inTwoLines(QString caption)
 
 QToolButton* buttonFor(QAction* action, QSize iconSize)
 {
-    auto* button = new QToolButton;
+    auto* button = new RibbonButton;
     button->setObjectName(action->objectName());
     button->setDefaultAction(action);
     button->setIconSize(iconSize);
@@ -46,6 +154,9 @@ RibbonGroup::RibbonGroup(const QString& caption) : m_controls(new QHBoxLayout)
     auto* label = new QLabel(caption);
     label->setObjectName("groupCaption");
     label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, skin::kCaption);
+    label->setPalette(palette);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kMargin, 0, kMargin, 0);
@@ -69,11 +180,30 @@ void RibbonGroup::addWidget(QWidget* widget)
     m_controls->addWidget(widget);
 }
 
+void RibbonGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(skin::kRibbonGroupEdge);
+    painter.drawLine(width() - 1, 0, width() - 1, height());
+}
+
 RibbonTab::RibbonTab() : m_groups(new QHBoxLayout(this))
 {
-    m_groups->setContentsMargins(0, 2 * kGap, 0, 2 * kGap);
+    m_groups->setContentsMargins(0, 2 * kGap, 0, 2 * kGap + 1);
     m_groups->setSpacing(0);
     m_groups->addStretch();
+}
+
+/// A gradient, with an edge at the bottom.
+void RibbonTab::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, skin::kRibbonPageTop);
+    gradient.setColorAt(1, skin::kRibbonPageBottom);
+    painter.fillRect(rect(), gradient);
+    painter.setPen(skin::kRibbonPageEdge);
+    painter.drawLine(0, height() - 1, width(), height() - 1);
 }
 
 RibbonGroup& RibbonTab::addGroup(const QString& caption)
@@ -84,10 +214,13 @@ RibbonGroup& RibbonTab::addGroup(const QString& caption)
 }
 
 Ribbon::Ribbon(QWidget* parent)
-    : QFrame(parent), m_tabRow(new QHBoxLayout), m_tabs(new QTabBar), m_pages(new QStackedWidget)
+    : QFrame(parent), m_tabRow(new QHBoxLayout), m_tabs(new RibbonTabBar), m_pages(new QStackedWidget)
 {
     setObjectName("ribbon");
-    setStyleSheet(ribbonStyleSheet());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, skin::kRibbon);
+    setPalette(palette);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     m_tabs->setObjectName("ribbonTabs");

@@ -21,6 +21,9 @@ public:
     /// To the right of what the group already holds.
     void addWidget(QWidget* widget);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QBoxLayout* m_controls;
 };
@@ -32,6 +35,9 @@ public:
     RibbonTab();
 
     RibbonGroup& addGroup(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QBoxLayout* m_groups;

@@ -246,30 +246,6 @@ void markMissing(QWidget& field, bool missing)
         field.setProperty(kMissingProperty, missing);
 }
 
-QString ribbonStyleSheet()
-{
-    return R"(
-        Ribbon { background: #c4d9f3; }
-        Ribbon > QTabBar::tab {
-            color: #15428b; padding: 5px 16px; margin: 4px 2px 0 0;
-            border: 1px solid transparent; border-bottom: none;
-            border-top-left-radius: 4px; border-top-right-radius: 4px;
-        }
-        Ribbon > QTabBar::tab:hover { background: #dce9fa; }
-        Ribbon > QTabBar::tab:selected { background: #f6faff; border-color: #a0b8d8; }
-        RibbonTab {
-            background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6faff, stop:1 #dfeaf9);
-            border-bottom: 1px solid #8fabd1;
-        }
-        RibbonGroup { background: transparent; border: none; border-right: 1px solid #b0c6e4; }
-        RibbonGroup > QLabel#groupCaption { color: #54719e; }
-        QToolButton { color: #15305e; border: 1px solid transparent; border-radius: 3px; padding: 2px 4px; }
-        QToolButton:disabled { color: #8491a3; }
-        QToolButton:hover, QToolButton:focus { background: #fff1c4; border-color: #e6c56c; }
-        QToolButton:pressed, QToolButton:checked { background: #ffdc8a; border-color: #d0a040; }
-    )";
-}
-
 QString helpStyleSheet()
 {
     return R"(

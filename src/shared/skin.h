@@ -16,6 +16,20 @@ inline constexpr QColor kBorder(160, 184, 216);
 inline constexpr QColor kBackdropTop(226, 236, 249);
 inline constexpr QColor kBackdropBottom(178, 202, 234);
 
+// The ribbon, which paints itself in these.
+inline constexpr QColor kRibbon(196, 217, 243);        ///< behind the row of tabs
+inline constexpr QColor kRibbonPageTop(246, 250, 255); ///< also the chosen tab
+inline constexpr QColor kRibbonPageBottom(223, 234, 249);
+inline constexpr QColor kRibbonPageEdge(143, 171, 209);
+inline constexpr QColor kRibbonTabHover(220, 233, 250);
+inline constexpr QColor kRibbonGroupEdge(176, 198, 228);
+inline constexpr QColor kRibbonButtonText(21, 48, 94);
+inline constexpr QColor kRibbonButtonDisabled(132, 145, 163);
+inline constexpr QColor kRibbonButtonHot(255, 241, 196);
+inline constexpr QColor kRibbonButtonHotEdge(230, 197, 108);
+inline constexpr QColor kRibbonButtonDown(255, 220, 138);
+inline constexpr QColor kRibbonButtonDownEdge(208, 160, 64);
+
 } // namespace skin
 
 /// Style, palette, font, icon theme and Qt's own Russian texts. Call it before the first window is made.
@@ -27,5 +41,4 @@ void applySkin();
 /// Sets the field's dynamic property `missing`, which the skin shows as `skin::kMissing`.
 void markMissing(QWidget& field, bool missing);
 
-QString ribbonStyleSheet();
 QString helpStyleSheet();
