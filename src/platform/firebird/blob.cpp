@@ -1,6 +1,7 @@
 #include "platform/firebird/blob.h"
 
 #include "platform/firebird/client.h"
+#include "platform/firebird/client_library.h"
 
 #include <QScopeGuard>
 
@@ -18,7 +19,7 @@ void cancelIfOpen(isc_blob_handle& handle)
 {
     Status ignored;
     if (handle)
-        isc_cancel_blob(ignored, &handle);
+        detail::client().isc_cancel_blob(ignored, &handle);
 }
 
 } // namespace
@@ -30,14 +31,15 @@ Blob Blob::create(const Transaction& transaction, QByteArrayView bytes)
     const auto release = qScopeGuard([&] { cancelIfOpen(handle); });
     ISC_QUAD id{};
     Status status;
-    isc_create_blob2(status, &attachment.handle, &transaction.state().handle, &handle, &id, 0, nullptr);
+    detail::client().isc_create_blob2(status, &attachment.handle, &transaction.state().handle, &handle, &id,
+                                      0, nullptr);
     attachment.check(status);
     for (qsizetype offset = 0; offset < bytes.size(); offset += kSegmentSize) {
         const auto length = static_cast<ushort>(std::min(kSegmentSize, bytes.size() - offset));
-        isc_put_segment(status, &handle, length, bytes.data() + offset);
+        detail::client().isc_put_segment(status, &handle, length, bytes.data() + offset);
         attachment.check(status);
     }
-    isc_close_blob(status, &handle);
+    detail::client().isc_close_blob(status, &handle);
     attachment.check(status);
     return {transaction, std::bit_cast<quint64>(id)};
 }
@@ -49,21 +51,23 @@ QByteArray Blob::readAll() const
     const auto release = qScopeGuard([&] { cancelIfOpen(handle); });
     auto id = std::bit_cast<ISC_QUAD>(m_id);
     Status status;
-    isc_open_blob2(status, &attachment.handle, &m_transaction.state().handle, &handle, &id, 0, nullptr);
+    detail::client().isc_open_blob2(status, &attachment.handle, &m_transaction.state().handle, &handle, &id,
+                                    0, nullptr);
     attachment.check(status);
 
     QByteArray bytes;
     QByteArray segment(kSegmentSize, Qt::Uninitialized);
     for (;;) {
         ushort length = 0;
-        const ISC_STATUS result = isc_get_segment(status, &handle, &length, kSegmentSize, segment.data());
+        const ISC_STATUS result =
+            detail::client().isc_get_segment(status, &handle, &length, kSegmentSize, segment.data());
         if (result == isc_segstr_eof)
             break;
         if (result != isc_segment) // only says that the stored segment goes on
             attachment.check(status);
         bytes.append(segment.constData(), length);
     }
-    isc_close_blob(status, &handle);
+    detail::client().isc_close_blob(status, &handle);
     attachment.check(status);
     return bytes;
 }

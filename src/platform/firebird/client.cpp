@@ -1,4 +1,5 @@
 #include "platform/firebird/client.h"
+#include "platform/firebird/client_library.h"
 
 #include "platform/code_page.h"
 
@@ -13,7 +14,7 @@ constexpr std::size_t kMaxIdleStatements = 128;
 void freeStatement(Prepared& statement)
 {
     Status ignored;
-    isc_dsql_free_statement(ignored, &statement.handle, DSQL_drop);
+    client().isc_dsql_free_statement(ignored, &statement.handle, DSQL_drop);
 }
 
 } // namespace
@@ -24,7 +25,7 @@ void Status::throwIfFailed() const
         return;
     QStringList lines;
     char line[1024];
-    for (const ISC_STATUS* next = m_vector; fb_interpret(line, sizeof line, &next) != 0;)
+    for (const ISC_STATUS* next = m_vector; client().fb_interpret(line, sizeof line, &next) != 0;)
         lines << fromServerText(QByteArray(line));
     throw SQLException(lines.join('\n'), code());
 }
@@ -71,7 +72,7 @@ Attachment::~Attachment()
         return;
     closeDependents();
     Status ignored;
-    isc_detach_database(ignored, &handle);
+    client().isc_detach_database(ignored, &handle);
 }
 
 void Attachment::check(const Status& status)
@@ -140,7 +141,7 @@ void TransactionState::abandon()
     if (!handle)
         return;
     Status ignored;
-    isc_rollback_transaction(ignored, &handle);
+    client().isc_rollback_transaction(ignored, &handle);
     handle = 0;
     ++run;
 }

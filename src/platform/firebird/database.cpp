@@ -1,6 +1,7 @@
 #include "platform/firebird/database.h"
 
 #include "platform/firebird/client.h"
+#include "platform/firebird/client_library.h"
 
 namespace fb {
 
@@ -46,8 +47,9 @@ void Database::connect()
         return;
     const QByteArray block = loginBlock(m_attachment->login).bytes();
     Status status;
-    isc_attach_database(status, 0, connectionString(m_attachment->login).constData(), &m_attachment->handle,
-                        static_cast<short>(block.size()), block.constData());
+    detail::client().isc_attach_database(status, 0, connectionString(m_attachment->login).constData(),
+                                         &m_attachment->handle, static_cast<short>(block.size()),
+                                         block.constData());
     status.throwIfFailed();
 }
 
@@ -61,8 +63,9 @@ void Database::create()
     block.addNumber(isc_dpb_force_write, 0);
     block.add(isc_dpb_set_db_charset, "WIN1251");
     Status status;
-    isc_create_database(status, 0, connectionString(m_attachment->login).constData(), &m_attachment->handle,
-                        static_cast<short>(block.bytes().size()), block.bytes().constData(), 0);
+    detail::client().isc_create_database(status, 0, connectionString(m_attachment->login).constData(),
+                                         &m_attachment->handle, static_cast<short>(block.bytes().size()),
+                                         block.bytes().constData(), 0);
     status.throwIfFailed();
 }
 
@@ -72,7 +75,7 @@ void Database::disconnect()
         return;
     m_attachment->closeDependents();
     Status status;
-    isc_detach_database(status, &m_attachment->handle);
+    detail::client().isc_detach_database(status, &m_attachment->handle);
     m_attachment->handle = 0;
     m_attachment->lost = false;
     if (!engine::isConnectionLost(status.code()))
@@ -84,7 +87,7 @@ void Database::drop()
     m_attachment->requireConnected("Database::Drop");
     m_attachment->closeDependents();
     Status status;
-    isc_drop_database(status, &m_attachment->handle);
+    detail::client().isc_drop_database(status, &m_attachment->handle);
     m_attachment->check(status);
 }
 
@@ -104,14 +107,14 @@ QStringList Database::attachedUsers() const
     const char request[] = {isc_info_user_names, isc_info_end};
     QByteArray answer(32000, '\0');
     Status status;
-    isc_database_info(status, &m_attachment->handle, sizeof request, request,
-                      static_cast<short>(answer.size()), answer.data());
+    detail::client().isc_database_info(status, &m_attachment->handle, sizeof request, request,
+                                       static_cast<short>(answer.size()), answer.data());
     m_attachment->check(status);
 
     // Each item: tag, two bytes of length, one byte of name length, the name.
     QStringList users;
     for (const char* item = answer.constData(); *item == isc_info_user_names;
-         item += 3 + isc_vax_integer(item + 1, 2))
+         item += 3 + detail::client().isc_vax_integer(item + 1, 2))
         users << detail::fromServerText(QByteArrayView(item + 4, static_cast<uchar>(item[3])));
     return users;
 }
@@ -134,8 +137,9 @@ void Transaction::start()
     detail::Attachment& attachment = database().attachment();
     attachment.requireConnected("Transaction::Start");
     Status status;
-    isc_start_transaction(status, &m_state->handle, 1, &attachment.handle,
-                          static_cast<int>(m_state->options.size()), m_state->options.constData());
+    detail::client().isc_start_transaction(status, &m_state->handle, 1, &attachment.handle,
+                                           static_cast<int>(m_state->options.size()),
+                                           m_state->options.constData());
     attachment.check(status);
 }
 
@@ -143,7 +147,7 @@ void Transaction::commit()
 {
     requireStarted("Transaction::Commit");
     Status status;
-    isc_commit_transaction(status, &m_state->handle);
+    detail::client().isc_commit_transaction(status, &m_state->handle);
     ++m_state->run;
     m_state->abandon();
     database().attachment().check(status);
@@ -153,7 +157,7 @@ void Transaction::commitRetaining()
 {
     requireStarted("Transaction::CommitRetain");
     Status status;
-    isc_commit_retaining(status, &m_state->handle);
+    detail::client().isc_commit_retaining(status, &m_state->handle);
     database().attachment().check(status);
 }
 
@@ -162,7 +166,7 @@ void Transaction::rollback()
     if (!started())
         return;
     Status status;
-    isc_rollback_transaction(status, &m_state->handle);
+    detail::client().isc_rollback_transaction(status, &m_state->handle);
     m_state->handle = 0;
     ++m_state->run;
     database().attachment().check(status);

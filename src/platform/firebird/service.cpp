@@ -1,6 +1,7 @@
 #include "platform/firebird/service.h"
 
 #include "platform/firebird/client.h"
+#include "platform/firebird/client_library.h"
 
 #include <QtEndian>
 
@@ -54,29 +55,31 @@ Service::Service(const Login& login) : m_handle(std::make_unique<Handle>())
     block.add(isc_spb_user_name, login.user.toUtf8());
     block.add(isc_spb_password, login.password.toUtf8());
     Status status;
-    isc_service_attach(status, 0, (login.host() + ":service_mgr").toUtf8().constData(), &m_handle->value,
-                       static_cast<ushort>(block.bytes().size()), block.bytes().constData());
+    detail::client().isc_service_attach(status, 0, (login.host() + ":service_mgr").toUtf8().constData(),
+                                        &m_handle->value, static_cast<ushort>(block.bytes().size()),
+                                        block.bytes().constData());
     status.throwIfFailed();
 }
 
 Service::~Service()
 {
     Status ignored;
-    isc_service_detach(ignored, &m_handle->value);
+    detail::client().isc_service_detach(ignored, &m_handle->value);
 }
 
 QByteArray Service::run(const Request& request, char outputItem)
 {
     Status status;
-    isc_service_start(status, &m_handle->value, nullptr, static_cast<ushort>(request.bytes().size()),
-                      request.bytes().constData());
+    detail::client().isc_service_start(status, &m_handle->value, nullptr,
+                                       static_cast<ushort>(request.bytes().size()),
+                                       request.bytes().constData());
     status.throwIfFailed();
 
     QByteArray output;
     QByteArray answer(32000, '\0');
     for (;;) {
-        isc_service_query(status, &m_handle->value, nullptr, 0, nullptr, 1, &outputItem,
-                          static_cast<ushort>(answer.size()), answer.data());
+        detail::client().isc_service_query(status, &m_handle->value, nullptr, 0, nullptr, 1, &outputItem,
+                                           static_cast<ushort>(answer.size()), answer.data());
         status.throwIfFailed();
         const int length = answer[0] == outputItem ? qFromLittleEndian<quint16>(answer.constData() + 1) : 0;
         if (length == 0)

@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/firebird/client.h"
+#include "platform/firebird/client_library.h"
 
 #include <cmath>
 #include <cstring>
@@ -76,9 +77,10 @@ QByteArray statementInfo(detail::Attachment& attachment, Prepared& statement, ch
 {
     char answer[128] = {};
     Status status;
-    isc_dsql_sql_info(status, &statement.handle, 1, &item, sizeof answer, answer);
+    detail::client().isc_dsql_sql_info(status, &statement.handle, 1, &item, sizeof answer, answer);
     attachment.check(status);
-    return answer[0] == item ? QByteArray(answer + 3, isc_vax_integer(answer + 1, 2)) : QByteArray();
+    return answer[0] == item ? QByteArray(answer + 3, detail::client().isc_vax_integer(answer + 1, 2))
+                             : QByteArray();
 }
 
 } // namespace
@@ -141,7 +143,7 @@ void Statement::closeCursor()
 {
     if (m_cursorRun == m_transaction.state().run) {
         Status ignored; // a broken connection shows at the next call
-        isc_dsql_free_statement(ignored, &m_prepared->handle, DSQL_close);
+        detail::client().isc_dsql_free_statement(ignored, &m_prepared->handle, DSQL_close);
     }
     m_cursorRun.reset();
     m_hasRow = false;
@@ -176,10 +178,10 @@ void Statement::compile(const QString& sql)
     statement.connection = attachment.connection;
 
     Status status;
-    isc_dsql_allocate_statement(status, &attachment.handle, &statement.handle);
+    detail::client().isc_dsql_allocate_statement(status, &attachment.handle, &statement.handle);
     attachment.check(status);
-    isc_dsql_prepare(status, &m_transaction.state().handle, &statement.handle, 0, text.constData(),
-                     SQL_DIALECT_V6, nullptr);
+    detail::client().isc_dsql_prepare(status, &m_transaction.state().handle, &statement.handle, 0,
+                                      text.constData(), SQL_DIALECT_V6, nullptr);
     attachment.check(status);
 
     const auto describe = [&](auto ask, detail::Descriptor& descriptor) {
@@ -192,8 +194,8 @@ void Statement::compile(const QString& sql)
         }
         return declaredValues(descriptor);
     };
-    statement.parameters = describe(isc_dsql_describe_bind, statement.input);
-    statement.columns = describe(isc_dsql_describe, statement.output);
+    statement.parameters = describe(detail::client().isc_dsql_describe_bind, statement.input);
+    statement.columns = describe(detail::client().isc_dsql_describe, statement.output);
     for (int i = 0; i < statement.output.count(); ++i) {
         XSQLVAR& variable = statement.output[i];
         statement.columns[i].bytes.resize(variable.sqllen + qsizetype(sizeof(short))); // VARCHAR's length
@@ -202,7 +204,7 @@ void Statement::compile(const QString& sql)
     }
 
     const QByteArray kind = statementInfo(attachment, statement, isc_info_sql_stmt_type);
-    statement.kind = isc_vax_integer(kind.constData(), static_cast<short>(kind.size()));
+    statement.kind = detail::client().isc_vax_integer(kind.constData(), static_cast<short>(kind.size()));
 }
 
 Prepared& Statement::prepared(const char* context) const
@@ -224,8 +226,9 @@ void Statement::execute()
         attachment.dropPrepared(); // compiled statements keep their tables "in use"
 
     Status status;
-    isc_dsql_execute(status, &m_transaction.state().handle, &statement.handle, SQLDA_VERSION1,
-                     statement.parameters.empty() ? nullptr : statement.input.get());
+    detail::client().isc_dsql_execute(status, &m_transaction.state().handle, &statement.handle,
+                                      SQLDA_VERSION1,
+                                      statement.parameters.empty() ? nullptr : statement.input.get());
     attachment.check(status);
     if (statement.kind == isc_info_sql_stmt_select || statement.kind == isc_info_sql_stmt_select_for_upd)
         m_cursorRun = m_transaction.state().run;
@@ -239,7 +242,8 @@ bool Statement::fetch()
                              "No statement has been executed or no result set available.");
     m_hasRow = false;
     Status status;
-    if (isc_dsql_fetch(status, &statement.handle, SQLDA_VERSION1, statement.output.get()) == kEndOfCursor)
+    if (detail::client().isc_dsql_fetch(status, &statement.handle, SQLDA_VERSION1, statement.output.get()) ==
+        kEndOfCursor)
         return false;
     m_transaction.database().attachment().check(status);
     m_hasRow = true;
@@ -252,9 +256,9 @@ int Statement::affectedRows()
                                             prepared("Statement::AffectedRows"), isc_info_sql_records);
     int rows = 0;
     for (const char* item = counts.constBegin(); item < counts.constEnd() && *item != isc_info_end;) {
-        const auto length = static_cast<short>(isc_vax_integer(item + 1, 2));
+        const auto length = static_cast<short>(detail::client().isc_vax_integer(item + 1, 2));
         if (*item != isc_info_req_select_count)
-            rows += isc_vax_integer(item + 3, length);
+            rows += detail::client().isc_vax_integer(item + 3, length);
         item += 3 + length;
     }
     return rows;

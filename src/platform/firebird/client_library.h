@@ -1,0 +1,50 @@
+#pragma once
+
+// The entry points of the database client library. It is loaded at the first call, not with the program,
+// so that a window can be shown before the library has been read. Nothing outside the folder includes this.
+
+#include <ibase.h>
+
+#define TAVO_CLIENT_ENTRY_POINTS(X)                                                                          \
+    X(fb_interpret)                                                                                          \
+    X(isc_attach_database)                                                                                   \
+    X(isc_cancel_blob)                                                                                       \
+    X(isc_close_blob)                                                                                        \
+    X(isc_commit_retaining)                                                                                  \
+    X(isc_commit_transaction)                                                                                \
+    X(isc_create_blob2)                                                                                      \
+    X(isc_create_database)                                                                                   \
+    X(isc_database_info)                                                                                     \
+    X(isc_detach_database)                                                                                   \
+    X(isc_drop_database)                                                                                     \
+    X(isc_dsql_allocate_statement)                                                                           \
+    X(isc_dsql_describe)                                                                                     \
+    X(isc_dsql_describe_bind)                                                                                \
+    X(isc_dsql_execute)                                                                                      \
+    X(isc_dsql_fetch)                                                                                        \
+    X(isc_dsql_free_statement)                                                                               \
+    X(isc_dsql_prepare)                                                                                      \
+    X(isc_dsql_sql_info)                                                                                     \
+    X(isc_get_segment)                                                                                       \
+    X(isc_open_blob2)                                                                                        \
+    X(isc_put_segment)                                                                                       \
+    X(isc_rollback_transaction)                                                                              \
+    X(isc_service_attach)                                                                                    \
+    X(isc_service_detach)                                                                                    \
+    X(isc_service_query)                                                                                     \
+    X(isc_service_start)                                                                                     \
+    X(isc_start_transaction)                                                                                 \
+    X(isc_vax_integer)
+
+namespace fb::detail {
+
+struct ClientLibrary {
+#define TAVO_CLIENT_DECLARE(name) decltype(&::name) name = nullptr;
+    TAVO_CLIENT_ENTRY_POINTS(TAVO_CLIENT_DECLARE)
+#undef TAVO_CLIENT_DECLARE
+};
+
+/// Loads the library at the first call; throws `LogicException` when it cannot be loaded.
+const ClientLibrary& client();
+
+} // namespace fb::detail
