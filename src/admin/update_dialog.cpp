@@ -127,12 +127,8 @@ private:
         m_updateButton = new QPushButton("Обновить Базу данных");
         m_updateButton->setObjectName("updateDatabase");
         connect(m_updateButton, &QPushButton::clicked, this, &CUpdateDlg::OnUpdateDatabase);
-        m_bar = new QProgressBar;
-        m_bar->setObjectName("updateProgress");
-        m_bar->hide();
-        m_stage = new QLabel(kPreparingUpdateText);
-        m_stage->setObjectName("updateStage");
-        m_stage->hide();
+        m_bar = WorkerRunner::hiddenBar("updateProgress");
+        m_stage = WorkerRunner::hiddenStage("updateStage", kPreparingUpdateText);
         auto* row = new QHBoxLayout;
         row->addWidget(m_stage);
         row->addWidget(m_bar, 1);

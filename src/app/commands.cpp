@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "admin/backup_dialog.h"
+#include "admin/import_dialog.h"
 #include "admin/settings_dialog.h"
 #include "admin/update_dialog.h"
 #include "admin/users_dialog.h"
@@ -29,6 +30,7 @@ CommandTable commandTable()
         {Command::Users, [](auto& frame) { ShowUsersDlg(&frame); }},
         {Command::Backup, [](auto& frame) { ShowBackupDlg(&frame); }},
         {Command::Updates, [](auto& frame) { ShowUpdateDlg(&frame); }},
+        {Command::Import, [](auto& frame) { ShowDBImportDlg({}, &frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
         {Command::PartPrices, [](auto&) { ShowCostPartsDlg(); }},
