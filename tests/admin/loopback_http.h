@@ -37,9 +37,10 @@ public:
     }
 
     /// Makes the installation name this server, or none, until the guard goes.
-    [[nodiscard]] static auto installationWith(const QString& updateServer)
+    [[nodiscard]] static auto installationWith(const QString& updateServer, const QString& downloadUrl = {})
     {
-        const QString path = writeScratchFile("installation.ini", ("UpdateServer=" + updateServer).toUtf8());
+        const QString path = writeScratchFile(
+            "installation.ini", ("UpdateServer=" + updateServer + "\nDownloadUrl=" + downloadUrl).toUtf8());
         qputenv("TAVO_INSTALLATION", path.toUtf8());
         return qScopeGuard([] { qunsetenv("TAVO_INSTALLATION"); });
     }
