@@ -7,6 +7,8 @@
 #include "platform/code_page.h"
 #include "platform/firebird/service.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int kUsersCutOff = 5;
@@ -24,7 +26,16 @@ void cutOffOtherUsers()
     {
         fb::Service service(login);
         service.shutdown(login.database, kUpdateShutdownSeconds);
+        // Online again on every path, with a connection of its own, since this one may be what failed.
+        auto online = qScopeGuard([&] {
+            try {
+                fb::Service(login).restart(login.database);
+            } catch (...) {
+                reportServiceException();
+            }
+        });
         service.restart(login.database);
+        online.dismiss();
     }
     if (!DbConnect())
         throw std::runtime_error("Связь с сервером Базы данных отсутствует.");

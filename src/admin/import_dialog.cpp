@@ -58,6 +58,12 @@ public:
         layout->addWidget(m_bar);
         layout->addStretch();
         layout->addLayout(buttons);
+
+        // The settings row may have been imported.
+        connect(&m_runner, &WorkerRunner::finished, this, [](bool succeeded) {
+            if (succeeded)
+                invalidateSettings();
+        });
     }
 
 private:

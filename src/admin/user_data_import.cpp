@@ -27,6 +27,8 @@ constexpr int kStepCount = 23;
 constexpr int kFirstScramblingStructure = 2102;
 constexpr int kFirstStructureWithSources = 2102;
 constexpr int kLastPercent = 99;
+/// IDs taken from a generator at once.
+constexpr int kIdBlock = 256;
 
 /// The catalogue names of a database whose build does not end in 0 are stored scrambled.
 fb::Names storedNames(int structure, int build)
@@ -182,11 +184,11 @@ private:
             if (!translate(acts, row))
                 return;
             map("AKTS")[old] = write(acts, row);
-            copyChildren("AKTS_DAMAGES", "AKTS_ID", old);
+            copyDocumentChildren("AKTS_DAMAGES", "AKTS_ID", old);
             copyPhotos(old);
             copyWorks("AKTS_WORKS", "AKTS_ID", old);
-            copyChildren("AKTS_EXTRAS", "AKTS_ID", old);
-            copyChildren("REPLACE_PARTS", "AKTS_ID", old);
+            copyDocumentChildren("AKTS_EXTRAS", "AKTS_ID", old);
+            copyDocumentChildren("REPLACE_PARTS", "AKTS_ID", old);
         });
     }
 
@@ -198,8 +200,8 @@ private:
                 return;
             map("CONCLUSIONS")[old] = write(calculations, row);
             for (const char* child : {"CONCL_PARTS", "CONCL_MATS", "CONCL_MOD_COST", "CONCL_GODN_OSTAT"})
-                copyChildren(child, "CONCL_ID", old);
-            copyChildren("GROUP_WORKS_CONCL_MONEY", "CONCLUSIONS_ID", old);
+                copyDocumentChildren(child, "CONCL_ID", old);
+            copyDocumentChildren("GROUP_WORKS_CONCL_MONEY", "CONCLUSIONS_ID", old);
             copyWorks("CONCL_WORKS", "CONCLUSIONS_ID", old);
         });
     }
@@ -294,12 +296,35 @@ private:
                       Write how = Write::Insert)
     {
         const ImportTable& children = table(name);
-        if (children.columns.empty())
-            return; // an older structure has none
         for (ImportRow& row : read(children, "where " + parentColumn + "=?", oldParent)) {
             if (translate(children, row))
                 write(children, row, how);
         }
+    }
+
+    /// The same for the children of documents, which are read for all documents at once.
+    void copyDocumentChildren(const QString& name, const QString& parentColumn, qint64 oldParent)
+    {
+        const ImportTable& children = table(name);
+        for (ImportRow& row : documentChildren(children, parentColumn, oldParent)) {
+            if (translate(children, row))
+                write(children, row);
+        }
+    }
+
+    /// Gives them up: each document's are asked for once. In ID order where the table has one.
+    std::vector<ImportRow> documentChildren(const ImportTable& children, const QString& parentColumn,
+                                            qint64 oldParent)
+    {
+        auto found = m_children.find(children.name);
+        if (found == m_children.end()) {
+            found = m_children.emplace(children.name, std::unordered_map<qint64, std::vector<ImportRow>>()).first;
+            const int parent = children.indexOf(parentColumn);
+            const QString order = children.indexOf("ID") >= 0 ? "order by ID" : QString();
+            for (ImportRow& row : read(children, order))
+                found->second[idOf(row[parent])].push_back(std::move(row));
+        }
+        return std::exchange(found->second[oldParent], {});
     }
 
     /// A photograph without its picture is left out.
@@ -322,7 +347,7 @@ private:
         const int id = works.indexOf("ID");
         const int parent = works.indexOf("PARENT_WORK_ID");
         std::vector<std::pair<qint64, qint64>> laterParents; // new ID, old parent
-        for (ImportRow& row : read(works, "where " + parentColumn + "=? order by ID", oldParent)) {
+        for (ImportRow& row : documentChildren(works, parentColumn, oldParent)) {
             const qint64 old = idOf(row[id]);
             const qint64 oldParentWork = idOf(row[parent]);
             if (!translate(works, row))
@@ -412,7 +437,7 @@ private:
     {
         const int id = table.indexOf("ID");
         if (how == Write::Insert && table.generated)
-            row[id] = NextGeneratorId(m_target.transaction(), table.name);
+            row[id] = nextId(table.name);
         const QStringList names = table.names();
         QString sql = (how == Write::Insert ? "insert into " : "update or insert into ") + table.name + " (" +
                       names.join(", ") + ") values (" + QStringList(names.size(), "?").join(", ") + ')';
@@ -424,6 +449,19 @@ private:
         bindRow(m_target, table, row, m_targetNames);
         m_target.execute();
         return id >= 0 ? idOf(row[id]) : 0;
+    }
+
+    /// Takes the generator's values a block at a time: one round trip to the server fewer for each row.
+    qint64 nextId(const QString& table)
+    {
+        auto& [next, last] = m_reserved[table];
+        if (next == 0 || next > last) {
+            m_lookup.run(QString("select gen_id(GEN_%1_ID, %2) from RDB$DATABASE").arg(table).arg(kIdBlock));
+            m_lookup.fetch();
+            last = m_lookup.integer(1);
+            next = last - kIdBlock + 1;
+        }
+        return next++;
     }
 
     bool exists(const QString& table, qint64 id)
@@ -480,6 +518,9 @@ private:
     std::map<QString, ImportTable> m_tables;
     std::map<QString, IdMap> m_maps;
     std::map<QString, std::unordered_map<qint64, bool>> m_existing;
+    std::map<QString, std::pair<qint64, qint64>> m_reserved; ///< the next and the last ID of a table's block
+    /// The rows of a document's children, by the document's ID in the source.
+    std::map<QString, std::unordered_map<qint64, std::vector<ImportRow>>> m_children;
 };
 
 int sourceVersion(fb::Statement& source)

@@ -114,7 +114,7 @@ TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)
                          "add IZNOS_P3 D_NUMBER, add IZNOS_P4 D_NUMBER";
     const QString upgrade = updateFile(
         "2103.udb", "[DBBUILD=2110]\n"
-                    "update SETTINGS set BUILD=1;\n"
+                    "insert into EXTRAS (ID, NAME) values (777, 'applied long ago');\n"
                     "[DBBUILD=2111]\n"
                     "alter table SETTINGS add METODIK D_FLAG;\n"
                     "alter table CONCLUSIONS add METODIK D_FLAG, add " + wear + ";\n"
@@ -135,6 +135,7 @@ TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)
     EXPECT_THROW(fb::Transaction(other, fb::Access::Read).start(), fb::SQLException) << "cut off";
     EXPECT_EQ(GetSettingsVersion(), 2103);
     EXPECT_EQ(GetSettingsMetodik(), 1);
+    EXPECT_EQ(count("EXTRAS where ID=777"), 0) << "the section of the build that the database has";
     EXPECT_TRUE(control(frame(), commandName(Command::Contracts)).isEnabled());
     EXPECT_EQ(value("select count(*) from CONCLUSIONS where METODIK is distinct from 1"), 0);
     _CONCL_PARTS parts;
