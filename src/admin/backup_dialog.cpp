@@ -93,8 +93,8 @@ private:
         m_backupButton = new QPushButton("Сделать резервную копию");
         m_backupButton->setObjectName("backup");
         connect(m_backupButton, &QPushButton::clicked, this, &CBackupDlg::OnBackup);
-        m_backupBar = progressBar("backupProgress");
-        m_backupStage = stageLabel("backupStage", kBackupStageText);
+        m_backupBar = WorkerRunner::hiddenBar("backupProgress");
+        m_backupStage = WorkerRunner::hiddenStage("backupStage", kBackupStageText);
 
         auto* fields = formLayout();
         fields->addRow("Сохранить в папку", m_backupFolder);
@@ -110,8 +110,8 @@ private:
         m_restoreButton = new QPushButton("Восстановить базу данных");
         m_restoreButton->setObjectName("restore");
         connect(m_restoreButton, &QPushButton::clicked, this, &CBackupDlg::OnRestore);
-        m_restoreBar = progressBar("restoreProgress");
-        m_restoreStage = stageLabel("restoreStage", kRestoreStageText);
+        m_restoreBar = WorkerRunner::hiddenBar("restoreProgress");
+        m_restoreStage = WorkerRunner::hiddenStage("restoreStage", kRestoreStageText);
 
         auto* fields = formLayout();
         fields->addRow("Файл резервной копии", m_backupFile);
@@ -152,22 +152,6 @@ private:
         layout->addLayout(fields);
         layout->addLayout(row);
         return group;
-    }
-
-    QProgressBar* progressBar(const char* name)
-    {
-        auto* bar = new QProgressBar;
-        bar->setObjectName(name);
-        bar->hide();
-        return bar;
-    }
-
-    QLabel* stageLabel(const char* name, const QString& text)
-    {
-        auto* label = new QLabel(text);
-        label->setObjectName(name);
-        label->hide();
-        return label;
     }
 
     void OnBackup()

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "admin/startup_checks.h"
 #include "app/commands.h"
 #include "db/session.h"
 #include "platform/profile.h"
@@ -9,6 +10,14 @@
 #include "shell/login_dialog.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+/// Until the main window has been drawn after the login.
+constexpr std::chrono::milliseconds kStartupChecksDelay(500);
+
+} // namespace
 
 CVELMSApp::CVELMSApp()
 {
@@ -30,6 +39,7 @@ bool CVELMSApp::InitInstance()
     if (CLoginDlg(m_frame.get()).exec() != QDialog::Accepted)
         return false;
     m_frame->InitAfterLogin();
+    QTimer::singleShot(kStartupChecksDelay, m_frame.get(), [frame = m_frame.get()] { RunStartupChecks(*frame); });
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "app/commands.h"
 
 #include "admin/backup_dialog.h"
+#include "admin/import_dialog.h"
 #include "admin/settings_dialog.h"
+#include "admin/update_dialog.h"
 #include "admin/users_dialog.h"
 #include "refdata/contracts/contract_card.h"
 #include "refdata/money/currencies_dialog.h"
@@ -27,6 +29,8 @@ CommandTable commandTable()
         {Command::Settings, [](auto& frame) { ShowSettingsDlg(&frame); }},
         {Command::Users, [](auto& frame) { ShowUsersDlg(&frame); }},
         {Command::Backup, [](auto& frame) { ShowBackupDlg(&frame); }},
+        {Command::Updates, [](auto& frame) { ShowUpdateDlg(&frame); }},
+        {Command::Import, [](auto& frame) { ShowDBImportDlg({}, &frame); }},
         {Command::HourRates, [](auto&) { ShowCostWorksDlg(); }},
         {Command::VehiclePrices, [](auto&) { ShowCostModDlg(); }},
         {Command::PartPrices, [](auto&) { ShowCostPartsDlg(); }},

@@ -48,6 +48,22 @@ int WorkerRunner::shownProgress(int percent, std::chrono::milliseconds inStage)
     return reached + static_cast<int>(creepRoom * (1 - std::exp(-seconds / kCreepSeconds)));
 }
 
+QProgressBar* WorkerRunner::hiddenBar(const char* objectName)
+{
+    auto* bar = new QProgressBar;
+    bar->setObjectName(objectName);
+    bar->hide();
+    return bar;
+}
+
+QLabel* WorkerRunner::hiddenStage(const char* objectName, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->hide();
+    return label;
+}
+
 void WorkerRunner::start(Job job)
 {
     if (m_thread)

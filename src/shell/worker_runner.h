@@ -59,6 +59,10 @@ public:
     /// the work go on through a long stage; it reaches the end only with the work.
     static int shownProgress(int percent, std::chrono::milliseconds inStage);
 
+    // A bar and a stage text for a job, hidden until it runs.
+    static QProgressBar* hiddenBar(const char* objectName);
+    static QLabel* hiddenStage(const char* objectName, const QString& text = {});
+
 signals:
     /// On the GUI thread once the worker thread has ended. `succeeded` when the work cleared the aborted
     /// flag.

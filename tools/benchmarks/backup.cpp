@@ -6,23 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
-
-/// One of the server's own tools, with SYSDBA's login in its environment rather than on its command line.
-void runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ISC_USER", LoginUser);
-    environment.insert("ISC_PASSWORD", LoginPassword);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
-                process.exitCode() == 0,
-            qPrintable(program + " " + arguments.first() + " to succeed"));
-}
 
 const Benchmark backup("backup", [] {
     const fb::Login login = currentLogin();
@@ -41,11 +26,11 @@ const Benchmark backup("backup", [] {
     // The same steps: shutdown, mending, online again, sweep, and the backup written by the server.
     const double referenceTime = bestTime(
         [&] {
-            runTool("gfix", {"-shut", "multi", "-force", QString::number(kShutdownTimeoutSeconds), database});
-            runTool("gfix", {"-mend", "-ignore", "-kill", database});
-            runTool("gfix", {"-online", database});
-            runTool("gfix", {"-sweep", database});
-            runTool("gbak", {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
+            runServerTool("gfix", {"-shut", "multi", "-force", QString::number(kShutdownTimeoutSeconds), database});
+            runServerTool("gfix", {"-mend", "-ignore", "-kill", database});
+            runServerTool("gfix", {"-online", database});
+            runServerTool("gfix", {"-sweep", database});
+            runServerTool("gbak", {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
         },
         2);
 

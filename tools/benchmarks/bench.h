@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,10 @@ int bareFetchAll(const QStringList& queries);
 /// The largest resident size since the last `restartPeak`, in megabytes.
 double peakResidentMb();
 void restartPeak();
+
+/// Runs one of the server's own tools with SYSDBA's login, which it takes from its environment rather than
+/// from its command line, and stops the run when it fails.
+void runServerTool(const QString& program, const QStringList& arguments);
 
 /// Stops the run when a measured operation did not give what it should.
 void require(bool condition, const char* what);

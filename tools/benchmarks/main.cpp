@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -112,6 +113,19 @@ void restartPeak()
     QFile references("/proc/self/clear_refs");
     require(references.open(QIODevice::WriteOnly) && references.write("5") == 1,
             "the peak resident size reset");
+}
+
+void runServerTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ISC_USER", LoginUser);
+    environment.insert("ISC_PASSWORD", LoginPassword);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                process.exitCode() == 0,
+            qPrintable(program + " " + arguments.first() + " to succeed"));
 }
 
 void require(bool condition, const char* what)

@@ -1,0 +1,159 @@
+#include "admin/published_version.h"
+
+#include "platform/installation.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr int kVersionPartBase = 100;
+/// More than any real version or build needs, and little enough to show.
+constexpr int kMaxValueLength = 32;
+
+qint64 leadingNumber(QStringView part)
+{
+    qint64 number = 0;
+    for (const QChar character : part) {
+        if (!character.isDigit() || number > std::numeric_limits<qint64>::max() / 1000)
+            break;
+        number = number * 10 + character.digitValue();
+    }
+    return number;
+}
+
+/// The text of the element that the reader has just opened, which must hold no elements.
+std::optional<QString> plainValue(QXmlStreamReader& reader)
+{
+    const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+    if (reader.hasError() || text.isEmpty() || text.size() > kMaxValueLength)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+qint64 VersionToNumber(const QString& version)
+{
+    QString compact = version;
+    compact.remove(' ');
+    qint64 number = 0;
+    for (const QStringView part : QStringView(compact).split('.')) {
+        if (number > std::numeric_limits<qint64>::max() / (kVersionPartBase * 1000))
+            break; // no real version comes near
+        number = number * kVersionPartBase + leadingNumber(part);
+    }
+    return number;
+}
+
+std::optional<PublishedVersion> parsePublishedVersion(const QByteArray& document)
+{
+    static const QRegularExpression versionForm(R"(^[0-9. ]+$)");
+    QXmlStreamReader reader(document);
+    QStringList values;
+    int depth = 0;
+    while (!reader.atEnd() && values.size() < 2) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return std::nullopt; // nothing that could name or expand other content
+        case QXmlStreamReader::StartElement:
+            if (++depth == 2) {
+                const std::optional<QString> value = plainValue(reader);
+                if (!value)
+                    return std::nullopt;
+                values << *value;
+                --depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || values.size() < 2 || !versionForm.match(values[0]).hasMatch())
+        return std::nullopt;
+    bool isNumber = false;
+    const int build = values[1].toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return PublishedVersion{values[0], build};
+}
+
+AvailableUpdate compareWithPublished(const PublishedVersion& published, const QString& runningVersion,
+                                     int databaseBuild)
+{
+    AvailableUpdate update;
+    if (databaseBuild < published.build)
+        update.DbBuild = QString::number(published.build);
+    if (VersionToNumber(runningVersion) < VersionToNumber(published.program))
+        update.ProgramVersion = published.program;
+    return update;
+}
+
+UpdateCheck::UpdateCheck(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
+
+UpdateCheck::~UpdateCheck()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+QString UpdateCheck::configuredServer()
+{
+    return Installation::load().updateServer.trimmed();
+}
+
+bool UpdateCheck::start(const QString& server)
+{
+    if (server.isEmpty() || m_reply)
+        return false;
+    QString address = server;
+    while (address.endsWith('/'))
+        address.chop(1);
+    const QUrl url(address + kPublishedVersionPath);
+    m_received.clear();
+    m_tooLarge = false;
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(Outcome::Unreachable, {}); }, Qt::QueuedConnection);
+        return true;
+    }
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kPublishedVersionTimeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    m_reply = m_network->get(request);
+    m_reply->setReadBufferSize(kPublishedVersionMaxBytes);
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        m_received += m_reply->readAll();
+        if (m_received.size() > kPublishedVersionMaxBytes) {
+            m_tooLarge = true;
+            m_reply->abort();
+        }
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::onFinished);
+    return true;
+}
+
+void UpdateCheck::onFinished()
+{
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (m_tooLarge)
+        return emit finished(Outcome::Malformed, {});
+    if (reply->error() != QNetworkReply::NoError)
+        return emit finished(Outcome::Unreachable, {});
+    m_received += reply->readAll();
+    const std::optional<PublishedVersion> published = parsePublishedVersion(m_received);
+    if (!published)
+        return emit finished(Outcome::Malformed, {});
+    emit finished(Outcome::Loaded, *published);
+}

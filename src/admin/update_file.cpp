@@ -1,0 +1,81 @@
+#include "admin/update_file.h"
+
+#include <QFile>
+
+#include <zlib.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+/// What one read may take: a longer line is read as several.
+constexpr int kLineBuffer = 1000;
+
+struct GzClose {
+    void operator()(gzFile file) const { gzclose(file); }
+};
+using GzFile = std::unique_ptr<gzFile_s, GzClose>;
+
+/// The line up to its last ";", without it; none when it has no ";" after its first byte.
+std::optional<QByteArray> statementOf(QByteArrayView line)
+{
+    const qsizetype end = line.lastIndexOf(';');
+    if (end <= 0)
+        return std::nullopt;
+    return line.first(end).toByteArray();
+}
+
+} // namespace
+
+std::optional<int> sectionBuild(QByteArrayView line)
+{
+    if (!line.startsWith('[') || !line.contains(QByteArrayView("DBBUILD")))
+        return std::nullopt;
+    QByteArray rest;
+    for (const char byte : line) {
+        if (!QByteArrayView("[]=DBUIL").contains(byte))
+            rest += byte;
+    }
+    // As the C library reads a number: blanks first, then the digits that follow.
+    qsizetype at = 0;
+    while (at < rest.size() && (rest[at] == ' ' || rest[at] == '\t'))
+        ++at;
+    qint64 build = 0;
+    for (; at < rest.size() && rest[at] >= '0' && rest[at] <= '9' && build < INT_MAX; ++at)
+        build = build * 10 + (rest[at] - '0');
+    return static_cast<int>(std::min<qint64>(build, INT_MAX));
+}
+
+UpdateScript readUpdateFile(const QString& path, int currentBuild)
+{
+    UpdateScript script;
+    const GzFile file(gzopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file) {
+        script.error = UpdateFileError::Unreadable;
+        return script;
+    }
+
+    bool active = false; // nothing counts before the first section
+    char buffer[kLineBuffer];
+    while (gzgets(file.get(), buffer, kLineBuffer)) {
+        const QByteArrayView line(buffer);
+        if (const std::optional<int> build = sectionBuild(line)) {
+            active = *build > currentBuild;
+        } else if (line.startsWith('[') || !active) {
+            continue;
+        } else if (std::optional<QByteArray> statement = statementOf(line)) {
+            script.statements << std::move(*statement);
+        } else {
+            script.error = UpdateFileError::Damaged;
+            break;
+        }
+    }
+    int code = Z_OK;
+    gzerror(file.get(), &code);
+    if (code < 0)
+        script.error = UpdateFileError::Damaged;
+    if (script.error != UpdateFileError::None)
+        script.statements.clear();
+    return script;
+}

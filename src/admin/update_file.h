@@ -1,0 +1,27 @@
+#pragma once
+
+// Update files: gzip-compressed (or plain) Windows-1251 text of SQL statements in sections by build. The
+// format is described in docs/update-files.md.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+enum class UpdateFileError { None, Unreadable, Damaged };
+
+struct UpdateScript {
+    /// In file order, each without its ";"; "COMMIT" commits the work so far.
+    QList<QByteArray> statements;
+    UpdateFileError error = UpdateFileError::None;
+};
+
+inline constexpr auto kCommitStatement = "COMMIT";
+
+/// The statements of every section whose build is above `currentBuild`. A damaged file gives no statements.
+UpdateScript readUpdateFile(const QString& path, int currentBuild);
+
+/// The build that a section's header line names: what is left when "[", "]", "=" and the letters of
+/// "DBBUILD" are taken out, read as a number; none when the line opens no section.
+std::optional<int> sectionBuild(QByteArrayView line);

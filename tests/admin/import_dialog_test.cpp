@@ -1,0 +1,234 @@
+#include "admin/database_contents.h"
+#include "db/structure.h"
+#include "support/program/program_test.h"
+#include "tavodb/script.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kImportTimeoutMs = 120'000;
+
+/// Numbers as their digits.
+QString textOf(const fb::Statement& statement, int column)
+{
+    try {
+        return statement.text(column);
+    } catch (const fb::Exception&) {
+        return QString::number(statement.number(column), 'g', 15);
+    }
+}
+
+/// A database of its own, changed by a script of this folder, and read as another workstation would.
+class Source {
+public:
+    explicit Source(const QString& script) : path(copyTestDatabase(Contents::Demonstration))
+    {
+        fb::Database database({testServer(), path, kSuperuserName, testPassword()});
+        database.connect();
+        runScript(database, sourcePath("tests/admin/" + script));
+    }
+
+    /// Each row's columns, cast to text and joined.
+    QStringList rows(const QString& sql, qint64 id = 0) const { return rowsIn(path, sql, id); }
+
+    static QStringList rowsIn(const QString& database, const QString& sql, qint64 id)
+    {
+        fb::Database connection({testServer(), database, kSuperuserName, testPassword()});
+        connection.connect();
+        fb::Transaction transaction(connection, fb::Access::Read);
+        transaction.start();
+        fb::Statement statement(transaction);
+        statement.prepare(sql);
+        if (sql.contains('?'))
+            statement.set(1, id);
+        QStringList rows;
+        for (statement.execute(); statement.fetch();) {
+            QStringList values;
+            for (int column = 1; column <= statement.columnCount(); ++column)
+                values << (statement.isNull(column) ? "<null>" : textOf(statement, column));
+            rows << values.join('|');
+        }
+        return rows;
+    }
+
+    QString path;
+};
+
+/// What a calculation is made of, by the names of what it refers to, and its totals.
+QStringList calculationIn(const QString& database, qint64 id)
+{
+    QStringList made;
+    for (const char* sql : {
+             "select C.NUM_CONCL, M.NAME, cast(C.K_WEAR as varchar(32)) from CONCLUSIONS C "
+             "left join MONEY M on M.ID=C.MONEY_ID where C.ID=?",
+             "select P.NAME, P.CHN, C.NAME, cast(C.COST as varchar(32)) from CONCL_PARTS C "
+             "left join PARTS P on P.ID=C.PARTS_ID where C.CONCL_ID=? order by 1, 3, 4",
+             "select M.NAME, cast(C.QUANTITY as varchar(32)), cast(C.COST as varchar(32)) from CONCL_MATS C "
+             "left join MATERIALS M on M.ID=C.MATERIALS_ID where C.CONCL_ID=? order by 1, 2, 3",
+             "select W.NAME, cast(W.NORM as varchar(32)), K.NAME, P.NAME from CONCL_WORKS W "
+             "left join KOMPLEX K on K.ID=W.KOMPLEX_ID left join CONCL_WORKS P on P.ID=W.PARENT_WORK_ID "
+             "where W.CONCLUSIONS_ID=? order by 1, 2, 3",
+             "select cast(sum(COST) as varchar(32)), count(*) from CONCL_PARTS where CONCL_ID=?",
+             "select cast(sum(QUANTITY * COST) as varchar(32)) from CONCL_MATS where CONCL_ID=?",
+             "select cast(sum(NORM) as varchar(32)) from CONCL_WORKS where CONCLUSIONS_ID=?",
+         })
+        made << Source::rowsIn(database, sql, id);
+    return made;
+}
+
+class Import : public ProgramTest {
+protected:
+    Import() { execute(readScript("import_target.sql")); }
+
+    static QString readScript(const QString& name)
+    {
+        QFile file(sourcePath("tests/admin/" + name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    }
+
+    /// In the dialog, as a person does; `outcome` is the message that ends it.
+    void importFrom(const QString& path, const QStringList& outcome = {"Импорт данных произведен успешно."})
+    {
+        inModalWindow([&] { clickRibbon(Command::Import); },
+                      [&](QWidget& dialog) {
+                          type(dialog, "source", path);
+                          for (const QString& message : outcome)
+                              messages.expect(message);
+                          click(dialog, "import");
+                          EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                      kImportTimeoutMs));
+                          messages.verify();
+                          click(dialog, "close");
+                      });
+    }
+
+    std::vector<qint64> calculationsAfter(qint64 id)
+    {
+        return column(QString("select ID from CONCLUSIONS where ID > %1 order by ID").arg(id));
+    }
+};
+
+class ImportFromStructure : public Import, public testing::WithParamInterface<int> {};
+
+TEST_P(ImportFromStructure, EveryCalculationKeepsItsPartsAndTotalsAmongTheTargetsOwnRows)
+{
+    const int structure = GetParam();
+    Source source("import_source.sql");
+    if (structure < kStructureVersion)
+        downgradeDatabase(source.path, structure);
+    std::vector<qint64> sourceCalculations;
+    for (const QString& id : source.rows("select ID from CONCLUSIONS order by ID"))
+        sourceCalculations.push_back(id.toLongLong());
+    const qint64 lastBefore = value("select max(ID) from CONCLUSIONS");
+    const qint64 countriesBefore = count("COUNTRY");
+    const QStringList clientsBefore = Source::rowsIn(databasePath, "select S_NAME, F_NAME from CLIENTS order by 1, 2", 0);
+
+    importFrom(source.path);
+    importFrom(source.path); // a second time: the documents come again, the reference rows do not
+
+    const std::vector<qint64> imported = calculationsAfter(lastBefore);
+    ASSERT_EQ(imported.size(), 2 * sourceCalculations.size());
+    for (std::size_t i = 0; i < imported.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(calculationIn(databasePath, imported[i]),
+                  calculationIn(source.path, sourceCalculations[i % sourceCalculations.size()]));
+    }
+    EXPECT_EQ(value<QString>("select NAME from PARTS where ID=10000000"), "Деталь цели");
+    EXPECT_EQ(value<QString>("select NAME from MATERIALS where ID=41"), "Материал цели");
+    EXPECT_EQ(value<QString>("select NAME from MONEY where ID=10"), "Сом");
+    EXPECT_EQ(count("COUNTRY"), countriesBefore) << "matched by name in any letter case";
+    EXPECT_EQ(count("PARTS where NAME='Кронштейн собственный'"), 2);
+    EXPECT_EQ(count("MATERIALS where NAME='Грунт собственный'"), 2);
+    EXPECT_EQ(count("MAT_MONEY P join MATERIALS M on M.ID=P.MATERIALS_ID join MONEY C on C.ID=P.MONEY_ID "
+                    "where M.NAME='Грунт собственный' and C.NAME='Тенге'"),
+              2);
+    EXPECT_EQ(value<QString>("select C.NAME from SETTINGS S join MONEY C on C.ID=S.MONEY_ID"), "Тенге");
+    EXPECT_EQ(value<double>("select KOEF_PARTS from SETTINGS"), 1.25);
+    EXPECT_EQ(count("CURS_MONEY R join MONEY C on C.ID=R.MONEY_ID where C.NAME='Тенге'"), 2);
+    EXPECT_EQ(value<double>("select CURS from CURS_MONEY where MONEY_ID=2 and CURS_MONEY_ID=1 and "
+                            "CURS_DATE='2024-09-01'"),
+              91.5) << "a rate of the same key replaces the target's";
+    const qint64 withSources = structure >= 2102 ? 2 : 0;
+    EXPECT_EQ(count("PARTS_MONEY P join PARTS D on D.ID=P.PARTS_ID join PRICE_SOURCE S on S.ID=P.SOURCE_ID "
+                    "join MONEY C on C.ID=P.MONEY_ID where D.NAME='Кронштейн собственный' and "
+                    "S.NAME='Мой поставщик' and C.NAME='Тенге'"),
+              withSources);
+    EXPECT_EQ(count("PRICE_SOURCE where NAME='Мой поставщик'"), withSources / 2) << "matched by name";
+    EXPECT_EQ(count("CONVERT_COST R join MONEY C on C.ID=R.DST_MONEY_ID where C.NAME='Тенге'"), withSources);
+
+    // The act whose colour and equipment the target lacks has neither, and its photograph without a picture
+    // stays behind.
+    const qint64 firstImportedAct = value("select AKTS_ID from CONCLUSIONS where ID=" +
+                                          QString::number(imported.front()));
+    EXPECT_EQ(value(QString("select count(*) from AKTS where ID=%1 and COLORS_ID is null").arg(firstImportedAct)), 1);
+    EXPECT_EQ(count(QString("AKTS_EXTRAS where AKTS_ID=%1 and EXTRAS_ID=999").arg(firstImportedAct)), 0);
+    EXPECT_EQ(count(QString("AKTS_PHOTOS where AKTS_ID=%1").arg(firstImportedAct)),
+              value<qint64>("select count(*) from AKTS_PHOTOS where AKTS_ID=1 and PHOTO is not null"));
+
+    QStringList clients = clientsBefore;
+    const QStringList sourceClients = structure == 2100
+        ? source.rows("select P.S_NAME, P.F_NAME from CLIENTS C join PERSONS P on P.ID=C.PERSONS_ID order by 1, 2")
+        : source.rows("select S_NAME, F_NAME from CLIENTS order by 1, 2");
+    clients << sourceClients << sourceClients;
+    clients.sort();
+    QStringList after = Source::rowsIn(databasePath, "select S_NAME, F_NAME from CLIENTS order by 1, 2", 0);
+    after.sort();
+    EXPECT_EQ(after, clients);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, ImportFromStructure, testing::Values(2100, 2101, 2102, 2103));
+
+TEST_F(Import, AFailureInTheLastStepLeavesTheTargetAsItWas)
+{
+    Source source("import_source.sql");
+    const auto before = contentsOf(databasePath);
+    refuseWrites("SETTINGS");
+    importFrom(source.path, {kRefusedWrite, "Ошибка импорта данных."});
+    allowWrites("SETTINGS");
+    EXPECT_TRUE(contentsOf(databasePath) == before);
+}
+
+TEST_F(Import, ASourceThatCannotBeImportedIsRefusedBeforeAnythingIsWritten)
+{
+    Source source("import_source.sql");
+    fb::Database database({testServer(), source.path, kSuperuserName, testPassword()});
+    database.connect();
+    fb::Transaction transaction(database, fb::Access::Write);
+    transaction.start();
+    fb::Statement(transaction).run("update SETTINGS set VERSION=2104");
+    transaction.commit();
+    database.disconnect();
+    const auto before = contentsOf(databasePath);
+
+    inModalWindow([&] { clickRibbon(Command::Import); },
+                  [&](QWidget& dialog) {
+                      messages.expect("Укажите источник данных.");
+                      click(dialog, "import");
+                      messages.verify();
+                      messages.expect("Нельзя указывать в качестве источника данных текущую Базу данных!");
+                      type(dialog, "source", databasePath);
+                      click(dialog, "import");
+                      messages.verify();
+                      screenshot(dialog, "import");
+
+                      type(dialog, "source", source.path);
+                      messages.expect("Импорт пользовательских данных для БД версии 2104 не поддерживается");
+                      click(dialog, "import");
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                  kImportTimeoutMs));
+                      messages.verify();
+
+                      type(dialog, "source", scratchPath("none.fdb"));
+                      messages.expect("none.fdb");
+                      click(dialog, "import");
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                  kImportTimeoutMs));
+                      messages.verify();
+                      click(dialog, "close");
+                  });
+    EXPECT_TRUE(contentsOf(databasePath) == before);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "admin/loopback_http.h"
+#include "db/login.h"
+#include "db/settings.h"
+#include "db/tables/calculations.h"
+#include "platform/code_page.h"
+#include "platform/desktop.h"
+#include "platform/profile.h"
+#include "platform/version.h"
+#include "support/program/program_test.h"
+
+#include <QTest>
+
+#include <zlib.h>
+
+namespace {
+
+using Updates = ProgramTest;
+
+constexpr int kUpdateTimeoutMs = 60'000;
+
+/// As docs/update-files.md tells: Windows-1251, compressed.
+QString updateFile(const QString& name, const QString& text)
+{
+    const QString path = scratchPath(name);
+    const std::optional<QByteArray> bytes = cp1251::encode(text);
+    EXPECT_TRUE(bytes);
+    gzFile file = gzopen(QFile::encodeName(path).constData(), "wb");
+    gzwrite(file, bytes->constData(), static_cast<unsigned>(bytes->size()));
+    gzclose(file);
+    return path;
+}
+
+QString readSource(const QString& relative)
+{
+    QFile file(sourcePath(relative));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+void applyUpdate(QWidget& dialog, const QString& path)
+{
+    type(dialog, "updateFile", path);
+    click(dialog, "updateDatabase");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); }, kUpdateTimeoutMs));
+}
+
+TEST_F(Updates, TheExampleRunsItsNewerSectionsOnce)
+{
+    ASSERT_EQ(GetSettingsBuild(), 2110);
+    const QString example = updateFile("catalogue.udb", readSource("docs/catalogue-update.txt"));
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2110");
+                      messages.expect("Укажите файл обновления.");
+                      click(dialog, "updateDatabase");
+                      messages.verify();
+
+                      messages.expect("База данных успешно обновлена до версии 2112.");
+                      applyUpdate(dialog, example);
+                      messages.verify();
+                      EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2112");
+                      EXPECT_FALSE(control(dialog, "updateProgress").isVisible());
+
+                      messages.expect("Список обновлений пуст.");
+                      click(dialog, "updateDatabase");
+                      messages.verify();
+
+                      messages.expect("Файл обновления поврежден.");
+                      type(dialog, "updateFile", writeScratchFile("damaged.udb", "[DBBUILD=2113]\nx;\n\n"));
+                      click(dialog, "updateDatabase");
+                      messages.verify();
+                      screenshot(dialog, "updates");
+                      click(dialog, "close");
+                  });
+    EXPECT_EQ(value<QString>("select FULL_NAME from UNIT_CODES where ID=101"), "Погонный метр");
+    EXPECT_EQ(value<double>("select KOEFF from COLORS where ID=901"), 1.2);
+    EXPECT_EQ(value("select count(*) from EXTRAS where ID=901 and NAME='Защита картера'"), 1);
+}
+
+TEST_F(Updates, AFailingStatementUndoesWhatFollowedTheLastCommit)
+{
+    QString text = "[DBBUILD=2111]\n";
+    for (int id = 801; id <= 804; ++id)
+        text += QString("insert into EXTRAS (ID, NAME) values (%1, 'до');\n").arg(id);
+    text += "COMMIT;\ninsert into EXTRAS (ID, NAME) values (806, 'после');\nupdate SETTINGS set BUILD=2111;\n"
+            "insert into NO_SUCH_TABLE values (1);\n";
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      messages.expect("NO_SUCH_TABLE");
+                      applyUpdate(dialog, updateFile("failing.udb", text));
+                      messages.verify(); // and no success
+                      EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2110");
+                      click(dialog, "close");
+                  });
+    EXPECT_EQ(column("select ID from EXTRAS where ID between 801 and 806 order by ID"),
+              (std::vector<qint64>{801, 802, 803, 804}));
+    EXPECT_EQ(value("select BUILD from SETTINGS"), 2110);
+}
+
+TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)
+{
+    downgrade(2102);
+    messages.expect("Обновите Базу данных.");
+    logIn(currentLogin(), false);
+    ASSERT_TRUE(DbVersionMismatch);
+    frame().InitAfterLogin();
+    EXPECT_EQ(GetSettingsBuild(), 2110);
+    EXPECT_FALSE(control(frame(), commandName(Command::Contracts)).isEnabled());
+
+    fb::Database other({testServer(), databasePath, testUser(AccessMode::User), testPassword()});
+    other.connect();
+    // The reverse of what the structure 2103 added.
+    const QString wear = "IZNOS_CALCTYPE D_FLAG default -1, add IZNOS_P1 D_NUMBER, add IZNOS_P2 D_NUMBER, "
+                         "add IZNOS_P3 D_NUMBER, add IZNOS_P4 D_NUMBER";
+    const QString upgrade = updateFile(
+        "2103.udb", "[DBBUILD=2110]\n"
+                    "insert into EXTRAS (ID, NAME) values (777, 'applied long ago');\n"
+                    "[DBBUILD=2111]\n"
+                    "alter table SETTINGS add METODIK D_FLAG;\n"
+                    "alter table CONCLUSIONS add METODIK D_FLAG, add " + wear + ";\n"
+                    "alter table CONCL_PARTS add KOL D_FLAG default 1, add " + wear + ";\n"
+                    "COMMIT;\n"
+                    "update CONCLUSIONS set METODIK=1, IZNOS_CALCTYPE=-1;\n"
+                    "update CONCL_PARTS set KOL=1, IZNOS_CALCTYPE=-1;\n"
+                    "update SETTINGS set VERSION=2103, BUILD=2111, METODIK=1;\n");
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      messages.expect("База данных имеет активные соединения других пользователей.",
+                                      MessageResult::Yes);
+                      messages.expect("База данных успешно обновлена до версии 2111.");
+                      applyUpdate(dialog, upgrade);
+                      messages.verify();
+                      click(dialog, "close");
+                  });
+    EXPECT_THROW(fb::Transaction(other, fb::Access::Read).start(), fb::SQLException) << "cut off";
+    EXPECT_EQ(GetSettingsVersion(), 2103);
+    EXPECT_EQ(GetSettingsMetodik(), 1);
+    EXPECT_EQ(count("EXTRAS where ID=777"), 0) << "the section of the build that the database has";
+    EXPECT_TRUE(control(frame(), commandName(Command::Contracts)).isEnabled());
+    EXPECT_EQ(value("select count(*) from CONCLUSIONS where METODIK is distinct from 1"), 0);
+    _CONCL_PARTS parts;
+    parts.CONCL_ID = 1;
+    EXPECT_EQ(selected(parts).Rows[0].KOL, 1);
+}
+
+TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
+{
+    LoopbackHttp server;
+    const auto installation = LoopbackHttp::installationWith(server.address());
+    std::vector<QString> opened;
+    Profile().remove("Settings/CheckUpdateByStart");
+    const auto check = [&](QWidget& dialog, const QByteArray& published, const QString& expected,
+                           MessageResult answer = MessageResult::Ok) {
+        server.serve(published);
+        messages.expect(expected, answer);
+        click(dialog, "checkUpdates");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "checkUpdates").isEnabled(); }, 5000));
+        messages.verify();
+    };
+    const QString running = GetProgramVersion();
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      EXPECT_TRUE(control<QAbstractButton>(dialog, "checkAtStart").isChecked());
+                      check(dialog, LoopbackHttp::versionFile(running, "2110"),
+                            "Вы используете самые свежие версии Программы и Базы данных.");
+                      check(dialog, LoopbackHttp::versionFile(running, "2111"),
+                            "Программа:\n  обновлений нет.\n\nБаза данных:\n  доступно обновление 2111.\n",
+                            MessageResult::No);
+                      check(dialog, LoopbackHttp::versionFile("99.0.0.0", "2109"),
+                            "Программа:\n  доступно обновление 99.0.0.0.\n\nБаза данных:\n  обновлений нет.");
+                      check(dialog, "<!DOCTYPE v [<!ENTITY a 'x'>]><v><p>&a;</p><b>1</b></v>",
+                            "Не удалось прочитать сведения об обновлениях.");
+                      EXPECT_TRUE(dialog.isVisible());
+                      click(dialog, "checkAtStart");
+                      QTest::keyClick(&dialog, Qt::Key_Escape);
+                  });
+    EXPECT_EQ(Profile().value("Settings/CheckUpdateByStart").toInt(), 0);
+
+    const auto unconfigured = LoopbackHttp::installationWith("");
+    const int served = server.requests();
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      EXPECT_FALSE(control<QAbstractButton>(dialog, "checkAtStart").isChecked());
+                      messages.expect("Не удалось соединится с сервером обновлений.");
+                      click(dialog, "checkUpdates");
+                      messages.verify();
+                      click(dialog, "close");
+                  });
+    EXPECT_EQ(server.requests(), served);
+}
+
+} // namespace
