@@ -2,8 +2,6 @@
 
 #include "platform/installation.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -95,15 +93,9 @@ AvailableUpdate compareWithPublished(const PublishedVersion& published, const QS
     return update;
 }
 
-UpdateCheck::UpdateCheck(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
+UpdateCheck::UpdateCheck(QObject* parent) : QObject(parent) {}
 
-UpdateCheck::~UpdateCheck()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+UpdateCheck::~UpdateCheck() = default;
 
 QString UpdateCheck::configuredServer()
 {
@@ -112,47 +104,32 @@ QString UpdateCheck::configuredServer()
 
 bool UpdateCheck::start(const QString& server)
 {
-    if (server.isEmpty() || m_reply)
+    if (server.isEmpty() || m_reading)
         return false;
     QString address = server;
     while (address.endsWith('/'))
         address.chop(1);
     const QUrl url(address + kPublishedVersionPath);
-    m_received.clear();
-    m_tooLarge = false;
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
         QMetaObject::invokeMethod(
             this, [this] { emit finished(Outcome::Unreachable, {}); }, Qt::QueuedConnection);
         return true;
     }
-
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kPublishedVersionTimeoutMs);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    m_reply = m_network->get(request);
-    m_reply->setReadBufferSize(kPublishedVersionMaxBytes);
-    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        m_received += m_reply->readAll();
-        if (m_received.size() > kPublishedVersionMaxBytes) {
-            m_tooLarge = true;
-            m_reply->abort();
-        }
-    });
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::onFinished);
+    m_reading = new QObject(this);
+    startDownload(url, kPublishedVersionMaxBytes, kPublishedVersionTimeoutMs, *m_reading,
+                  [this](DownloadResult result, const QByteArray& bytes) { onFinished(result, bytes); });
     return true;
 }
 
-void UpdateCheck::onFinished()
+void UpdateCheck::onFinished(DownloadResult result, const QByteArray& bytes)
 {
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->deleteLater();
-    if (m_tooLarge)
+    m_reading->deleteLater();
+    m_reading = nullptr;
+    if (result == DownloadResult::TooLarge)
         return emit finished(Outcome::Malformed, {});
-    if (reply->error() != QNetworkReply::NoError)
+    if (result == DownloadResult::Unreachable)
         return emit finished(Outcome::Unreachable, {});
-    m_received += reply->readAll();
-    const std::optional<PublishedVersion> published = parsePublishedVersion(m_received);
+    const std::optional<PublishedVersion> published = parsePublishedVersion(bytes);
     if (!published)
         return emit finished(Outcome::Malformed, {});
     emit finished(Outcome::Loaded, *published);

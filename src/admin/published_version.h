@@ -5,13 +5,12 @@
 // ("2105"). The file comes from outside: it is read within a time and a size limit, without a DTD or
 // entities, and only plain values are taken.
 
+#include "platform/download.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 inline constexpr auto kPublishedVersionPath = "/files/ver.xml";
 inline constexpr int kPublishedVersionMaxBytes = 64 * 1024;
@@ -60,10 +59,7 @@ signals:
     void finished(UpdateCheck::Outcome outcome, const PublishedVersion& published);
 
 private:
-    void onFinished();
+    void onFinished(DownloadResult result, const QByteArray& bytes);
 
-    QNetworkAccessManager* m_network;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_received;
-    bool m_tooLarge = false;
+    QPointer<QObject> m_reading; ///< its deletion ends the reading
 };
