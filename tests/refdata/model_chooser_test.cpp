@@ -68,7 +68,8 @@ TEST_F(ModelChooser, AViewerChoosesNothing)
                       EXPECT_TRUE(search(dialog, "вираж"));
                       const CReportControl& grid = control<CReportControl>(dialog, "modifications");
                       EXPECT_EQ(gridRows(grid).at(grid.focusedRow()),
-                                "Стрепет Вираж 250|СТ-250|Бензиновый|248|18,0(24,5)|Мотоцикл|");
+                                "Стрепет Вираж 125|СТ-125|Бензиновый|124|8,0(11,0)|Мотоцикл|2019 - ...");
+                      EXPECT_TRUE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
                       EXPECT_FALSE(control<QPushButton>(dialog, "choose").isEnabled());
                       click(dialog, "cancel");
                   });
