@@ -532,6 +532,15 @@ join MAT_OPER O on O.KOMPLEX_ID = 1000 + mod(N.KOMPLEX_ID, 1000) and O.MOD_MOD_I
 where N.MOD_MOD_ID between 2 and 7;
 
 
+-- A smaller motorcycle has the works of the larger, but neither parts nor a picture of its own.
+insert into MOD_MOD (ID, MODELS_ID, NAME, VEH_TYPE_ID, BODY_TYPE_ID, WD_TYPE_ID, DOORS_CNT, DATE_BEG, DATE_END,
+                     ENGINE, ENG_TYPE_ID, ENG_VOL, ENG_POW_KWT, ENG_POW_LS, CLASS_ID, PROBEG_ID, IZNOS_KOEF_ID,
+                     NOTE) values
+(9, 6, 'Стрепет Вираж 125', 6, 9, 2, 0, '2019', '', 'СТ-125', 1, 124, 8, 11, 6, 5, 5, 'Демонстрационные данные');
+
+insert into KOMP_MOD (KOMPLEX_ID, MOD_MOD_ID, NORM)
+select KOMPLEX_ID, 9, round(NORM * 0.8, 1) from KOMP_MOD where MOD_MOD_ID = 8;
+
 -- Numbers and descriptions ----------------------------------------------------
 
 -- The number of a work is its subgroup and its running number, as in 2803.025.

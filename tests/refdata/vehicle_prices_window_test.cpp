@@ -81,7 +81,7 @@ TEST_F(VehiclePrices, ListsFiltersAndSavesTheUsersPrices)
     EXPECT_EQ(textOf(window, "currency"), "Российский рубль (RUB)");
     EXPECT_THAT(names(window), // and no engine
                 ElementsAre("Ветлуга Артель 2.8 фургон", "Ветлуга Попутчик 2.8 автобус", kHatchback, kSedan,
-                            kEstate, "Светлояр Кряж 2.0 4x4", "Стрепет Вираж 250",
+                            kEstate, "Светлояр Кряж 2.0 4x4", "Стрепет Вираж 125", "Стрепет Вираж 250",
                             "Norvell Astrel 2.0 седан"));
     EXPECT_EQ(
         gridRows(vehicles(window)).at(rowOf(window, kEstate)),
@@ -94,7 +94,7 @@ TEST_F(VehiclePrices, ListsFiltersAndSavesTheUsersPrices)
     EXPECT_THAT(names(window), ElementsAre(kHatchback, kSedan, kEstate));
     choose(window, "maker", "");
     choose(window, "model", "");
-    EXPECT_EQ(names(window).size(), 8);
+    EXPECT_EQ(names(window).size(), 9);
 
     // 0 brings back the catalogue's price, and keeps the user's date.
     editUserPrice(window, kEstate, UserCost, "0");

@@ -2,54 +2,16 @@
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/result_popup.h"
 #include "refdata/catalogue/works_selection.h"
+#include "refdata/selection_windows.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QTimer>
 
 namespace {
 
 using testing::ElementsAre;
-
-/// Runs `open` and answers the modal windows that come up, one after the other, each with its handler.
-void answerWindows(const std::function<void()>& open, std::vector<std::function<void(QWidget&)>> handlers)
-{
-    const QWidget* outer = QApplication::activeModalWidget();
-    std::size_t next = 0;
-    QPointer<QWidget> last;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window || window == outer || window == last || next >= handlers.size())
-            return;
-        last = window;
-        present(*window);
-        try {
-            handlers[next++](*window);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-        if (last && last->isVisible()) {
-            ADD_FAILURE() << "The window stayed open: " << last->windowTitle().toStdString();
-            last->hide();
-        }
-    });
-    watch.start(0);
-    open();
-    EXPECT_EQ(next, handlers.size()) << "Fewer windows came up than expected";
-}
-
-int rowWith(const QTreeView& grid, const QString& text)
-{
-    const QStringList rows = gridRows(grid);
-    const auto found = std::ranges::find_if(rows, [&](const QString& row) { return row.contains(text); });
-    if (found == rows.end())
-        throw std::runtime_error("no row with " + text.toStdString());
-    return static_cast<int>(found - rows.begin());
-}
 
 class WorksSelection : public ProgramTest {
 protected:
@@ -61,9 +23,7 @@ protected:
     {
         type(dialog, "name", name);
         click(dialog, "search");
-        auto& works = static_cast<CWorksSelectDlg&>(dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(!works.isSearching(), 10000);
-        settle();
+        waitForSearch([&] { return static_cast<CWorksSelectDlg&>(dialog).isSearching(); });
     }
     void focus(QWidget& dialog, const QString& work)
     {

@@ -4,6 +4,7 @@
 #include "shared/icon_button.h"
 #include "shell/main_frame.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 void VehicleLists::load()
@@ -38,4 +39,11 @@ QPushButton* commandButton(QWidget& owner, const char* name, const QString& text
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
 }

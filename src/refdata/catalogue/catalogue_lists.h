@@ -5,6 +5,7 @@
 #include "db/tables/vehicles.h"
 #include "shell/commands.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -30,6 +31,9 @@ struct PartNumberEdits {
     QLineEdit* number;
     QLineEdit* suffix;
 };
+
+/// A label that gives its control the focus by its shortcut, and names it to screen readers.
+QLabel* buddyLabel(const QString& text, QWidget* buddy);
 
 /// A button with the command's icon, which Enter does not press.
 QPushButton* commandButton(QWidget& owner, const char* name, const QString& text, Command icon);

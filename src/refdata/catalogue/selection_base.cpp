@@ -18,9 +18,12 @@
 namespace {
 
 constexpr QSize kPictureSize(220, 130);
+/// Of a pane below the search, which leaves the found rows the larger part.
+constexpr int kBottomPaneHeight = 170;
 
-/// A stored picture, decoded from memory; none without one.
-CPicture pictureOf(const std::optional<QByteArray>& bytes)
+} // namespace
+
+CPicture StoredPicture(const std::optional<QByteArray>& bytes)
 {
     CPicture picture;
     if (bytes && !bytes->isEmpty()) {
@@ -29,8 +32,6 @@ CPicture pictureOf(const std::optional<QByteArray>& bytes)
     }
     return picture;
 }
-
-} // namespace
 
 CCatalogueSelectDlg::CCatalogueSelectDlg(DialogId id, qint64 modModId, QWidget* parent)
     : CHelpDlg(id, parent), m_host(new QMainWindow), m_picture(new PictureView(PictureView::Scaling::Shrink)),
@@ -67,7 +68,7 @@ void CCatalogueSelectDlg::loadVehicle()
             m_modelName = model.NAME;
     }
     m_groups = selectRows(_GROUPS_SUB(m_modification.MODELS_ID));
-    m_picture->setPicture(pictureOf(LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", id)));
+    m_picture->setPicture(StoredPicture(LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", id)));
     m_model->setText("Модель: " + m_modification.NAME);
     m_browser->fill(m_groups);
 }
@@ -86,6 +87,8 @@ QDockWidget* CCatalogueSelectDlg::addPane(const char* name, const QString& title
                       QDockWidget::DockWidgetFloatable);
     pane->setWidget(content);
     m_host->addDockWidget(area, pane);
+    if (area == Qt::BottomDockWidgetArea)
+        m_host->resizeDocks({pane}, {kBottomPaneHeight}, Qt::Vertical);
     return pane;
 }
 
@@ -151,5 +154,5 @@ void CCatalogueSelectDlg::chooseGroup(const __GROUPS_SUB* group)
         if (const auto blob = statement.fetch() ? statement.blob(1) : std::nullopt)
             scheme = blob->readAll();
     });
-    m_browser->figure().setPicture(pictureOf(scheme));
+    m_browser->figure().setPicture(StoredPicture(scheme));
 }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "db/records.h"
 #include "db/tables/part_groups.h"
 #include "db/tables/vehicles.h"
 #include "shared/help_dialog.h"
 #include "shell/worker_runner.h"
 
 class CBrowseGrSub;
+class CPicture;
 class CGrSubWnd;
 class PictureView;
 class QDockWidget;
 class QLabel;
 class QMainWindow;
+
+/// A picture of the catalogue as stored, decoded from memory; none without one.
+CPicture StoredPicture(const std::optional<QByteArray>& bytes);
 
 /// What the works and parts selections share: the vehicle with its picture, the part groups in a pane, room
 /// for panes beside the search, and a search that runs on a worker thread while the program keeps painting.
@@ -37,6 +42,22 @@ protected:
 
     /// `work` runs on the worker with the session to itself; `done` on the GUI thread afterwards.
     void startSearch(std::function<void()> work, std::function<void()> done);
+    /// Selects on the worker; then `found` receives the rows, none after an error, and `fill` runs.
+    template <class TableClass>
+    void searchInto(std::shared_ptr<TableClass> table, CVectorOfPtr<typename TableClass::Row>& found,
+                    std::function<void()> fill)
+    {
+        startSearch(
+            [table] {
+                CTransactionGuard guard(fb::Access::Read);
+                if (!DbSelect(*table) || !guard.commit())
+                    table->Rows.Clear();
+            },
+            [table, &found, fill = std::move(fill)] {
+                found = std::move(table->Rows);
+                fill();
+            });
+    }
     /// For the destructor of a dialog whose members the search writes.
     void waitForSearch() { m_runner.wait(); }
 

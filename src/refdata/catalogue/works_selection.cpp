@@ -121,7 +121,7 @@ void CWorksSelectDlg::build()
     setCentral(central);
 
     m_worksGrid = addedGrid("addedWorks");
-    addWorkColumns(*m_worksGrid, 80, 400);
+    addWorkColumns(*m_worksGrid, 100, 400);
     m_worksGrid->setCellStyler([this](const GridCell& cell, CellStyle& style) {
         const CListRecord* focused = m_worksGrid->GetFocusedRecord();
         const auto* record = dynamic_cast<const CWorkRecord*>(cell.record.get());
@@ -263,22 +263,10 @@ void CWorksSelectDlg::OnSearch()
     updateReplacement(true);
     m_found.Clear(); // no record points into it any more
 
-    const qint64 modModId = modification().ID;
-    startSearch(
-        [this, criteria, modModId] {
-            _KOMPLEX works;
-            works.MODELS_ID = modModId;
-            works.Condition = WorksSearchCondition(criteria, works.storedNames());
-            CTransactionGuard guard(fb::Access::Read);
-            DbSelect(works);
-            if (guard.commit())
-                m_fetched = std::move(works.Rows);
-        },
-        [this] {
-            m_found = std::move(m_fetched);
-            m_fetched = {};
-            FillFoundWorks();
-        });
+    auto works = std::make_shared<_KOMPLEX>();
+    works->MODELS_ID = modification().ID;
+    works->Condition = WorksSearchCondition(criteria, works->storedNames());
+    searchInto(works, m_found, [this] { FillFoundWorks(); });
 }
 
 void CWorksSelectDlg::FillFoundWorks()

@@ -64,7 +64,6 @@ private:
     CacheLease m_caches;
     CacheLease m_currencies;
     CVectorOfPtr<__KOMPLEX> m_found;
-    CVectorOfPtr<__KOMPLEX> m_fetched; ///< the worker's
     const CListRecord* m_lastFocused = nullptr;
 
     QComboBox* m_category;

@@ -18,6 +18,11 @@ enum class GridIcon : qint8 {
     Operation = 10, ///< a work inside a complex
     Work = 11,
     Person = 12,
+    // Vehicles, by kind.
+    Car = 13,
+    Truck = 14,
+    Bus = 15,
+    Motorcycle = 16,
 };
 
 QIcon gridIcon(GridIcon icon);
