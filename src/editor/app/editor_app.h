@@ -4,12 +4,13 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
 
 #include <memory>
 
 class QPrinter;
-class QSettings;
+
 
 namespace editor {
 

@@ -70,9 +70,10 @@ StepBox::StepBox(std::function<int(const QString&)> parse, int step) : m_parse(s
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setKeyboardTracking(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (lineEdit()->isModified()) {
-            lineEdit()->setModified(false);
+        if (m_typed) {
+            m_typed = false;
             emit applied(m_parse(text()));
         }
     });
@@ -80,13 +81,13 @@ StepBox::StepBox(std::function<int(const QString&)> parse, int step) : m_parse(s
 
 void StepBox::show(const QString& text)
 {
-    if (!lineEdit()->hasFocus() || !lineEdit()->isModified())
+    if (!hasFocus() || !m_typed)
         lineEdit()->setText(text);
 }
 
 void StepBox::stepBy(int steps)
 {
-    lineEdit()->setModified(false);
+    m_typed = false;
     emit applied(m_parse(text()) + steps * m_step);
 }
 

@@ -32,6 +32,7 @@ protected:
 private:
     std::function<int(const QString&)> m_parse;
     int m_step;
+    bool m_typed = false; ///< the text is the user's, not yet applied
 };
 
 /// The faces of the system, under "Recently Used Fonts" and "All Fonts", each in its own face.

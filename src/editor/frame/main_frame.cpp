@@ -20,6 +20,7 @@
 #include "shared/picture_open_dialog.h"
 #include "shared/ribbon.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -137,7 +138,15 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     updateCommands();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The boxes commit their text when they lose the focus, which they do while the window goes.
+    for (QComboBox* box : std::as_const(m_faceBoxes) + m_sizeBoxes) {
+        box->disconnect(this);
+        box->lineEdit()->disconnect(this);
+    }
+    qApp->removeEventFilter(this);
+}
 
 CEditorView& CMainFrame::view()
 {

@@ -80,6 +80,10 @@ QMenu* menuOf(QToolButton* button)
 QIcon colouredIcon(const QIcon& icon, const QColor& colour)
 {
     QPixmap picture = icon.pixmap(kSmallIcon);
+    if (picture.isNull()) {
+        picture = QPixmap(kSmallIcon);
+        picture.fill(Qt::transparent);
+    }
     QPainter painter(&picture);
     painter.fillRect(QRect(0, 13, 16, 3), colour.isValid() ? colour : QColor(Qt::white));
     return picture;

@@ -79,6 +79,7 @@ void CMainFrame::createStatusBar()
 
     auto* zoomPane = new QWidget;
     zoomPane->setObjectName("zoomPane");
+    zoomPane->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* zoomRow = new QHBoxLayout(zoomPane);
     zoomRow->setContentsMargins({});
     zoomRow->setSpacing(0);

@@ -85,12 +85,13 @@ CEditorView::CEditorView(CEditorDoc& document) : m_document(document)
     setFlag(ItemIsFocusable);
     setCursor(Qt::IBeamCursor);
     connect(&document.text(), &QTextDocument::undoCommandAdded, this, [this] {
-        const int steps = this->document()->availableUndoSteps();
-        m_undoKinds.resize(std::max(0, steps - 1));
+        m_undoKinds.resize(m_undoDepth);
         m_undoKinds.append(m_pendingKind);
+        ++m_undoDepth;
     });
     connect(&document, &CEditorDoc::replaced, this, [this] {
         m_undoKinds.clear();
+        m_undoDepth = 0;
         setTextCursor(QTextCursor(this->document()));
         if (m_document.pathName().isEmpty() && this->document()->isEmpty())
             setNewDocumentFormat();
@@ -134,6 +135,7 @@ void CEditorView::setNewDocumentFormat()
     setTextCursor(cursor);
     document()->clearUndoRedoStacks();
     m_undoKinds.clear();
+    m_undoDepth = 0;
     document()->setModified(false);
 }
 
@@ -584,17 +586,18 @@ bool CEditorView::canUndo() const
 
 QString CEditorView::nextUndoName() const
 {
-    const int steps = document()->availableUndoSteps();
-    if (steps <= 0)
+    if (!canUndo())
         return {};
-    return undoKindName(m_undoKinds.value(steps - 1, UndoKind::Other));
+    return undoKindName(m_undoKinds.value(m_undoDepth - 1, UndoKind::Other));
 }
 
 void CEditorView::undo(int steps)
 {
     QTextCursor cursor = textCursor();
-    for (int i = 0; i < steps && document()->isUndoAvailable(); ++i)
+    for (int i = 0; i < steps && document()->isUndoAvailable(); ++i) {
         document()->undo(&cursor);
+        m_undoDepth = std::max(0, m_undoDepth - 1);
+    }
     setTextCursor(cursor);
     noteSelection();
 }
@@ -602,7 +605,10 @@ void CEditorView::undo(int steps)
 void CEditorView::redo()
 {
     QTextCursor cursor = textCursor();
+    if (!document()->isRedoAvailable())
+        return;
     document()->redo(&cursor);
+    m_undoDepth = std::min<int>(static_cast<int>(m_undoKinds.size()), m_undoDepth + 1);
     setTextCursor(cursor);
     noteSelection();
 }

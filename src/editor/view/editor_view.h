@@ -125,7 +125,8 @@ private:
     void noteSelection();
 
     CEditorDoc& m_document;
-    QList<UndoKind> m_undoKinds; ///< one for each undo step of the document
+    QList<UndoKind> m_undoKinds; ///< one for each undo step of the document, and those to redo
+    int m_undoDepth = 0;         ///< how many of them can be undone
     UndoKind m_pendingKind = UndoKind::Other;
     std::pair<int, int> m_pressedSelection{-1, -1};
     QColor m_fontColor = Qt::red;
