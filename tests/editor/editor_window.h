@@ -8,6 +8,7 @@
 #include "editor/frame/main_frame.h"
 #include "editor/view/editor_view.h"
 #include "editor/view/workspace_view.h"
+#include "editor/view/zoom.h"
 #include "shared/skin.h"
 #include "support/paths.h"
 #include "support/testing.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsView>
+#include <QSlider>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>

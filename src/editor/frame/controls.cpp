@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -157,6 +158,8 @@ MiniToolbar::MiniToolbar(QComboBox* face, QComboBox* size, const QList<QAction*>
         button->setAutoRaise(true);
         button->setIconSize({16, 16});
         button->setObjectName("mini_" + actions[i]->objectName());
+        if (actions[i]->menu())
+            button->setPopupMode(QToolButton::InstantPopup);
         (i < 3 ? top : bottom)->addWidget(button);
     }
     top->addStretch();

@@ -393,6 +393,8 @@ void CMainFrame::printPreview()
     bar->addAction(namedIcon("zoom-out"), "Мельче", m_preview, [this] { m_preview->zoomOut(); });
     bar->addAction(namedIcon("document-close"), "Закрыть просмотр", this, &CMainFrame::closePreview)
         ->setObjectName("previewClose");
+    for (QAction* command : bar->actions())
+        bar->widgetForAction(command)->setObjectName(command->objectName());
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* target) { printDocument(m_document.rtf(), *target, true); });
     auto* column = new QVBoxLayout(page);
@@ -403,7 +405,7 @@ void CMainFrame::printPreview()
     m_central->setCurrentWidget(page);
     m_miniToolbar->hide();
     menuWidget()->hide();
-    m_rulerWasVisible = m_ruler->isVisibleTo(this);
+    m_rulerWasVisible = !m_ruler->isHidden();
     m_ruler->hide();
     if (m_fieldDock)
         m_fieldDock->hide();

@@ -72,6 +72,7 @@ private:
     void createActions();
     void connectCommands();
     void createRibbon();
+    void createStylesMenu();
     QWidget* createFileButton();
     void createStatusBar();
     void createFieldPane();

@@ -371,10 +371,86 @@ void CMainFrame::createRibbon()
     }
     look.addGroup("Масштаб").addWidget(new QWidget);
 
+    createStylesMenu();
+
     // Shown while a picture is selected; it has no commands of its own.
     m_pictureTab = &m_ribbon->addTab("Формат");
     m_pictureTab->addGroup("Работа с рисунками").addWidget(new QLabel("Рисунок выделен."));
     m_ribbon->setTabVisible(*m_pictureTab, false);
+}
+
+void CMainFrame::createStylesMenu()
+{
+    // "Изменить стили" only remembers what was chosen, except that the theme's colours are those of the
+    // font colour's drop-down.
+    auto* menu = new QMenu(this);
+    menu->setObjectName("stylesMenu");
+    action(ChangeStyles)->setMenu(menu);
+    const auto remembered = [](ListGallery* gallery, int& index) {
+        gallery->setSelected(index + 1);
+        QObject::connect(gallery, &Gallery::chosen, gallery, [gallery, &index](int chosen) {
+            index = chosen - 1;
+            gallery->setSelected(chosen);
+        });
+    };
+
+    QMenu* sets = menu->addMenu("Набор стилей");
+    auto* styleSets = new ListGallery(galleries::styleSets(), {200, 22});
+    styleSets->setObjectName("styleSetGallery");
+    remembered(styleSets, m_styleSet);
+    addGallery(*sets, styleSets, styleSets);
+    sets->addAction("Reset")->setEnabled(false);
+
+    QStringList paletteNames;
+    for (const galleries::Palette& palette : galleries::themePalettes())
+        paletteNames << palette.name;
+    QMenu* colours = menu->addMenu("Цвета");
+    auto* themeColors = new ListGallery(paletteNames, {200, 20}, [](QPainter& painter, QRect rect, int index) {
+        const galleries::Palette& palette = galleries::themePalettes().at(index);
+        const int shown[] = {3, 2, 4, 5, 6, 7, 8, 9};
+        for (int i = 0; i < 8; ++i) {
+            const QRect swatch(rect.left() + 4 + i * 11, rect.top() + 4, 10, rect.height() - 8);
+            painter.fillRect(swatch, palette.colors[shown[i]]);
+            painter.setPen(QColor(134, 134, 134));
+            painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(rect.adjusted(98, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, palette.name);
+    });
+    themeColors->setObjectName("themeColorGallery");
+    themeColors->setHeading("Built-In");
+    remembered(themeColors, m_themeColors);
+    connect(themeColors, &Gallery::chosen, this, [this](int index) {
+        m_fontColors->setPalette(galleries::themePalettes().at(index - 1));
+    });
+    addGallery(*colours, themeColors, themeColors);
+    colours->addAction("Create New Theme Colors...")->setEnabled(false);
+
+    QStringList fontNames;
+    for (const galleries::FontPair& pair : galleries::themeFonts())
+        fontNames << pair.name;
+    QMenu* fonts = menu->addMenu("Шрифты");
+    auto* themeFonts = new ListGallery(fontNames, {250, 60}, [](QPainter& painter, QRect rect, int index) {
+        const galleries::FontPair& pair = galleries::themeFonts().at(index);
+        const QRect box(rect.left() + 6, rect.top() + 6, 48, rect.height() - 12);
+        painter.drawRect(box);
+        painter.setFont(QFont(pair.heading, 13));
+        painter.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, "A");
+        painter.setFont(QFont(pair.body, 12));
+        painter.drawText(box.adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, "a");
+        painter.setFont(QFont());
+        painter.drawText(QRect(box.right() + 8, rect.top() + 4, 180, 16), Qt::AlignLeft, pair.name);
+        painter.setFont(QFont(pair.heading, 9));
+        painter.drawText(QRect(box.right() + 8, rect.top() + 22, 180, 16), Qt::AlignLeft, pair.heading);
+        painter.setFont(QFont(pair.body, 9));
+        painter.drawText(QRect(box.right() + 8, rect.top() + 38, 180, 16), Qt::AlignLeft, pair.body);
+        painter.setFont(QFont());
+    });
+    themeFonts->setObjectName("themeFontGallery");
+    themeFonts->setHeading("Built-In");
+    remembered(themeFonts, m_themeFonts);
+    addGallery(*fonts, themeFonts, themeFonts);
+    fonts->addAction("Create New Theme Fonts...")->setEnabled(false);
 }
 
 QList<EditorCommand> CMainFrame::quickAccessCommands() const

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QStyleOptionGraphicsItem>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -656,6 +657,14 @@ int CEditorView::replaceAll(const QString& text, const QString& replacement, QTe
 }
 
 // Input
+
+void CEditorView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    // Without the dashed frame that the item draws round itself while it has the focus.
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &plain, widget);
+}
 
 void CEditorView::noteSelection()
 {
