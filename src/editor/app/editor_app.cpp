@@ -51,6 +51,7 @@ bool CEditorApp::InitInstance(const QStringList& arguments, const QString& piped
     }
     LoadPageMargin();
     m_document = std::make_unique<CEditorDoc>(m_line);
+    m_document->setNewMargins(m_rectPageMargin);
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
     // The file is opened whatever argument came last: an empty page saved over the template would lose it.
     if (!m_document->OnOpenDocument(m_line.m_strFileName))

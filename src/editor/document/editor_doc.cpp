@@ -15,6 +15,7 @@ CEditorDoc::CEditorDoc(const CEditorCommandLineInfo& line, QObject* parent) : QO
 
 void CEditorDoc::OnNewDocument(const QMargins& margins)
 {
+    m_newMargins = margins;
     m_rtf.load({});
     m_rtf.page.left = margins.left();
     m_rtf.page.top = margins.top();
@@ -34,6 +35,12 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty()) {
+        // A template that has no body yet: a new page.
+        OnNewDocument(m_newMargins);
+        m_path = path;
+        return true;
+    }
     const QStringList problems = m_rtf.load(bytes);
     m_path = path;
     emit replaced();

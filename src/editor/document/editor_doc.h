@@ -3,6 +3,7 @@
 #include "editor/app/command_line.h"
 #include "editor/rtf/rtf_document.h"
 
+#include <QMargins>
 #include <QObject>
 
 namespace editor {
@@ -21,8 +22,10 @@ public:
 
     /// Empty, with the page of the given margins (twips: left, top, right, bottom).
     void OnNewDocument(const QMargins& margins);
-    /// False after the user was told why it could not be read.
+    /// False after the user was told why it could not be read. An empty file is a new page with the
+    /// margins of the last `OnNewDocument` or `setNewMargins`.
     bool OnOpenDocument(const QString& path);
+    void setNewMargins(const QMargins& margins) { m_newMargins = margins; }
 
     /// "Сохранить в БД": the template file of the command line, then its row. False after the user was told
     /// what failed; the document then stays modified.
@@ -47,6 +50,7 @@ private:
     const CEditorCommandLineInfo& m_line;
     RtfDocument m_rtf;
     QString m_path;
+    QMargins m_newMargins;
 };
 
 } // namespace editor

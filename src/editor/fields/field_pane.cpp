@@ -88,6 +88,7 @@ CPaneFields::CPaneFields(int templateType, QWidget* parent)
     m_list->header()->resizeSection(0, kCodeWidth);
     m_list->setRootIsDecorated(true);
     m_list->setTreePosition(1);
+    m_list->setIndentation(14);
     m_list->setUniformRowHeights(true);
     m_list->setExpandsOnDoubleClick(false);
     for (const FieldGroup& group : fieldGroups(templateType)) {

@@ -130,10 +130,11 @@ void showInBox(QComboBox& box, const QString& text)
     QLineEdit* edit = box.lineEdit();
     if (edit && edit->hasFocus() && edit->isModified())
         return;
-    if (edit)
-        edit->setText(text);
-    if (edit)
-        edit->setModified(false);
+    if (!edit)
+        return;
+    edit->setText(text);
+    edit->setModified(false);
+    edit->setCursorPosition(0); // the beginning of a long name, not its end
 }
 
 MiniToolbar::MiniToolbar(QComboBox* face, QComboBox* size, const QList<QAction*>& actions, QWidget* parent)
