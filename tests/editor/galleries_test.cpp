@@ -30,14 +30,23 @@ TEST(GalleryData, ShadesTheCaptionsAndCountsTheUndoSteps)
     EXPECT_EQ(galleries::tableCaption(12), "Таблица 2x3");
 }
 
-class Galleries : public EditorWindow {};
+class Galleries : public EditorWindow {
+protected:
+    /// The mouse over the point of the gallery, which need not be shown.
+    static void hover(QWidget& gallery, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, gallery.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&gallery, &move);
+    }
+};
 
 TEST_F(Galleries, TheTableGridNamesAndInsertsTheHoveredBlock)
 {
     auto& grid = control<TableGallery>(frame(), "tableGallery");
     const int thirdOfSecondRow = 1 + galleries::kTableColumns + 2;
     grid.resize(grid.sizeHint());
-    QTest::mouseMove(&grid, grid.itemRect(thirdOfSecondRow).center());
+    hover(grid, grid.itemRect(thirdOfSecondRow).center());
     EXPECT_EQ(grid.hovered(), thirdOfSecondRow);
     grid.choose(thirdOfSecondRow);
     QTextTable* table = view().textCursor().currentTable();
@@ -69,7 +78,7 @@ TEST_F(Galleries, TheUndoListShowsTheNextStepAndItsCaption)
     Gallery& list = undo.list();
     ASSERT_EQ(list.count(), 1);
     list.resize(list.sizeHint());
-    QTest::mouseMove(&list, list.itemRect(0).center());
+    hover(list, list.itemRect(0).center());
     EXPECT_EQ(undo.caption(), "Отмена 1 действия");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&list, &leave);

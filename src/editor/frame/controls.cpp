@@ -138,7 +138,7 @@ void showInBox(QComboBox& box, const QString& text)
 }
 
 MiniToolbar::MiniToolbar(QComboBox* face, QComboBox* size, const QList<QAction*>& actions, QWidget* parent)
-    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName("miniToolbar");
     setFrameShape(QFrame::StyledPanel);

@@ -205,7 +205,7 @@ void CMainFrame::connectCommands()
             m_app.NotifyPrinterChanged(false);
     });
     on(Exit, [this] { close(); });
-    on(About, [this] { showHelp(DialogId::ReportTemplates, this); });
+    on(About, [this] { showHelpPage("editor.html", this); });
 
     on(Paste, [this] { view().paste(); });
     on(PasteSpecial, [this] { view().pasteSpecial(); });
