@@ -68,6 +68,17 @@ TEST_F(Workspace, TypingPastTheBottomKeepsTheCaretInSight)
     EXPECT_TRUE(page().rect().contains(caret)) << caret.x() << ',' << caret.y();
 }
 
+TEST_F(Workspace, AClickOnTheSheetBelowTheTextPutsTheCaretThere)
+{
+    typeText("первая\nвторая");
+    QWidget* elsewhere = &control(frame(), "fontFace");
+    elsewhere->setFocus();
+    const QRect sheet = workspace().pageRect();
+    QTest::mouseClick(&page(), Qt::LeftButton, {}, QPoint(sheet.center().x(), sheet.top() + sheet.height() / 2));
+    typeText(" строка");
+    EXPECT_EQ(text().toPlainText(), "первая\nвторая строка");
+}
+
 TEST_F(Workspace, ZoomScalesThePage)
 {
     const int width = workspace().pageRect().width();

@@ -136,6 +136,7 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     setWindowTitle(m_document.title() + "[*] - Редактор отчетов");
     loadLayout();
     updateCommands();
+    m_workspace->setFocus();
 }
 
 CMainFrame::~CMainFrame()

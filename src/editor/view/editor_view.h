@@ -102,6 +102,8 @@ public:
     void setNewDocumentFormat();
     /// The page's paper or margins changed.
     void updatePage();
+    /// Tells that the caret or the selection may have moved.
+    void noteSelection();
 
 signals:
     void selectionChanged();
@@ -123,7 +125,6 @@ private:
     /// Runs the edit as one undo step of that kind.
     void edit(UndoKind kind, const std::function<void(QTextCursor&)>& change);
     void mergeBlockFormat(const QTextBlockFormat& format);
-    void noteSelection();
 
     CEditorDoc& m_document;
     QList<UndoKind> m_undoKinds; ///< one for each undo step of the document, and those to redo

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -19,7 +20,7 @@ constexpr QColor kPageFrame(0, 0, 0);
 
 } // namespace
 
-/// The paper under the text.
+/// The paper under the text. A click on its margins or below the text puts the caret at the nearest place.
 class PageSheet final : public QGraphicsRectItem {
 public:
     PageSheet()
@@ -27,6 +28,29 @@ public:
         setBrush(Qt::white);
         setPen(QPen(kPageFrame, 0));
     }
+
+    void setText(CEditorView* view) { m_view = view; }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (!m_view)
+            return QGraphicsRectItem::mousePressEvent(event);
+        const QRectF text = m_view->boundingRect();
+        QPointF at = m_view->mapFromScene(event->scenePos());
+        at.setX(std::clamp(at.x(), text.left(), text.right() - 1));
+        at.setY(std::clamp(at.y(), text.top(), text.bottom() - 1));
+        const int position = m_view->document()->documentLayout()->hitTest(at, Qt::FuzzyHit);
+        QTextCursor cursor = m_view->textCursor();
+        cursor.setPosition(std::max(0, position));
+        m_view->setTextCursor(cursor);
+        m_view->setFocus(Qt::MouseFocusReason);
+        m_view->noteSelection();
+        event->accept();
+    }
+
+private:
+    CEditorView* m_view = nullptr;
 };
 
 CWorkspaceView::CWorkspaceView(CEditorDoc& document, QWidget* parent)
@@ -40,6 +64,7 @@ CWorkspaceView::CWorkspaceView(CEditorDoc& document, QWidget* parent)
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.addItem(m_sheet);
     m_view->setParentItem(m_sheet);
+    m_sheet->setText(m_view);
     setScene(&m_scene);
 
     connect(m_view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
