@@ -7,6 +7,8 @@
 #include "shared/ribbon.h"
 
 #include <QDockWidget>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
@@ -100,6 +102,21 @@ TEST_F(TemplateWindow, ThePreviewHidesTheRibbonThePaneAndTheRuler)
     EXPECT_TRUE(frame().menuWidget()->isVisible());
     EXPECT_TRUE(frame().ruler().isVisible());
     EXPECT_TRUE(control(frame(), "fieldDock").isVisible());
+}
+
+TEST_F(FileWindow, AFileDroppedOnTheWindowIsOpened)
+{
+    const QString other = writeScratchFile("other.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'f0\\'f3\\'e3\\'ee\\'e9\\par}");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(other)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame(), &drop);
+    EXPECT_EQ(text().toPlainText(), "Другой");
+    EXPECT_EQ(app->document()->pathName(), other);
+    EXPECT_EQ(frame().recentFiles().value(0), other);
 }
 
 TEST_F(FileWindow, TheViewTabShowsAndHidesTheRulerAndTheStatusBar)

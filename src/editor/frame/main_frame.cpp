@@ -24,6 +24,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -71,6 +73,7 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     setObjectName("editorFrame");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(namedIcon("document-edit"));
+    setAcceptDrops(true); // a file dropped on the window is opened
     resize(1200, 720);
     createActions();
 
@@ -321,6 +324,36 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_find)
         m_find->close();
     event->accept();
+}
+
+namespace {
+
+/// The first local file that is dragged; empty when there is none.
+QString draggedFile(const QMimeData* data)
+{
+    for (const QUrl& url : data ? data->urls() : QList<QUrl>()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!draggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString file = draggedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (canLeaveDocument())
+        openFile(file);
 }
 
 QStringList CMainFrame::recentFiles() const

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QStyleOptionGraphicsItem>
@@ -734,6 +735,16 @@ void CEditorView::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     emit miniToolbarRequested(event->screenPos(), true);
     event->accept();
+}
+
+void CEditorView::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    // Files are for the window to open, not text to insert.
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QGraphicsTextItem::dragEnterEvent(event);
 }
 
 void CEditorView::dropEvent(QGraphicsSceneDragDropEvent* event)
