@@ -122,3 +122,23 @@ bool startDetachedProcess(const QString& program, const QStringList& arguments,
     } while (told < 0 && errno == EINTR);
     return told == 0;
 }
+
+QByteArray readPipedLine()
+{
+    if (isatty(STDIN_FILENO))
+        return {};
+    constexpr qsizetype kLimit = 64 * 1024;
+    QByteArray line;
+    char c = 0;
+    while (line.size() < kLimit) {
+        const ssize_t got = read(STDIN_FILENO, &c, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || c == '\n')
+            break;
+        line.append(c);
+    }
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}

@@ -10,3 +10,7 @@
 /// the program cannot be started, a missing or non-executable file for instance.
 bool startDetachedProcess(const QString& program, const QStringList& arguments,
                           const QByteArray& standardInput = {});
+
+/// The first line of the standard input, without its end, when that input is a pipe or a file; empty when
+/// it is a terminal, which the user would have to answer. Reads at most 64 KiB.
+QByteArray readPipedLine();

@@ -117,4 +117,9 @@ void showHelpContents(QWidget* parent)
     viewerOf(parent).showPage(kContents);
 }
 
+void showHelpPage(const QString& name, QWidget* parent)
+{
+    viewerOf(parent).showPage(name);
+}
+
 #include "help.moc"

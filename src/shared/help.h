@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 /// The windows and card pages of the main program. The access gate and the help know them by these numbers.
@@ -72,3 +73,5 @@ constexpr int helpTopic(DialogId dialog)
 void showHelp(DialogId dialog, QWidget* parent);
 /// Lists every page by its title.
 void showHelpContents(QWidget* parent);
+/// help/<name>, for a window that has no number of its own.
+void showHelpPage(const QString& name, QWidget* parent);

@@ -253,6 +253,31 @@ QToolButton* Ribbon::addTabRowButton(QAction* action)
     return button;
 }
 
+void Ribbon::addTabRowLeadingWidget(QWidget* widget)
+{
+    m_tabRow->insertWidget(m_tabRow->indexOf(m_tabs), widget, 0, Qt::AlignVCenter);
+}
+
+void Ribbon::setTabVisible(const RibbonTab& tab, bool visible)
+{
+    const int index = m_pages->indexOf(const_cast<RibbonTab*>(&tab));
+    if (index < 0 || m_tabs->isTabVisible(index) == visible)
+        return;
+    m_tabs->setTabVisible(index, visible);
+    if (!visible && m_tabs->currentIndex() == index)
+        m_tabs->setCurrentIndex(0);
+}
+
+void Ribbon::setMinimized(bool minimized)
+{
+    m_pages->setVisible(!minimized);
+}
+
+bool Ribbon::isMinimized() const
+{
+    return m_pages->isHidden();
+}
+
 void Ribbon::showTabOf(const QAction& action)
 {
     for (QObject* user : action.associatedObjects()) {

@@ -52,6 +52,14 @@ public:
     RibbonTab& addTab(const QString& caption);
     /// A small icon at the right end of the row of tabs.
     QToolButton* addTabRowButton(QAction* action);
+    /// Before the tabs, after what was put there earlier.
+    void addTabRowLeadingWidget(QWidget* widget);
+
+    /// A contextual tab shows only while its subject is selected.
+    void setTabVisible(const RibbonTab& tab, bool visible);
+    /// Shows the row of tabs alone.
+    void setMinimized(bool minimized);
+    bool isMinimized() const;
 
     /// Selects the tab that holds the action's button, if any does.
     void showTabOf(const QAction& action);

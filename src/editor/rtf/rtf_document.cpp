@@ -15,6 +15,7 @@ QStringList RtfDocument::load(QByteArrayView bytes)
     page = PageSetup();
     rtf::ReadResult read = rtf::read(bytes, carried, page);
     rtf::Builder(*m_text, read.body, carried).build();
+    m_text->clearUndoRedoStacks(); // undoing the reading would empty the document
     m_text->setModified(false);
     return read.problems;
 }

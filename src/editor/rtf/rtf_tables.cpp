@@ -196,25 +196,7 @@ void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>&
         phantom.setProperty(Phantom, true);
         cursor.setBlockFormat(phantom);
     }
-    QTextTableFormat format;
-    format.setBorder(0);
-    format.setCellSpacing(0);
-    format.setCellPadding(0);
-    format.setBorderCollapse(true);
-    format.setAlignment(Qt::AlignLeft);
-    QList<QTextLength> widths;
-    QVariantList edgeList;
-    for (qsizetype i = 0; i < boundaries.size(); ++i) {
-        edgeList << boundaries[i];
-        if (i > 0)
-            widths << QTextLength(QTextLength::FixedLength, pixels(boundaries[i] - boundaries[i - 1]));
-    }
-    if (widths.isEmpty())
-        widths << QTextLength(QTextLength::FixedLength, pixels(kDefaultCellTwips));
-    format.setColumnWidthConstraints(widths);
-    if (!boundaries.isEmpty() && boundaries.front() > 0)
-        format.setLeftMargin(pixels(boundaries.front()));
-    format.setProperty(TableBoundaries, edgeList);
+    QTextTableFormat format = tableFormat(boundaries);
     QStringList rowWords;
     for (const Row* row : rows)
         rowWords << row->definition.words;
@@ -273,6 +255,35 @@ QByteArray cellDefinition(Writer& writer, const QTextTableCell& cell, bool cover
 }
 
 } // namespace
+
+QTextTableFormat tableFormat(const QList<int>& boundaries)
+{
+    QTextTableFormat format;
+    setBoundaries(format, boundaries);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setBorderCollapse(true);
+    format.setAlignment(Qt::AlignLeft);
+    return format;
+}
+
+void setBoundaries(QTextTableFormat& format, const QList<int>& boundaries)
+{
+    QList<QTextLength> widths;
+    QVariantList edgeList;
+    for (qsizetype i = 0; i < boundaries.size(); ++i) {
+        edgeList << boundaries[i];
+        if (i > 0)
+            widths << QTextLength(QTextLength::FixedLength, pixels(boundaries[i] - boundaries[i - 1]));
+    }
+    if (widths.isEmpty())
+        widths << QTextLength(QTextLength::FixedLength, pixels(kDefaultCellTwips));
+    format.setColumnWidthConstraints(widths);
+    if (!boundaries.isEmpty() && boundaries.front() > 0)
+        format.setLeftMargin(pixels(boundaries.front()));
+    format.setProperty(TableBoundaries, edgeList);
+}
 
 void writeTable(Writer& writer, const QTextTable& table)
 {

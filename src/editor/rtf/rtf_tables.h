@@ -7,6 +7,7 @@
 #include "editor/rtf/rtf_model.h"
 
 #include <QTextCursor>
+#include <QTextTableFormat>
 
 class QTextTable;
 
@@ -18,5 +19,11 @@ class Writer;
 /// Inserts the rows as one table at the cursor, which ends in the block after it.
 void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>& rows, bool& fresh);
 void writeTable(Writer& writer, const QTextTable& table);
+
+/// A table without borders or spacing whose columns lie between the boundaries: twips from the left margin,
+/// the first where the rows begin.
+QTextTableFormat tableFormat(const QList<int>& boundaries);
+/// The columns of the format, as `tableFormat` makes them.
+void setBoundaries(QTextTableFormat& format, const QList<int>& boundaries);
 
 } // namespace rtf

@@ -1,0 +1,78 @@
+#include "editor/app/command_line.h"
+
+#include <array>
+
+namespace editor {
+
+namespace {
+
+enum class Value { File, Name, Id, User, Password, Server, Database, Type, Role };
+
+constexpr std::array<std::pair<const char*, Value>, 9> kSwitches{{
+    {"/f", Value::File},
+    {"/n", Value::Name},
+    {"/i", Value::Id},
+    {"/l", Value::User},
+    {"/ps", Value::Password},
+    {"/s", Value::Server},
+    {"/d", Value::Database},
+    {"/t", Value::Type},
+    {"/r", Value::Role},
+}};
+
+void join(QString& joined, const QString& piece)
+{
+    if (!joined.isEmpty() && !piece.isEmpty())
+        joined += ' ';
+    joined += piece;
+}
+
+} // namespace
+
+qint64 leadingInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const bool negative = i < text.size() && text[i] == u'-';
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    bool ok = false;
+    const qint64 value = text.mid(digits, i - digits).toLongLong(&ok);
+    return ok ? (negative ? -value : value) : 0;
+}
+
+CEditorCommandLineInfo CEditorCommandLineInfo::parse(const QStringList& arguments)
+{
+    CEditorCommandLineInfo line;
+    Value state = Value::File;
+    for (const QString& token : arguments) {
+        const auto* found = std::ranges::find(kSwitches, token, [](const auto& entry) {
+            return QString::fromLatin1(entry.first);
+        });
+        if (found != kSwitches.end()) {
+            state = found->second;
+            continue;
+        }
+        switch (state) {
+        case Value::File: join(line.m_strFileName, token); break;
+        case Value::Name: join(line.m_strReportName, token); break;
+        case Value::Database: join(line.m_strDatabase, token); break;
+        case Value::Id: line.m_nReportId = leadingInteger(token); break;
+        case Value::Type: line.m_nReportType = static_cast<int>(leadingInteger(token)); break;
+        case Value::User: line.m_strUser = token; break;
+        case Value::Password:
+            line.m_strPassword = token;
+            line.m_passwordGiven = true;
+            break;
+        case Value::Server: line.m_strServer = token; break;
+        case Value::Role: line.m_strRole = token; break;
+        }
+    }
+    return line;
+}
+
+} // namespace editor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "editor/app/command_line.h"
+#include "editor/rtf/rtf_document.h"
+
+#include <QMargins>
+#include <QObject>
+
+namespace editor {
+
+/// The template being edited. It is read from the file that the main program wrote, and "Сохранить в БД"
+/// writes that file again and then the template's row in the database. The document stays modified until
+/// both have succeeded, so that a failed save never lets the work be closed away unasked.
+class CEditorDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CEditorDoc(const CEditorCommandLineInfo& line, QObject* parent = nullptr);
+
+    RtfDocument& rtf() { return m_rtf; }
+    QTextDocument& text() { return m_rtf.text(); }
+
+    /// Empty, with the page of the given margins (twips: left, top, right, bottom).
+    void OnNewDocument(const QMargins& margins);
+    /// False after the user was told why it could not be read. An empty file is a new page with the
+    /// margins of the last `OnNewDocument` or `setNewMargins`.
+    bool OnOpenDocument(const QString& path);
+    void setNewMargins(const QMargins& margins) { m_newMargins = margins; }
+
+    /// "Сохранить в БД": the template file of the command line, then its row. False after the user was told
+    /// what failed; the document then stays modified.
+    bool DoSave();
+    /// "Сохранить на диск...": the file alone. It becomes the document's path.
+    bool SaveToDisk(const QString& path);
+
+    /// The template's name, or else the file's.
+    QString title() const;
+    QString pathName() const { return m_path; }
+    bool isModified() const { return m_rtf.text().isModified(); }
+
+signals:
+    void titleChanged();
+    /// Another document is in `text()` now: opened, or new.
+    void replaced();
+
+private:
+    bool writeFile(const QString& path);
+    bool SaveTemplateToDatabase();
+
+    const CEditorCommandLineInfo& m_line;
+    RtfDocument m_rtf;
+    QString m_path;
+    QMargins m_newMargins;
+};
+
+} // namespace editor

@@ -1,0 +1,187 @@
+// The editing commands of the page: markers, fonts, indents, undo, pictures, tables, the mini toolbar.
+
+#include "editor/app/measurements.h"
+#include "editor/rtf/rtf_carried.h"
+#include "editor/view/printing.h"
+#include "editor/view/zoom.h"
+#include "editor_window.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QTextTable>
+
+namespace {
+
+using namespace editor;
+
+class EditingView : public EditorWindow {};
+
+TEST_F(EditingView, AMarkerTakesTheFormatBeforeItInRussian)
+{
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontPointSize(14);
+    bold.setProperty(rtf::Language, 1033);
+    QTextCursor cursor(&text());
+    cursor.insertText("Итого: ", bold);
+    view().setTextCursor(cursor);
+
+    view().InsertFieldMarker(631);
+    const QTextCursor after = view().textCursor();
+    EXPECT_FALSE(after.hasSelection());
+    EXPECT_EQ(after.block().text(), "Итого: [631]");
+    EXPECT_EQ(after.position(), after.block().position() + after.block().length() - 1);
+    const QTextCharFormat marker = after.charFormat();
+    EXPECT_EQ(marker.fontWeight(), QFont::Bold);
+    EXPECT_EQ(marker.fontPointSize(), 14);
+    EXPECT_EQ(marker.intProperty(rtf::Language), 1049);
+    EXPECT_EQ(view().nextUndoName(), "ввод");
+}
+
+TEST_F(EditingView, TheFontSizeBoxTakesPointsWithAComma)
+{
+    QTextCursor cursor(&text());
+    cursor.insertText("размер");
+    cursor.select(QTextCursor::Document);
+    view().setTextCursor(cursor);
+    EXPECT_EQ(view().fontSizeShown(), "12"); // what a file that names no size has
+
+    const std::pair<const char*, double> cases[] = {{"12,5", 12.5}, {" 9 ", 9}, {"12 pt", 9}, {"-3", 9}, {"", 9}};
+    for (const auto& [typed, points] : cases) {
+        view().setFontSize(typed);
+        EXPECT_EQ(view().selectionCharFormat().fontPointSize(), points) << typed;
+    }
+    view().setFontSize("12,5");
+    EXPECT_EQ(view().fontSizeShown(), "12,5");
+    QTextCursor part = view().textCursor();
+    part.setPosition(0);
+    part.setPosition(2, QTextCursor::KeepAnchor);
+    view().setTextCursor(part);
+    view().setFontSize("8");
+    part.select(QTextCursor::Document);
+    view().setTextCursor(part);
+    EXPECT_EQ(view().fontSizeShown(), "");
+}
+
+TEST_F(EditingView, IndentBoxesStepByATenthOfACentimetreAndStopAtTheLimit)
+{
+    using enum EditorCommand;
+    QWidget& left = control(frame(), commandObjectName(LeftIndent));
+    showTab(frame(), "Разметка страницы");
+    QTest::keyClick(&left, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(view().leftIndent(), 57);
+    EXPECT_EQ(textOf(frame(), commandObjectName(LeftIndent)), "0,1 см");
+
+    type(frame(), commandObjectName(LeftIndent), "40 см\n");
+    settle();
+    EXPECT_EQ(view().leftIndent(), 22000);
+    type(frame(), commandObjectName(LeftIndent), "чепуха\n");
+    settle();
+    EXPECT_EQ(view().leftIndent(), 0);
+
+    type(frame(), commandObjectName(SpacingBefore), "12 пт\n");
+    settle();
+    EXPECT_EQ(view().spacingBefore(), 240);
+    EXPECT_EQ(textOf(frame(), commandObjectName(SpacingBefore)), "12 пт");
+}
+
+TEST_F(EditingView, TheUndoListNamesTheStepAndUndoesIt)
+{
+    typeText("слово");
+    ASSERT_EQ(text().toPlainText(), "слово");
+    EXPECT_EQ(view().nextUndoName(), "ввод");
+    view().selectAll();
+    view().toggleBold();
+    EXPECT_EQ(view().nextUndoName(), "форматирование");
+    view().undo();
+    EXPECT_EQ(view().nextUndoName(), "ввод");
+    view().undo();
+    EXPECT_EQ(text().toPlainText(), "");
+    EXPECT_FALSE(view().canUndo());
+    EXPECT_EQ(view().nextUndoName(), "");
+}
+
+TEST_F(EditingView, APictureGoesIntoTheTextAndTheClipboardStaysAsItWas)
+{
+    QApplication::clipboard()->setText("то, что скопировал пользователь");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = scratchPath("picture.png");
+    ASSERT_TRUE(picture.save(path));
+
+    view().insertPicture(QImage(path));
+    EXPECT_EQ(QApplication::clipboard()->text(), "то, что скопировал пользователь");
+    const QByteArray saved = app->document()->rtf().save();
+    EXPECT_TRUE(saved.contains("\\pngblip")) << saved.left(400).toStdString();
+
+    QTextCursor cursor(&text());
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    view().setTextCursor(cursor);
+    EXPECT_TRUE(view().selectionIsPicture());
+}
+
+TEST_F(EditingView, AnInsertedTableIsWrittenRowByRowAcrossTheTextWidth)
+{
+    frame().insertTable(2, 3);
+    QTextTable* table = view().textCursor().currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    typeText("[511]");
+    const QByteArray saved = app->document()->rtf().save();
+    const int third = view().textWidthTwips() / 3;
+    EXPECT_EQ(saved.count("\\trowd"), 2);
+    EXPECT_TRUE(saved.contains(QString("\\cellx%1").arg(3 * third).toLatin1())) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\\trrh300"));
+    EXPECT_TRUE(saved.contains("\\clbrdrt\\brdrs\\brdrw10\\brdrcf"));
+    EXPECT_TRUE(saved.contains("[511]\\cell"));
+}
+
+TEST_F(EditingView, TheMiniToolbarComesForASelectionMadeByTheMouse)
+{
+    typeText("одно слово");
+    auto& mini = control<QWidget>(frame(), "miniToolbar");
+    const QPoint start = pointOf(0);
+    QTest::mouseClick(&page(), Qt::LeftButton, {}, start);
+    settle();
+    EXPECT_FALSE(mini.isVisible());
+
+    QTest::mousePress(&page(), Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, pointOf(4), page().mapToGlobal(pointOf(4)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page(), &move);
+    QTest::mouseRelease(&page(), Qt::LeftButton, {}, pointOf(4));
+    settle();
+    EXPECT_EQ(view().textCursor().selectedText(), "одно");
+    EXPECT_TRUE(mini.isVisible());
+    screenshot(frame(), "editor-mini-toolbar");
+}
+
+TEST(Zoom, SliderAndButtons)
+{
+    EXPECT_EQ(zoom::tracked(zoom::sliderPosition(92)), 100);
+    EXPECT_EQ(zoom::tracked(zoom::sliderPosition(160)), 160);
+    EXPECT_EQ(zoom::tracked(zoom::sliderPosition(50)), 50);
+    const std::pair<int, int> out[] = {{100, 90}, {95, 80}, {15, 10}, {10, 10}};
+    for (const auto& [from, to] : out)
+        EXPECT_EQ(zoom::out(from), to) << from;
+    EXPECT_EQ(zoom::in(495), 500);
+    EXPECT_EQ(zoom::in(100), 110);
+    for (int percent : {10, 55, 100, 250, 500})
+        EXPECT_EQ(zoom::ofSliderPosition(zoom::sliderPosition(percent)), percent);
+    EXPECT_EQ(zoom::sliderPosition(100), 500);
+    EXPECT_EQ(zoom::ofSliderPosition(0), 10);
+    EXPECT_EQ(zoom::ofSliderPosition(1000), 500);
+}
+
+TEST(PageSetup, MarginsGoThroughHundredthsOfAMillimetreUnchanged)
+{
+    EXPECT_EQ(hundredthsOfMillimetre(1701), 3000);
+    EXPECT_EQ(twipsOfHundredths(3000), 1701);
+    for (int twips : {1134, 850, 567, 1440})
+        EXPECT_EQ(twipsOfHundredths(hundredthsOfMillimetre(twips)), twips) << twips;
+}
+
+} // namespace
