@@ -120,11 +120,11 @@ const Benchmark reportPhotos("report-photos", [] {
     for (const QByteArray& photo : photos)
         jpegBytes += photo.size();
 
-    // An act whose photographs are still in their files, and a photo table of three cells a row.
+    // An act whose photographs are not stored yet, and a photo table of three cells a row.
     const CTransactionGuard guard(fb::Access::Read);
     ReportContext act(ReportType::Act);
     for (int i = 0; i < kPhotoCount; ++i)
-        act.AktItem.record.photos.append({}).PhotoFile = photoPath(i);
+        act.AktItem.record.photos.append({}).Photo = photos[i];
     QByteArray row = "\\trowd";
     for (int cell = 1; cell <= kPhotosInRow; ++cell)
         row += "\\cellx" + QByteArray::number(cell * kCellWidthTwips);
