@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kExtrasColumnWidth = 205;
+constexpr int kExtrasColumnWidth = 250; // the longest names of the catalogue fit
 
 } // namespace
 
