@@ -61,8 +61,8 @@ constexpr double kPhotoResidentLimitMb = 300;
 
 /// The photographs page of an act that has 30 of them, scrolled to the end and back twice.
 const Benchmark actPhotos("act-photos", [] {
-    const QList<QByteArray> photos = cameraPhotographs();
-    const auto store = [&](bool add) {
+    // The files' bytes are let go before the window opens, which holds them once.
+    const auto store = [](bool add) {
         CTransactionGuard guard(fb::Access::Write);
         DbRun([&](fb::Statement& statement) {
             if (!add) {
@@ -70,6 +70,7 @@ const Benchmark actPhotos("act-photos", [] {
                 return;
             }
             statement.run("insert into AKTS (ID, AKT_NUM, MOD_MOD_ID) values (?, 'Фото', 9001)", kPhotoActId);
+            const QList<QByteArray> photos = cameraPhotographs();
             for (int i = 0; i < photos.size(); ++i) {
                 statement.prepare("insert into AKTS_PHOTOS (ID, AKTS_ID, NOTE, PHOTO) values (?, ?, ?, ?)");
                 statement.set(1, kPhotoActId + i);
