@@ -15,11 +15,13 @@
 #include "refdata/prices/parts_price_list.h"
 #include "refdata/prices/vehicle_prices.h"
 #include "reports/templates_dialog.h"
+#include "valuation/act/act_card.h"
 
 CommandTable commandTable()
 {
     using enum Opening;
     return {
+        {Command::Acts, [](auto& frame) { OpenAktCard(&frame, 0, Modeless); }},
         {Command::Contracts, [](auto& frame) { OpenDogovorCard(&frame, 0, Modeless); }},
         {Command::ReportTemplates, [](auto& frame) { ShowReportsSelDlg(&frame); }},
         {Command::Clients, [](auto& frame) { OpenPersonCard(kClientsTable, &frame, 0, Modeless); }},

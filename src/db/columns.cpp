@@ -1,6 +1,7 @@
 #include "db/columns.h"
 
 #include "db/blobs.h"
+#include "platform/firebird/blob.h"
 
 bool ColumnRules::existsIn(const QString& table) const
 {
@@ -12,19 +13,36 @@ void ColumnRules::read(const fb::Statement& fetched, int column, FieldRef field,
     if (isScrambled)
         *std::get<QString*>(field) = fetched.text(column, names);
     else
-        std::visit([&]<class T>(T* value) { *value = fetched.get<T>(column); }, field);
+        std::visit(
+            [&]<class T>(T* value) {
+                if constexpr (std::is_same_v<T, QByteArray>) {
+                    const auto blob = fetched.blob(column);
+                    *value = blob ? blob->readAll() : QByteArray();
+                } else {
+                    *value = fetched.get<T>(column);
+                }
+            },
+            field);
 }
 
 void ColumnRules::bind(fb::Statement& statement, int index, FieldRef field, fb::Names names) const
 {
     if (isNullIfEmpty && isEmptyField(field))
         statement.setNull(index);
+    else if (const auto* bytes = std::get_if<QByteArray*>(&field))
+        (*bytes)->isEmpty() ? statement.setNull(index)
+                            : statement.set(index, fb::Blob::create(statement.transaction(), **bytes));
     else if (isFile)
         SetBlobParamFromFile(statement, index, *std::get<QString*>(field));
     else if (isScrambled)
         statement.set(index, *std::get<QString*>(field), fb::NullIf::Never, names);
     else
-        std::visit([&](const auto* value) { statement.set(index, *value); }, field);
+        std::visit(
+            [&]<class T>(const T* value) {
+                if constexpr (!std::is_same_v<T, QByteArray>) // bound above
+                    statement.set(index, *value);
+            },
+            field);
 }
 
 bool isEmptyField(FieldRef field)

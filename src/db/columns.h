@@ -14,7 +14,7 @@
 #include <variant>
 
 /// Where a column's value lies in a row.
-using FieldRef = std::variant<qint64*, int*, short*, double*, QString*, QDate*, QTime*, Timestamp*>;
+using FieldRef = std::variant<qint64*, int*, short*, double*, QString*, QDate*, QTime*, Timestamp*, QByteArray*>;
 
 struct ColumnRules {
     const char* name = nullptr;
@@ -27,7 +27,7 @@ struct ColumnRules {
     bool isRequired = false;
     bool isNullIfEmpty = false;
     bool isScrambled = false;
-    bool isFile = false;
+    bool isFile = false; ///< a blob that is only written: from the file that the member names, or its bytes
     bool isSelected = true;
     bool isInserted = true;
     bool isUpdated = true;
@@ -65,6 +65,8 @@ struct ColumnBuilder {
     {
         return with(&ColumnRules::isFile).notSelected().notCompared();
     }
+    /// A blob, written from the bytes that the member holds. Without bytes an update leaves it alone.
+    constexpr ColumnBuilder fromBytes() const { return fromFile(); }
 
     constexpr ColumnBuilder notSelected() const { return with(&ColumnRules::isSelected, false); }
     constexpr ColumnBuilder notUpdated() const { return with(&ColumnRules::isUpdated, false); }

@@ -139,5 +139,5 @@ void CAktCardItem::SaveChildRows(Record& document)
     saveChildren(_AKTS_PHOTOS(), document.photos, &__AKTS_PHOTOS::AKTS_ID, id);
     saveChildren(_AKTS_DAMAGES(), document.damages, &__AKTS_DAMAGES::AKTS_ID, id);
     for (__AKTS_PHOTOS& photo : document.photos)
-        photo.PhotoFile.clear(); // stored now; the file may move
+        photo.Photo.clear(); // stored now
 }

@@ -219,9 +219,27 @@ TEST_F(DocumentTables, PicturesAreStoredKeptOrRefused)
         }
         EXPECT_EQ(blobOf(sql, table.ID), picture);
     };
-    check(_AKTS_PHOTOS({.AKTS_ID = 4}), &__AKTS_PHOTOS::PhotoFile,
-          "select PHOTO from AKTS_PHOTOS where ID=?");
     check(_FIRMS(kValuerFirmsTable), &__FIRMS::LogoFile, "select LOGO from FIRM_EXE where ID=?");
+}
+
+TEST_F(DocumentTables, PhotographsAreStoredFromTheirBytes)
+{
+    const QString sql = "select PHOTO from AKTS_PHOTOS where ID=?";
+    const auto blobOf = [&](qint64 id) {
+        const CTransactionGuard guard(fb::Access::Read);
+        return LoadQueryBlob(sql, id);
+    };
+    _AKTS_PHOTOS photo({.AKTS_ID = 4});
+    EXPECT_FALSE(blobOf(inserted(photo).ID));
+    photo.Photo = QByteArray("\xff\xd8\0jpeg", 7);
+    photo = inserted(photo);
+    photo.Photo.clear();
+    photo.NOTE = "описание";
+    ASSERT_TRUE(committed([&] { DbUpdate(photo); }));
+    EXPECT_EQ(blobOf(photo.ID), QByteArray("\xff\xd8\0jpeg", 7));
+    photo.Photo = "other";
+    ASSERT_TRUE(committed([&] { DbUpdate(photo); }));
+    EXPECT_EQ(blobOf(photo.ID), "other");
 }
 
 TEST_F(DocumentTables, EquipmentAndReplacedPartsAreLinksOfOneAct)

@@ -105,7 +105,7 @@ TEST_F(Documents, AnActIsSavedWholeOrNotAtAll)
     record.extras.append({{RowState::New}, 1});
     record.replacedParts.append({{RowState::New}, 0, 1001});
     record.damages.append({{RowState::New}});
-    record.photos.append({.PhotoFile = writeScratchFile("photo.jpg", "bytes")}).RowState = RowState::New;
+    record.photos.append({.Photo = "bytes"}).RowState = RowState::New;
     const QStringList tables{"AKTS",          "AKTS_WORKS",  "AKTS_EXTRAS",
                              "REPLACE_PARTS", "AKTS_PHOTOS", "AKTS_DAMAGES"};
     const auto before = rowCounts(tables);
@@ -113,8 +113,7 @@ TEST_F(Documents, AnActIsSavedWholeOrNotAtAll)
     EXPECT_EQ(linkedOperations("AKTS_WORKS"), 1);
     EXPECT_EQ(act.listRows[0].CREATE_USER, "TEST_USER");
 
-    // The photograph's file is not needed again, and a new operation outlives its deleted complex.
-    QFile::remove(scratchPath("photo.jpg"));
+    // A stored photograph keeps its picture, and a new operation outlives its deleted complex.
     act.setMode(CardItemMode::Edit);
     record.photos[0].MarkChanged();
     record.works.append({__KOMPLEX{.ID = 1054}, nullptr, 0, &record.works[0]});

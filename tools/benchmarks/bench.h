@@ -43,5 +43,9 @@ void runServerTool(const QString& program, const QStringList& arguments);
 /// Stops the run when a measured operation did not give what it should.
 void require(bool condition, const char* what);
 
+/// Photographs of 12 megapixels as a camera stores them, made once and kept beside the large database.
+inline constexpr int kPhotoCount = 30;
+QList<QByteArray> cameraPhotographs();
+
 /// Makes the large database in the folder unless one of today's scripts is there; gives its path.
 QString ensureLargeDatabase(fb::Login login, const QString& folder);

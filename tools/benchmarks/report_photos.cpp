@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPhotoCount = 30;
 constexpr QSize kPhotoSize(4000, 3000); // 12 megapixels, as a camera stores them
 constexpr int kCameraQuality = 92;
 constexpr int kPhotosInRow = 3;
@@ -74,12 +73,14 @@ QImage syntheticPhoto(quint32 seed)
     return photo;
 }
 
-QString photoFolder() { return QFileInfo(LoginDbPath).absolutePath() + "/photos-3"; }
-QString photoPath(int index) { return QString("%1/%2.jpg").arg(photoFolder()).arg(index + 1, 2, 10, QChar('0')); }
+} // namespace
+
+static QString photoFolder() { return QFileInfo(LoginDbPath).absolutePath() + "/photos-3"; }
+static QString photoPath(int index) { return QString("%1/%2.jpg").arg(photoFolder()).arg(index + 1, 2, 10, QChar('0')); }
 
 /// The photographs, made once and kept beside the large database. Every third was taken upright and carries
 /// the orientation tag "turn a quarter clockwise".
-QList<QByteArray> photographs()
+QList<QByteArray> cameraPhotographs()
 {
     const QByteArray uprightTag = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a00000008"
                                                       "0001 0112 0003 00000001 00060000 00000000");
@@ -105,6 +106,8 @@ QList<QByteArray> photographs()
     return photos;
 }
 
+namespace {
+
 /// What one measurement has to do, and the largest resident size while it did it.
 template <class Work>
 std::pair<double, double> timedWithPeak(Work work)
@@ -115,16 +118,16 @@ std::pair<double, double> timedWithPeak(Work work)
 }
 
 const Benchmark reportPhotos("report-photos", [] {
-    const QList<QByteArray> photos = photographs();
+    const QList<QByteArray> photos = cameraPhotographs();
     qint64 jpegBytes = 0;
     for (const QByteArray& photo : photos)
         jpegBytes += photo.size();
 
-    // An act whose photographs are still in their files, and a photo table of three cells a row.
+    // An act whose photographs are not stored yet, and a photo table of three cells a row.
     const CTransactionGuard guard(fb::Access::Read);
     ReportContext act(ReportType::Act);
     for (int i = 0; i < kPhotoCount; ++i)
-        act.AktItem.record.photos.append({}).PhotoFile = photoPath(i);
+        act.AktItem.record.photos.append({}).Photo = photos[i];
     QByteArray row = "\\trowd";
     for (int cell = 1; cell <= kPhotosInRow; ++cell)
         row += "\\cellx" + QByteArray::number(cell * kCellWidthTwips);
@@ -154,3 +157,4 @@ const Benchmark reportPhotos("report-photos", [] {
 });
 
 } // namespace
+

@@ -59,7 +59,7 @@ constexpr Column<__AKTS_PHOTOS> kPhotoColumns[] = {
     COLUMN(ID).generated(),
     COLUMN(AKTS_ID).parent().notUpdated(),
     COLUMN(NOTE),
-    COLUMN_AS("PHOTO", PhotoFile).fromFile(),
+    COLUMN_AS("PHOTO", Photo).fromBytes(),
 };
 
 constexpr Column<__EXTRAS> kExtrasColumns[] = {COLUMN(ID), COLUMN(NAME)};

@@ -188,9 +188,8 @@ std::vector<const __AKTS_PHOTOS*> ReportContext::photoRows() const
 std::optional<QByteArray> ReportContext::photoBytes(const __AKTS_PHOTOS& photo) const
 {
     std::optional<QByteArray> bytes;
-    if (!photo.PhotoFile.isEmpty()) { // not stored yet
-        if (QFile file(photo.PhotoFile); file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+    if (!photo.Photo.isEmpty()) { // not stored yet
+        bytes = photo.Photo;
     } else if (photo.ID != 0) {
         bytes = LoadQueryBlob("select PHOTO from AKTS_PHOTOS where ID=?", photo.ID);
     }
