@@ -1,7 +1,7 @@
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/materials_selection.h"
 #include "refdata/catalogue/parts_selection.h"
-#include "refdata/selection_windows.h"
+#include "support/program/selection_windows.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"

@@ -2,7 +2,7 @@
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/result_popup.h"
 #include "refdata/catalogue/works_selection.h"
-#include "refdata/selection_windows.h"
+#include "support/program/selection_windows.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"

@@ -1,8 +1,11 @@
 // The act window as a user works in it, and what reaches the database.
 
+#include "refdata/catalogue/model_chooser.h"
+#include "refdata/catalogue/parts_selection.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/program/selection_windows.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -263,6 +266,41 @@ TEST_F(ActCard, APhotographIsKeptFromTheMomentItIsChosen)
     ASSERT_EQ(photos.rowCount(), stored + 1);
     EXPECT_TRUE(photos.recordAt(stored)->item(1)->picture());
     screenshot(card, "act-photos-edit");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ActCard, TheVehicleComesFromTheModelsAndAReplacedPartFromTheCatalogue)
+{
+    QWidget& card = openAct(AccessMode::User, 4);
+    click(card, "edit");
+    inModalWindow([&] { click(card, "chooseModel"); },
+                  [&](QWidget& dialog) {
+                      type(dialog, "find", "универсал");
+                      ASSERT_TRUE(static_cast<CSelectModelDlg&>(dialog).OnSearch());
+                      click(dialog, "choose");
+                  });
+    EXPECT_EQ(textOf(card, "model"), "Светлояр Иволга 1.6 универсал");
+
+    showTab(card, "Оборудование");
+    CReportControl& replaced = grid(card, "replacedParts");
+    const int before = replaced.rowCount();
+    answerWindows([&] { click(card, "add"); },
+                  {[&](QWidget& dialog) {
+                      type(dialog, "name", "глушитель основной");
+                      click(dialog, "search");
+                      waitForSearch([&] { return static_cast<CPartsSelectDlg&>(dialog).isSearching(); });
+                      CReportControl& found = control<CReportControl>(dialog, "foundParts");
+                      clickCell(found, rowWith(found, "Глушитель основной"), 1);
+                      click(dialog, "addPart");
+                      click(dialog, "apply");
+                  }});
+    EXPECT_EQ(replaced.rowCount(), before + 1);
+    click(card, "save");
+    EXPECT_EQ(count("AKTS where ID=4 and MOD_MOD_ID=3"), 1);
+    EXPECT_EQ(count("REPLACE_PARTS R join PARTS P on P.ID=R.PARTS_ID where R.AKTS_ID=4 and P.CHN='1201005'"), 1);
 }
 
 } // namespace

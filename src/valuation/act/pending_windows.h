@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows of the catalogue and of the calculations that the act opens but that are not in the program
-// yet. Until one is, `isAvailable` answers false for it and the act's button that would open it is disabled.
+// The windows of the catalogue and of the calculations that the act opens. Where one is not in the program
+// yet, `isAvailable` answers false for it and the act's button that would open it is disabled.
 
 #include "db/tables/vehicles.h"
 

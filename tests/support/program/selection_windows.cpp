@@ -1,4 +1,4 @@
-#include "refdata/selection_windows.h"
+#include "support/program/selection_windows.h"
 
 #include "support/grids.h"
 #include "support/testing.h"
