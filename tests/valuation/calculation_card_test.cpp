@@ -1,4 +1,6 @@
+#include "documents/act_item.h"
 #include "shared/grid/report_control.h"
+#include "valuation/calculation/calculation_card.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
 
@@ -195,6 +197,32 @@ TEST_F(CalculationCard, ADeletedPartStaysDeletedWhenTheMethodologyChanges)
     click(card, "save");
     EXPECT_EQ(column("select KOL from CONCL_PARTS where CONCL_ID=900"), std::vector<qint64>{2});
     EXPECT_EQ(value<double>("select K_WEAR from CONCLUSIONS where ID=900"), 0);
+}
+
+TEST_F(CalculationCard, FromAnActItStartsANewCalculationOnlyWhenTheActHasNone)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
+            "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID) values (901, 'А-901', 1);"
+            "insert into AKTS_WORKS (ID, AKTS_ID, WORK_NUM_ID, NORM, NORM_BASE, NAME) values "
+            "(9011, 901, 30, 2, 2, 'Крыло - замена');");
+    connectAs(AccessMode::User);
+    for (const auto& [actId, number] : {std::pair{901, ""}, {900, "К-900"}}) {
+        CAktCardItem act;
+        ASSERT_TRUE(act.LoadRecord(actId));
+        inModalWindow([&] { OpenConclCard(&frame(), 0, Opening::Modal, &act); },
+                      [&](QWidget& card) {
+                          EXPECT_EQ(textOf(card, "number"), number);
+                          EXPECT_FALSE(control(card, "act").isEnabled());
+                          EXPECT_EQ(textOf(card, "act"), act.record.act.AKT_NUM);
+                          EXPECT_EQ(control(card, "save").isEnabled(), actId == 901);
+                          showTab(card, "Работы");
+                          EXPECT_EQ(rowsOf(card, "grid").join('\n').contains("Крыло - замена"), actId == 901);
+                          if (actId == 901) // the act's works are new rows of the calculation
+                              messages.expect("Данные были изменены.", MessageResult::No);
+                          click(card, "close");
+                      });
+    }
+    EXPECT_EQ(count("CONCLUSIONS where AKTS_ID=901"), 0);
 }
 
 } // namespace

@@ -274,12 +274,10 @@ void CConclPropertyPage::loadLists()
 
 void CConclPropertyPage::loadActs()
 {
-    _ID_NAME acts("AKTS", "AKT_NUM");
-    if (item().HasParentAkt()) {
-        acts.Mode = NamesMode::ById;
-        acts.ID = item().parentAkt()->GetID();
-    }
-    m_acts = selectRows(acts);
+    if (const CAktCardItem* act = item().parentAkt())
+        m_acts = {{act->GetID(), act->record.act.AKT_NUM}};
+    else
+        m_acts = selectRows(_ID_NAME("AKTS", "AKT_NUM"));
 }
 
 QString CConclPropertyPage::expertName(qint64 id) const
