@@ -16,12 +16,26 @@
 #include "refdata/prices/vehicle_prices.h"
 #include "reports/templates_dialog.h"
 #include "valuation/act/act_card.h"
+#include "valuation/calculation/calculation_card.h"
+#include "valuation/calculation/calculation_links.h"
+
+namespace {
+
+/// The windows that the calculation opens from layers it does not see.
+void linkCalculationWindows()
+{
+    calculationLinks().settings = [](QWidget* parent) { ShowSettingsDlg(parent); };
+}
+
+} // namespace
 
 CommandTable commandTable()
 {
     using enum Opening;
+    linkCalculationWindows();
     return {
         {Command::Acts, [](auto& frame) { OpenAktCard(&frame, 0, Modeless); }},
+        {Command::Calculations, [](auto& frame) { OpenConclCard(&frame, 0, Modeless); }},
         {Command::Contracts, [](auto& frame) { OpenDogovorCard(&frame, 0, Modeless); }},
         {Command::ReportTemplates, [](auto& frame) { ShowReportsSelDlg(&frame); }},
         {Command::Clients, [](auto& frame) { OpenPersonCard(kClientsTable, &frame, 0, Modeless); }},

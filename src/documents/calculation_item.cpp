@@ -206,6 +206,20 @@ bool CConclCardItem::FillFromAkt(qint64 actId)
     });
 }
 
+bool CConclCardItem::ReloadAct()
+{
+    return changeFromDatabase([](Calculation& calculation) {
+        CVectorOfPtr<__WORKS> own;
+        for (const __WORKS& work : calculation.works) {
+            if (!work.FromAkt)
+                own.append(work);
+        }
+        readAct(calculation, calculation.concl.AKTS_ID);
+        for (const __WORKS& work : own)
+            calculation.works.append(work);
+    });
+}
+
 bool CConclCardItem::HasChangedRows() const
 {
     return record.works.HasChangedRows() || record.hourRates.HasChangedRows() ||

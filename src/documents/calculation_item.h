@@ -24,6 +24,7 @@ public:
     /// calculations are filled from it.
     void SetParentAkt(const CAktCardItem* act) { m_parentAct = act; }
     bool HasParentAkt() const { return m_parentAct != nullptr; }
+    const CAktCardItem* parentAkt() const { return m_parentAct; }
 
     void Recalculate() { ::Recalculate(record); }
     double GetDefaultWorkKoef() const;
@@ -38,6 +39,8 @@ public:
     /// Makes this a calculation of that act, at today's prices, with the act's works and their parts and
     /// materials in place of the rows it had.
     bool FillFromAkt(qint64 actId);
+    /// Reads the act and its works again, after they were edited elsewhere; the calculation's own works stay.
+    bool ReloadAct();
 
     QString GetTableName() const override { return "CONCLUSIONS"; }
     void StartMask() override;

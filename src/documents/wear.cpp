@@ -362,10 +362,15 @@ bool storePartWear(__CONCL_PARTS& part, const IZNOS_PARAMS& block)
 
 void ChangeMethodology(Calculation& calculation, short metodik)
 {
-    __CONCLUSIONS& concl = calculation.concl;
-    if (concl.METODIK == metodik)
+    if (calculation.concl.METODIK == metodik)
         return;
-    concl.METODIK = metodik;
+    calculation.concl.METODIK = metodik;
+    ResetWearForMethodology(calculation);
+}
+
+void ResetWearForMethodology(Calculation& calculation)
+{
+    __CONCLUSIONS& concl = calculation.concl;
     concl.WearBlock.Wear = 0;
     concl.WearBlock.IZNOS_CALCTYPE = IZNOS_PARAMS::kNoOwnWear;
     for (__CONCL_PARTS& part : calculation.parts) {

@@ -114,3 +114,5 @@ bool storePartWear(__CONCL_PARTS& part, const IZNOS_PARAMS& block);
 
 /// Another methodology has other kinds: the wear of the vehicle and every part's own wear start again.
 void ChangeMethodology(Calculation& calculation, short metodik);
+/// What `ChangeMethodology` does once the methodology is in the calculation: no wear of its own is left.
+void ResetWearForMethodology(Calculation& calculation);

@@ -227,7 +227,7 @@ void WorkSelection::AddReplacedParts(const std::vector<__WORKS*>& replaced, Work
     }
 }
 
-void WorkSelection::DeleteWork(__WORKS& work, bool withAccompanying)
+void DeleteWork(CVectorOfPtr<__WORKS>& works, __WORKS& work, bool withAccompanying)
 {
     std::vector<__WORKS*> doomed;
     if (withAccompanying)
@@ -244,6 +244,11 @@ void WorkSelection::DeleteWork(__WORKS& work, bool withAccompanying)
         }
         works.RemoveRow(row);
     }
+}
+
+void WorkSelection::DeleteWork(__WORKS& work, bool withAccompanying)
+{
+    ::DeleteWork(works, work, withAccompanying);
 }
 
 void WorkSelection::applyTo(ActRecord& act) const

@@ -21,6 +21,8 @@ bool IsAccompanyingOperation(const CVectorOfPtr<__WORKS>& works, const __WORKS& 
 bool CollectAccompanyingOperations(CVectorOfPtr<__WORKS>& works, const __WORKS& work,
                                    std::vector<__WORKS*>& found);
 
+/// A row never stored leaves the list, and no other row points to it any more; a stored one is marked.
+void DeleteWork(CVectorOfPtr<__WORKS>& works, __WORKS& work, bool withAccompanying);
 /// Reads the operations of a complex on the modification into its `Links`, once, and adds to `found` those
 /// it does not hold yet. Inside a transaction.
 void LoadOperations(__KOMPLEX& komplex, CVectorOfPtr<__KOMPLEX>& found, qint64 modModId);

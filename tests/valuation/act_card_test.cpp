@@ -57,9 +57,16 @@ TEST_F(ActCard, AViewerOpensEveryPageAndChangesNothing)
     EXPECT_EQ(card.windowTitle(), "Акт осмотра [ 1 из 5 ]");
     EXPECT_EQ(textOf(card, "number"), "А-2024/001");
     screenshot(card, "act-parameters");
-    for (const char* name : {"create", "edit", "delete", "save", "calculation"})
+    for (const char* name : {"create", "edit", "delete", "save"})
         EXPECT_FALSE(control(card, name).isEnabled()) << name;
     EXPECT_FALSE(control(card, "owner").isEnabled());
+    // The act's calculation may be looked at; a new one may not be started.
+    EXPECT_TRUE(control(card, "calculation").isEnabled());
+    for (int position = 1; position < 4; ++position)
+        click(card, "next");
+    EXPECT_EQ(textOf(card, "number"), "А-2024/004");
+    EXPECT_FALSE(control(card, "calculation").isEnabled());
+    click(card, "first");
     const std::pair<const char*, const char*> pages[] = {
         {"Оборудование", "replacedParts"}, {"Работы", "works"}, {"Повреждения", "damages"},
         {"Фотографии", "photos"}};
@@ -301,6 +308,22 @@ TEST_F(ActCard, TheVehicleComesFromTheModelsAndAReplacedPartFromTheCatalogue)
     click(card, "save");
     EXPECT_EQ(count("AKTS where ID=4 and MOD_MOD_ID=3"), 1);
     EXPECT_EQ(count("REPLACE_PARTS R join PARTS P on P.ID=R.PARTS_ID where R.AKTS_ID=4 and P.CHN='1201005'"), 1);
+}
+
+TEST_F(ActCard, ItsCalculationIsOpenedFromItAndRatesItsWear)
+{
+    QWidget& card = openAct(AccessMode::User, 1); // has a calculation
+    inModalWindow([&] { click(card, "calculation"); },
+                  [&](QWidget& calculation) {
+                      EXPECT_EQ(textOf(calculation, "act"), "А-2024/001");
+                      click(calculation, "edit");
+                      inModalWindow([&] { click(calculation, "wearCalculator"); },
+                                    [&](QWidget& wear) {
+                                        EXPECT_EQ(wear.objectName(), "wearCalculator");
+                                        click(wear, "cancel");
+                                    });
+                      click(calculation, "close");
+                  });
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "valuation/act/damages_page.h"
 #include "valuation/act/equipment_page.h"
 #include "valuation/act/parameters_page.h"
-#include "valuation/act/pending_windows.h"
+#include "valuation/act/linked_windows.h"
 #include "valuation/act/photos_page.h"
 #include "valuation/act/works_page.h"
 
@@ -76,8 +76,10 @@ private:
     {
         ActSheet::UpdateState();
         const bool shown = item().mode() == CardItemMode::View && item().GetID() != 0;
+        // A viewer may look at the act's calculation but not start one.
+        const bool mayOpen = CurrentAccessMode != AccessMode::Viewer || item().record.act.ConclCount > 0;
         if (m_calculation)
-            m_calculation->setEnabled(shown && isAvailable(PendingWindow::Calculation));
+            m_calculation->setEnabled(shown && mayOpen);
         m_report->setEnabled(item().mode() != CardItemMode::Mask &&
                              (item().GetID() != 0 || item().mode() == CardItemMode::New));
     }

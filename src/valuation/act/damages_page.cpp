@@ -4,7 +4,7 @@
 #include "db/tables/part_groups.h"
 #include "refdata/catalogue/choice_dialogs.h"
 #include "valuation/act/load_damages_dialog.h"
-#include "valuation/act/pending_windows.h"
+#include "valuation/act/linked_windows.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -46,7 +46,6 @@ QString __AKTS_DAMAGES::*CAktPropertyPage5::fieldOf(int column)
 void CAktPropertyPage5::UpdateControlsState()
 {
     ActListPage::UpdateControlsState();
-    addButton()->setEnabled(addButton()->isEnabled() && isAvailable(PendingWindow::PartsSelection));
     m_fromWorks->setEnabled(item().isBeingEdited() && !item().record.works.empty());
 }
 

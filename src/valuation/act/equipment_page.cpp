@@ -1,7 +1,7 @@
 #include "valuation/act/equipment_page.h"
 
 #include "db/records.h"
-#include "valuation/act/pending_windows.h"
+#include "valuation/act/linked_windows.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -99,7 +99,6 @@ void CAktPropertyPage3::UpdateControlsState()
         QListWidgetItem& entry = *m_extras->item(i);
         entry.setFlags(editing ? entry.flags() | Qt::ItemIsUserCheckable : entry.flags() & ~Qt::ItemIsUserCheckable);
     }
-    addButton()->setEnabled(addButton()->isEnabled() && isAvailable(PendingWindow::PartsSelection));
 }
 
 void CAktPropertyPage3::fill()

@@ -10,7 +10,8 @@
 #include "shared/button_edit.h"
 #include "shared/date_picker.h"
 #include "shell/main_frame.h"
-#include "valuation/act/pending_windows.h"
+#include "valuation/act/linked_windows.h"
+#include "valuation/page_controls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -29,15 +30,6 @@ constexpr int kPowerDecimals = 2;
 constexpr int kVolumeDecimals = 0;
 constexpr int kMileageDecimals = 0;
 constexpr auto kTimeFormat = "hh:mm";
-
-QLineEdit* readOnlyEdit(const QString& name)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
-}
 
 } // namespace
 
@@ -131,8 +123,7 @@ QWidget* CAktPropertyPage::vehicleGroup()
                                         m_model->setText(m_modelNames.value(m_act.MOD_MOD_ID));
                                         m_model->setCursorPosition(0);
                                         m_model->setReadOnly(true);
-                                        m_model->buttonAction().setEnabled(mode != FormMode::ReadOnly &&
-                                                                           isAvailable(PendingWindow::ModelChooser));
+                                        m_model->buttonAction().setEnabled(mode != FormMode::ReadOnly);
                                     },
                                 .write = [] {}, // the chooser sets the modification
                                 .content = [this] { return m_model->text(); }})

@@ -1,13 +1,9 @@
-#include "valuation/act/pending_windows.h"
+#include "valuation/act/linked_windows.h"
 
 #include "documents/act_item.h"
 #include "refdata/catalogue/model_chooser.h"
 #include "refdata/catalogue/parts_selection.h"
-
-bool isAvailable(PendingWindow window)
-{
-    return window != PendingWindow::Calculation;
-}
+#include "valuation/calculation/calculation_card.h"
 
 std::optional<__MOD_MOD> ChooseActModel(qint64, QWidget* parent)
 {
@@ -37,7 +33,7 @@ bool SelectDamagedParts(CAktCardItem& act, QWidget* parent)
     return selectParts(act, PartsSelectMode::Damages, parent);
 }
 
-bool OpenNewCalculation(CAktCardItem&, QWidget*)
+void OpenNewCalculation(CAktCardItem& act, QWidget* parent)
 {
-    return false;
+    OpenConclCard(parent, 0, Opening::Modal, &act);
 }

@@ -1,0 +1,228 @@
+#include "documents/act_item.h"
+#include "shared/grid/report_control.h"
+#include "valuation/calculation/calculation_card.h"
+#include "support/grids.h"
+#include "support/program/program_test.h"
+
+#include <QTabWidget>
+
+namespace {
+
+class CalculationCard : public ProgramTest {
+protected:
+    QWidget& openWorkedCalculation()
+    {
+        execute(readFile(sourcePath("tests/support/worked_calculation.sql")));
+        QWidget& card = openFromRibbon(Command::Calculations);
+        click(card, "mask");
+        type(card, "number", "К-900");
+        click(card, "search");
+        EXPECT_EQ(textOf(card, "number"), "К-900");
+        return card;
+    }
+
+    static QStringList rowsOf(const QWidget& card, const QString& grid)
+    {
+        return gridRows(control<CReportControl>(card, grid));
+    }
+
+    static CReportControl& gridOf(const QWidget& card, const QString& name)
+    {
+        return control<CReportControl>(card, name);
+    }
+
+    /// The first row that shows `text`.
+    static int rowWith(const QWidget& card, const QString& grid, const QString& text)
+    {
+        const QStringList rows = rowsOf(card, grid);
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows[row].contains(text))
+                return row;
+        }
+        ADD_FAILURE() << "no row with " << text.toStdString();
+        return -1;
+    }
+
+    static void expectWorkedFigures(const QWidget& card)
+    {
+        const QStringList results = rowsOf(card, "results");
+        for (const char* expected :
+             {"Стоимость работ|7 260,00", "Работы по замене|1 320,00", "Работы по ремонту|1 980,00",
+              "Работы по окраске|3 960,00", "Стоимость деталей без износа|17 442,00",
+              "Стоимость деталей с износом|12 522,05", "Стоимость материалов|2 079,00",
+              "Стоимость восстановительного ремонта (без износа)|26 781,00",
+              "Стоимость материального ущерба (с износом)|21 861,05", "Утрата товарной стоимости (УТС)|4 574,93",
+              "Рыночная стоимость АМТС (сравнительный подход)|303 000,00",
+              "Рыночная стоимость АМТС (затратный подход)|275 105,55", "Стоимость годных остатков|60 243,75"})
+            EXPECT_TRUE(results.contains(expected)) << expected << "\n" << results.join('\n').toStdString();
+    }
+};
+
+TEST_F(CalculationCard, ShowsTheWorkedCalculationWithFreshTotals)
+{
+    connectAs(AccessMode::User);
+    QWidget& card = openWorkedCalculation();
+    EXPECT_EQ(&openFromRibbon(Command::Calculations), &card);
+    EXPECT_EQ(textOf(card, "act"), "А-900");
+    EXPECT_EQ(textOf(card, "showRate"), "30");
+    EXPECT_EQ(textOf(card, "wear"), "27,75");
+    expectWorkedFigures(card);
+    screenshot(card, "calculation-parameters");
+    for (const char* page : {"Работы", "Детали", "Материалы", "Cтоимость АМТС", "Годные остатки", "Список кальк."}) {
+        showTab(card, page);
+        screenshot(card, QString("calculation-") + page);
+    }
+}
+
+TEST_F(CalculationCard, TheWorkedCalculationCanBeTypedIn)
+{
+    // The lists of the worked calculation, with none of the figures that the expert types.
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
+            "update CONCLUSIONS set NUM_CONCL='черновик', SHOW_MONEY_ID=2, SHOW_RATE=1, K_WORK=1, K_METAL=1, "
+            "K_UNITS=1, K_MATS=1, K_SMALL_PARTS=0, K_DOP_MATS=0, MOD_MOD_COST=0, MOD_COST_OLD=0, "
+            "COST_DOP_OBORUD=0, COST_FUNK_USTAR=0, MODE_MOD_COST=0, CALC_GODN_OSTAT=0 where ID=900;"
+            "update GROUP_WORKS_CONCL_MONEY set COST=0 where CONCLUSIONS_ID=900;"
+            "update CONCL_WORKS set NORM=NORM_BASE, COST_WORK=0 where CONCLUSIONS_ID=900;"
+            "update CONCL_PARTS set KOL=1, COST_MANUAL=0 where CONCL_ID=900;"
+            "update CONCL_MATS set QUANTITY=1 where CONCL_ID=900;"
+            "delete from CONCL_MOD_COST where CONCL_ID=900; delete from CONCL_GODN_OSTAT where CONCL_ID=900;");
+    connectAs(AccessMode::User);
+    QWidget& card = openFromRibbon(Command::Calculations);
+    click(card, "mask");
+    type(card, "number", "черновик");
+    click(card, "search");
+    click(card, "edit");
+
+    type(card, "number", "К-900");
+    choose(card, "showCurrency", "Российский рубль (RUB)");
+    type(card, "showRate", "30");
+    type(card, "newCost", "14 000");
+    type(card, "oldCost", "10000");
+    editCell(gridOf(card, "hourRates"), 0, 2, "20");
+    editCell(gridOf(card, "hourRates"), 1, 2, "25");
+
+    showTab(card, "Работы");
+    type(card, "paintingKoef", "1,2");
+    type(card, "worksKoef", "1,1");
+    const int repair = rowWith(card, "grid", "Капот - ремонт");
+    editCell(gridOf(card, "grid"), repair, 5, "3");
+    editCell(gridOf(card, "grid"), repair, 6, "660"); // roubles, so 22 dollars an hour
+    EXPECT_THAT(rowsOf(card, "grid"), testing::Contains("||40|Капот - ремонт|1,0|3,00|660,00|1 980,00"));
+
+    showTab(card, "Детали");
+    type(card, "partsKoef", "1,05");
+    click(card, "smallParts");
+    type(card, "smallPartsPercent", "2");
+    editCell(gridOf(card, "grid"), 0, 4, "2,7"); // whole parts only
+    editCell(gridOf(card, "grid"), 1, 3, "150");
+    screenshot(card, "calculation-typed-parts");
+
+    showTab(card, "Материалы");
+    type(card, "materialsKoef", "1,1");
+    click(card, "accompanying");
+    type(card, "accompanyingPercent", "5");
+    editCell(gridOf(card, "grid"), 0, 4, "1,5");
+
+    showTab(card, "Cтоимость АМТС");
+    click(card, "comparative");
+    for (const auto& [row, model, cost] : {std::tuple{0, "Первый", "9800"}, {1, "Второй", "10400"}}) {
+        click(card, "add");
+        editCell(gridOf(card, "analogues"), row, 1, model);
+        editCell(gridOf(card, "analogues"), row, 3, cost);
+    }
+    click(card, "costApproach");
+    editCell(gridOf(card, "costGrid"), 1, 3, "200");
+    editCell(gridOf(card, "costGrid"), 5, 3, "100");
+
+    showTab(card, "Годные остатки");
+    click(card, "calculateSalvage");
+    for (const char* unit : {"Каркас кузова", "Двигатель с навесным"})
+        clickCell(gridOf(card, "units"), rowWith(card, "units", unit), 1);
+    EXPECT_EQ(textOf(card, "salvageValue"), "60 243,75");
+    screenshot(card, "calculation-typed-salvage");
+
+    click(card, "save");
+    showTab(card, "Параметры");
+    expectWorkedFigures(card);
+    EXPECT_EQ(value<QString>("select NUM_CONCL || '|' || SHOW_RATE || '|' || MOD_MOD_COST || '|' || K_SMALL_PARTS "
+                             "|| '|' || MODE_MOD_COST || '|' || GO_K_OP from CONCLUSIONS where ID=900"),
+              "К-900|30.00000000000000|14000.00000000000|2.000000000000000|3|0.7500000000000000");
+    EXPECT_EQ(value<double>("select COST_WORK from CONCL_WORKS where ID=9001"), 22);
+    EXPECT_EQ(value("select sum(KOL) from CONCL_PARTS where CONCL_ID=900"), 3);
+    EXPECT_EQ(value<double>("select sum(PROCENT) from CONCL_GODN_OSTAT where CONCL_ID=900"), 45);
+    EXPECT_EQ(count("CONCL_MOD_COST where CONCL_ID=900"), 2);
+}
+
+TEST_F(CalculationCard, AViewerOpensEveryPageAndChangesNothing)
+{
+    connectAs(AccessMode::Viewer);
+    QWidget& card = openWorkedCalculation();
+    EXPECT_FALSE(control(card, "edit").isEnabled());
+    EXPECT_FALSE(control(card, "create").isEnabled());
+    for (const char* page : {"Работы", "Детали", "Материалы"}) {
+        showTab(card, page);
+        EXPECT_FALSE(control(card, "add").isEnabled()) << page;
+        EXPECT_FALSE(gridOf(card, "grid").isEditable()) << page;
+        EXPECT_ANY_THROW(editCell(gridOf(card, "grid"), 0, 3, "1")) << page;
+    }
+    showTab(card, "Cтоимость АМТС");
+    EXPECT_FALSE(gridOf(card, "analogues").isEditable());
+    EXPECT_FALSE(control(card, "comparative").isEnabled());
+    showTab(card, "Годные остатки");
+    EXPECT_FALSE(control(card, "costsKoefUp").isEnabled());
+    EXPECT_FALSE(gridOf(card, "units").isEditable());
+    showTab(card, "Параметры");
+    expectWorkedFigures(card);
+    click(card, "close");
+    EXPECT_EQ(count("CONCLUSIONS where ID=900 and MODIFY_DATE is null"), 1);
+    EXPECT_EQ(count("CONCL_GODN_OSTAT where CONCL_ID=900"), 2);
+}
+
+TEST_F(CalculationCard, ADeletedPartStaysDeletedWhenTheMethodologyChanges)
+{
+    connectAs(AccessMode::User);
+    QWidget& card = openWorkedCalculation();
+    click(card, "edit");
+    showTab(card, "Детали");
+    messages.expect("Неверное количество.");
+    editCell(gridOf(card, "grid"), 0, 4, "40000");
+    clickCell(gridOf(card, "grid"), 1, 2); // the bumper, with a wear of its own
+    click(card, "remove");
+    EXPECT_EQ(gridOf(card, "grid").recordAt(1)->GetRowState(), RowState::Deleted);
+    showTab(card, "Параметры");
+    choose(card, "methodology", "Постановление №361");
+    EXPECT_EQ(textOf(card, "wear"), "0,00");
+    showTab(card, "Детали");
+    EXPECT_EQ(gridOf(card, "grid").recordAt(1)->GetRowState(), RowState::Deleted);
+    click(card, "save");
+    EXPECT_EQ(column("select KOL from CONCL_PARTS where CONCL_ID=900"), std::vector<qint64>{2});
+    EXPECT_EQ(value<double>("select K_WEAR from CONCLUSIONS where ID=900"), 0);
+}
+
+TEST_F(CalculationCard, FromAnActItStartsANewCalculationOnlyWhenTheActHasNone)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
+            "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID) values (901, 'А-901', 1);"
+            "insert into AKTS_WORKS (ID, AKTS_ID, WORK_NUM_ID, NORM, NORM_BASE, NAME) values "
+            "(9011, 901, 30, 2, 2, 'Крыло - замена');");
+    connectAs(AccessMode::User);
+    for (const auto& [actId, number] : {std::pair{901, ""}, {900, "К-900"}}) {
+        CAktCardItem act;
+        ASSERT_TRUE(act.LoadRecord(actId));
+        inModalWindow([&] { OpenConclCard(&frame(), 0, Opening::Modal, &act); },
+                      [&](QWidget& card) {
+                          EXPECT_EQ(textOf(card, "number"), number);
+                          EXPECT_FALSE(control(card, "act").isEnabled());
+                          EXPECT_EQ(textOf(card, "act"), act.record.act.AKT_NUM);
+                          EXPECT_EQ(control(card, "save").isEnabled(), actId == 901);
+                          showTab(card, "Работы");
+                          EXPECT_EQ(rowsOf(card, "grid").join('\n').contains("Крыло - замена"), actId == 901);
+                          if (actId == 901) // the act's works are new rows of the calculation
+                              messages.expect("Данные были изменены.", MessageResult::No);
+                          click(card, "close");
+                      });
+    }
+    EXPECT_EQ(count("CONCLUSIONS where AKTS_ID=901"), 0);
+}
+
+} // namespace
