@@ -29,7 +29,7 @@ CAktPropertyPage3::CAktPropertyPage3(ActSheet& sheet)
     m_grid->AddColumn({.caption = "Дата замены", .width = 80, .editable = true});
     connect(m_grid, &CReportControl::valueChanged, this, &CAktPropertyPage3::OnDateEdited);
 
-    auto* extras = new QGroupBox("Дополнительное оборудование");
+    auto* extras = new QGroupBox("Дополнительоне оборудование");
     (new QVBoxLayout(extras))->addWidget(m_extras);
     auto* parts = new QGroupBox("Замененные детали");
     auto* partsLayout = new QVBoxLayout(parts);

@@ -155,7 +155,7 @@ QWidget* CAktPropertyPage::vehicleGroup()
              form().text("bodyNumber", "№ кузова", m_act.BODY_NUM, kCode)},
             {form().text("engineNumber", "№ двиг.", m_act.ENG_NUM, kCode),
              form().text("chassisNumber", "№ шасси", m_act.RACK_NUM, kCode)},
-            {form().text("registration", "Регистрац. №", m_act.GOS_NUM, kCode)},
+            {form().text("registration", "Регитрац. №", m_act.GOS_NUM, kCode)},
             {form().text("certificateSeries", "Св. о рег.: серия", m_act.SR_SERIE, kCode),
              form().text("certificateNumber", "№", m_act.SR_NUM, kCode),
              form().date("certificateDate", "дата", m_act.SR_DATE)},

@@ -37,7 +37,8 @@ CConclPropertyPage3::CConclPropertyPage3(ConclSheet& sheet)
     parts.AddColumn({.caption = "Номер", .width = 75});
     parts.AddColumn({.caption = "Наименование детали", .width = 180, .autoSize = true, .editable = true,
                      .maxLength = 2048});
-    parts.AddColumn({.caption = "Цена*К", .width = 60, .alignment = Qt::AlignRight, .editable = true});
+    parts.AddColumn({.caption = "Цена*К", .width = 60, .alignment = Qt::AlignRight, .editable = true,
+                     .toolTip = "Цена с учетом регионального коэффициента на детали"});
     parts.AddColumn({.caption = "Кол.", .width = 25, .alignment = Qt::AlignRight, .editable = true,
                      .toolTip = "Количество"});
     parts.AddColumn({.caption = "Стоим.", .width = 70, .alignment = Qt::AlignRight});
