@@ -133,6 +133,7 @@ TEST_F(ActCard, AMaskFindsByMonthsOfProductionAndByText)
     click(card, "mask");
     type(card, "produced", "03.2010");
     type(card, "producedTo", "05.2011");
+    screenshot(card, "act-mask"); // the ends of the ranges stand beside their starts
     click(card, "search");
     EXPECT_EQ(card.windowTitle() + textOf(card, "number"), "Акт осмотра [ 1 из 1 ]А-2024/003");
 

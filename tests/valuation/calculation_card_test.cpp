@@ -90,6 +90,7 @@ TEST_F(CalculationCard, TheWorkedCalculationCanBeTypedIn)
     QWidget& card = openFromRibbon(Command::Calculations);
     click(card, "mask");
     type(card, "number", "черновик");
+    screenshot(card, "calculation-mask");
     click(card, "search");
     click(card, "edit");
 

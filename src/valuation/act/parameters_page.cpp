@@ -84,6 +84,7 @@ QWidget* CAktPropertyPage::actGroup()
     m_time = new QLineEdit;
     m_time->setValidator(new QRegularExpressionValidator(QRegularExpression("([01]?\\d|2[0-3]):[0-5]\\d"), m_time));
     m_time->setPlaceholderText("чч:мм");
+    m_time->setMaximumWidth(m_time->fontMetrics().horizontalAdvance("00:00") * 3);
     Field& time = form().custom("time", "Время осмотра", m_time,
                                 {.display = [this](FormMode mode) {
                                      m_time->setText(m_act.AKT_TIME.isValid() ? m_act.AKT_TIME.toString(kTimeFormat)
@@ -93,19 +94,22 @@ QWidget* CAktPropertyPage::actGroup()
                                  .write = [this] { m_act.AKT_TIME = QTime::fromString(m_time->text(), "h:mm"); },
                                  .content = [this] { return m_time->text(); }});
 
+    DateField& accidentTo = form().date("accidentTo", "по", m_act.DtpDateTo).rangeEnd();
+    DateField& inspectionTo = form().date("inspectionTo", "по", m_act.AktDateTo).rangeEnd();
     return form().group(
         "Акт осмотра",
         {
-            {number, time},
+            {number},
             {*m_contract},
             {*m_expert},
             {*m_owner},
             {*m_procurator},
             {form().text("place", "Место осмотра", m_act.PLACE, kPlaceLength)},
-            {form().date("accident", "Дата ДТП", m_act.DTP_DATE).required(strict),
-             form().date("accidentTo", "по", m_act.DtpDateTo).rangeEnd()},
-            {form().date("inspection", "Дата осмотра", m_act.AKT_DATE),
-             form().date("inspectionTo", "по", m_act.AktDateTo).rangeEnd()},
+            {labelledRow(form().date("accident", "Дата ДТП", m_act.DTP_DATE).required(strict),
+                         {accidentTo.caption(), accidentTo.control()})},
+            {labelledRow(form().date("inspection", "Дата осмотра", m_act.AKT_DATE),
+                         {inspectionTo.caption(), inspectionTo.control()})},
+            {time},
         });
 }
 
@@ -134,37 +138,48 @@ QWidget* CAktPropertyPage::vehicleGroup()
     DateField& producedTo = form().date("producedTo", "по", m_act.ProduceDateTo).rangeEnd();
     produced.widget().setMonthOnly(true);
     producedTo.widget().setMonthOnly(true);
-    m_power = &form().number("power", "Мощность, кВт", m_act.ENG_POW_KWT, kPowerDecimals);
+    m_power = &form().number("power", "Мощность двиг.", m_act.ENG_POW_KWT, kPowerDecimals);
     m_horsepower = &form().number("horsepower", "л.с.", m_act.ENG_POW_LS, kPowerDecimals);
-    m_volume = &form().number("volume", "Объём двиг., см³", m_act.ENG_VOL, kVolumeDecimals);
-    m_mileage = &form().number("mileage", "Пробег, км", m_act.ACT_PROBEG, kMileageDecimals);
+    m_volume = &form().number("volume", "Объём двиг.", m_act.ENG_VOL, kVolumeDecimals);
+    m_mileage = &form().number("mileage", "Пробег", m_act.ACT_PROBEG, kMileageDecimals);
     m_unreliableOdometer =
         &form().flag("unreliableOdometer", "Недостоверные показания одометра", m_act.PROBEG_OK).inverted();
     connect(&m_unreliableOdometer->widget(), &QCheckBox::clicked, this, [this] { applyMileageRule(true); });
+    // A colour's name with its maker's is long: it has a line of its own.
+    LookupField& color =
+        form().lookup("color", "Цвет", m_act.COLORS_ID, choicesOf(m_colors, &__COLORS::GetDisplayName));
+
+    // Series, number and date of a document, under one label of two lines, so that the labels' column stays
+    // as narrow as the others make it.
+    const auto document = [this](const QString& name, const QString& label, QString& series, QString& number,
+                                 QDate& date) {
+        Field& seriesField = form().text(name + "Series", label, series, kCode);
+        Field& numberField = form().text(name + "Number", {}, number, kCode);
+        Field& dateField = form().date(name + "Date", {}, date);
+        const QString document = label.section('\n', 0, 0);
+        numberField.control()->setAccessibleName(document + ": №");
+        dateField.control()->setAccessibleName(document + ": дата");
+        return labelledRow(seriesField, {numberField.control(), dateField.control()});
+    };
 
     return form().group(
         "Сведения об АМТС",
         {
             {model},
-            {form().lookup("color", "Цвет", m_act.COLORS_ID, choicesOf(m_colors, &__COLORS::GetDisplayName)),
-             *m_bodyType},
-            {produced, producedTo},
-            {*m_power, *m_horsepower},
-            {*m_volume, *m_mileage},
+            {color},
+            {labelledRow(produced, {producedTo.caption(), producedTo.control()}), *m_bodyType},
+            {labelledRow(*m_power, {unitLabel("КВт")}, 0), *m_horsepower},
+            {labelledRow(*m_volume, {unitLabel("см³")}, 0), labelledRow(*m_mileage, {unitLabel("км")}, 0)},
+            {*m_unreliableOdometer},
+            {form().flag("commercialUse", "АМТС используется в коммерческих целях", m_act.USE_AUTO)},
             {form().text("vin", "VIN", m_act.CODE_VIN, kCode),
              form().text("bodyNumber", "№ кузова", m_act.BODY_NUM, kCode)},
             {form().text("engineNumber", "№ двиг.", m_act.ENG_NUM, kCode),
              form().text("chassisNumber", "№ шасси", m_act.RACK_NUM, kCode)},
             {form().text("registration", "Регитрац. №", m_act.GOS_NUM, kCode)},
-            {form().text("certificateSeries", "Св. о рег.: серия", m_act.SR_SERIE, kCode),
-             form().text("certificateNumber", "№", m_act.SR_NUM, kCode),
-             form().date("certificateDate", "дата", m_act.SR_DATE)},
-            {form().text("passportSeries", "ПТС: серия", m_act.PTS_SERIE, kCode),
-             form().text("passportNumber", "№", m_act.PTS_NUM, kCode),
-             form().date("passportDate", "дата", m_act.PTS_DATE)},
-            {form().flag("wrongPassport", "Данные ПТС не верны", m_act.PTS_OK).inverted(),
-             *m_unreliableOdometer},
-            {form().flag("commercialUse", "АМТС используется в коммерческих целях", m_act.USE_AUTO)},
+            {document("certificate", "Св. о рег.\n(сер., №, дата)", m_act.SR_SERIE, m_act.SR_NUM, m_act.SR_DATE)},
+            {document("passport", "ПТС\n(сер., №, дата)", m_act.PTS_SERIE, m_act.PTS_NUM, m_act.PTS_DATE)},
+            {form().flag("wrongPassport", "Данные ПТС не верны", m_act.PTS_OK).inverted()},
         });
 }
 

@@ -47,8 +47,9 @@ CMarkupStatic* markupLabel(const QString& name, const QString& content)
 CConclPropertyPage5::CConclPropertyPage5(ConclSheet& sheet) : CConclPage(DialogId::MarketValuePage, sheet)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(comparativeGroup(), 2);
-    layout->addWidget(costGroup(), 3);
+    // The cost approach has its nine rows and the sum to show; the analogues scroll.
+    layout->addWidget(comparativeGroup(), 1);
+    layout->addWidget(costGroup(), 2);
 }
 
 QWidget* CConclPropertyPage5::comparativeGroup()

@@ -27,6 +27,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,24 +38,14 @@ namespace {
 constexpr int kRateDecimals = 6;
 constexpr int kWearDecimals = 2;
 constexpr int kResultsWidth = 400;
+constexpr int kAmountsColumn = 3; ///< of the form's grid: label, control, label, control
+constexpr int kEditPadding = 16;   ///< pixels of an edit's frame and margins
 
 const char* const kMethodologies[] = {"РД 37.009.015-98", "Постановление №361"};
 
 QString stampText(const Timestamp& stamp, const QString& user)
 {
     return IsEmptyTimestamp(stamp) ? QString() : FormatTimestamp(stamp) + ' ' + user;
-}
-
-/// A row of controls that stands in one cell of a form.
-QWidget* inOneRow(std::initializer_list<QWidget*> controls, int stretchOf = 0)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins({});
-    int index = 0;
-    for (QWidget* control : controls)
-        layout->addWidget(control, index++ == stretchOf ? 1 : 0);
-    return row;
 }
 
 } // namespace
@@ -129,12 +120,14 @@ QWidget* CConclPropertyPage::documentsGroup()
 
     connect(&m_act->widget(), &QComboBox::activated, this, [this] { OnActChosen(); });
     connect(m_methodology, &QComboBox::activated, this, [this] { OnMethodologyChosen(); });
+    DateField& dateTo = form().date("dateTo", "по", row.ConclDateTo).rangeEnd();
     return form().group("Калькуляция",
                         {
-                            {number, form().date("date", "Дата калькуляции", row.CONCL_DATE),
-                             form().date("dateTo", "по", row.ConclDateTo).rangeEnd()},
-                            {*m_act, *m_contract},
-                            {*m_expert, methodology},
+                            {number, labelledRow(form().date("date", "Дата калькуляции", row.CONCL_DATE),
+                                                 {dateTo.caption(), dateTo.control()})},
+                            {*m_act, methodology},
+                            {*m_contract},
+                            {*m_expert},
                             {model},
                         });
 }
@@ -182,8 +175,9 @@ QWidget* CConclPropertyPage::valuesGroup()
     m_wearButton->setObjectName("wearCalculator");
     m_wearButton->setToolTip("Расчет износа");
     connect(m_wearButton, &QPushButton::clicked, this, [this] { OnWear(); });
+    QWidget* wearRow = inOneRow({m_wear, m_wearButton});
     Field& wear = form().custom(
-        "wearBox", "Износ (%)", inOneRow({m_wear, m_wearButton}),
+        "wearBox", "Износ (%)", wearRow,
         {[this](FormMode) { m_wear->setText(FormatNumber(concl().WearBlock.Wear, kWearDecimals)); }, [] {},
          [this] { return m_wear->text(); }});
 
@@ -191,11 +185,17 @@ QWidget* CConclPropertyPage::valuesGroup()
                          .number("newCost", "Стоимость нового АМТС", row.MOD_MOD_COST, kMoneyDecimals)
                          .link("Нажмите, чтобы вызвать редактор Стоимость АМТС", [] { ShowCostModDlg(); });
     Field& oldCost = form().number("oldCost", "Доаварийная стоимость АМТС", row.MOD_COST_OLD, kMoneyDecimals);
-    return form().group("Стоимость", {
-                                         {*m_currency, newCost},
-                                         {*m_showCurrency, oldCost},
-                                         {rate, wear},
-                                     });
+    // The amounts are short; the currencies' names take the room.
+    const int amountWidth = fontMetrics().horizontalAdvance("000 000 000,00") + kEditPadding;
+    for (QWidget* amount : {newCost.control(), oldCost.control(), wearRow})
+        amount->setMaximumWidth(amountWidth);
+    QGroupBox* box = form().group("Стоимость", {
+                                                   {*m_currency, newCost},
+                                                   {*m_showCurrency, oldCost},
+                                                   {rate, wear},
+                                               });
+    static_cast<QGridLayout*>(box->layout())->setColumnStretch(kAmountsColumn, 0);
+    return box;
 }
 
 QWidget* CConclPropertyPage::hourRatesGroup()
