@@ -40,7 +40,7 @@ CConclPropertyPage2::CConclPropertyPage2(ConclSheet& sheet)
       m_ungrouped(new QCheckBox("Не объединять работы в группы"))
 {
     CReportControl& works = grid();
-    works.AddColumn({.caption = "Номер", .width = 60});
+    works.AddColumn({.caption = "Номер", .width = 80});
     works.AddColumn({.caption = "Код", .width = 20, .alignment = Qt::AlignCenter});
     works.AddColumn({.caption = "Наименование работы", .width = 340, .autoSize = true, .editable = true,
                      .maxLength = 4099});
