@@ -308,6 +308,31 @@ TEST_F(PartPrices, ACataloguePartKeepsItsNumberAndTakesTheUsersPrices)
     EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=1016 and SOURCE_ID=1 and COST_0=11000"), 1);
 }
 
+TEST_F(PartPrices, EachWriteOfAPartsSaveMayFailAndLeavesItsPricesAsTheyWereWithTheEditsShown)
+{
+    connectAs(AccessMode::User);
+    ASSERT_EQ(search("2803015").first(), "3140-2803015|Бампер передний|11 000,00|01.09.2024");
+    inModalWindow([&] { doubleClickCell(parts(), 0, 2); },
+                  [&](QWidget& editor) {
+                      auto& prices = control<CReportControl>(editor, "prices");
+                      click(editor, "addPrice");
+                      editCell(prices, 1, PriceCost, "12500");
+                      editCell(prices, 1, PriceDate, "02.09.2024");
+                      refuseEachWriteOf([&] { click(editor, "save"); },
+                                        [&] {
+                                            EXPECT_TRUE(editor.isVisible());
+                                            const QStringList rows = pricesShown(editor);
+                                            ASSERT_EQ(rows.size(), 2);
+                                            EXPECT_EQ(rows[0], "Каталог|11 000,00|01.09.2024");
+                                            EXPECT_THAT(rows[1].toStdString(),
+                                                        testing::EndsWith("|12 500,00|02.09.2024"));
+                                        });
+                  });
+    EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=1016 and SOURCE_ID=10000 and COST_0=12500 and "
+                    "DATE_0='2024-09-02'"),
+              1);
+}
+
 TEST_F(PartPrices, SearchesByApplicabilityNumberAndEveryWordOfTheName)
 {
     connectAs(AccessMode::User);
