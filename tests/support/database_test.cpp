@@ -181,6 +181,5 @@ void DatabaseTest::refuseEachWriteOf(const std::function<void()>& save, const st
         check();
         if (!failedBefore && HasFailure())
             break; // once is enough to tell
-
     }
 }
