@@ -220,6 +220,21 @@ TEST_F(OwnPart, MarksAreSavedWholeOrKeptAndNoForgetsThem)
     EXPECT_THAT(search("2803015", "00"), testing::IsEmpty());
 }
 
+TEST_F(OwnPart, EachWriteOfTheListsSaveMayFailAndLeavesThePartWithItsMarkShown)
+{
+    connectAs(AccessMode::User);
+    ASSERT_EQ(search("2803015", "00").size(), 1);
+    clickCell(parts(), 0, 2);
+    click(window(), "delete");
+    refuseEachWriteOf([&] { click(window(), "save"); },
+                      [&] {
+                          ASSERT_EQ(parts().rowCount(), 1);
+                          EXPECT_EQ(parts().recordAt(0)->GetRowState(), RowState::Deleted);
+                      });
+    EXPECT_EQ(count("PARTS where ID=10000001"), 0);
+    EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=10000001") + count("PARTS_MOD where PARTS_ID=10000001"), 0);
+}
+
 TEST_F(OwnPart, AViewerSeesPricesAndStoresNothing)
 {
     connectAs(AccessMode::Viewer);
