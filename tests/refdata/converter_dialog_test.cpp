@@ -135,6 +135,31 @@ TEST_F(Converter, RulesAreCompleteAndStoredInTheirOrderWholeOrNothing)
     EXPECT_EQ(count("CONVERT_COST where DST_MONEY_ID=1 and POS=0 and COEF=11.5"), 1);
 }
 
+TEST_F(Converter, EachWriteOfASaveMayFailAndLeavesTheRulesAsTheyWereWithTheEditsShown)
+{
+    execute("insert into MONEY (ID, NAME, SYMBOL) values (10, 'Юань', 'CNY')");
+    inDialog([&](QWidget& dialog) {
+        CReportControl& grid = rules(dialog);
+        click(dialog, "add");
+        chooseInCell(grid, 2, Currency, "Юань (CNY)");
+        chooseInCell(grid, 2, Coefficient, "Задать коэффициент");
+        editCell(grid, 2, Coefficient, "11,5");
+        editCell(grid, 0, Surcharge, "7");
+        grid.focusRow(2);
+        click(dialog, "moveUp"); // every rule after it takes a new position
+        refuseEachWriteOf([&] { click(dialog, "save"); },
+                          [&] {
+                              EXPECT_THAT(gridRows(grid), ElementsAre("1||Доллар США (USD)|92,00|7,0",
+                                                                      "2||Юань (CNY)|11,50|0,0",
+                                                                      "3||Евро (EUR)|Курс на дату калькуляции|0,0"));
+                              EXPECT_EQ(grid.recordAt(1)->GetRowState(), RowState::New);
+                          });
+        EXPECT_THAT(storedOrder(), ElementsAre(2, 10, 3));
+        click(dialog, "close");
+    });
+    EXPECT_EQ(count("CONVERT_COST where DST_MONEY_ID=1 and SRC_MONEY_ID=2 and PERCENT=7"), 1);
+}
+
 TEST_F(Converter, LeavingAsksAboutEditsButNotAboutTheOrder)
 {
     inDialog([&](QWidget& dialog) {

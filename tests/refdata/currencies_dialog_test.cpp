@@ -141,6 +141,34 @@ TEST_F(Currencies, ASaveIsWholeOrNothing)
     EXPECT_EQ(count("MONEY"), 3);
 }
 
+TEST_F(Currencies, EachWriteOfASaveMayFailAndLeavesTheCurrenciesAsTheyWereWithTheEditsShown)
+{
+    inDialog([&](QWidget& dialog) {
+        CReportControl& grid = currencies(dialog);
+        click(dialog, "add");
+        editCell(grid, 3, Name, "Юань");
+        editCell(grid, 3, ShortName, "юан.");
+        editCell(grid, 3, Symbol, "CNY");
+        editCell(grid, 2, ShortName, "евр.");
+        chooseDay(dialog, kDay);
+        editCell(rates(dialog), 0, kRate, "77");
+        editCell(rates(dialog), 1, kRate, "98");
+
+        refuseEachWriteOf([&] { click(dialog, "save"); },
+                          [&] {
+                              EXPECT_EQ(gridRows(grid)[3], "|Юань|юан.|CNY||||||");
+                              EXPECT_THAT(gridRows(grid)[2].toStdString(), testing::StartsWith("|Евро|евр.|EUR"));
+                              EXPECT_EQ(MoneyCache[3].RowState, RowState::New);
+                              EXPECT_EQ(gridRows(rates(dialog))[0], "|Доллар США|1 USD =|77,000");
+                          });
+        EXPECT_EQ(count("MONEY where NAME='Юань' and SHORT_NAME='юан.' and SYMBOL='CNY'"), 1);
+        EXPECT_EQ(count("MONEY where ID=3 and SHORT_NAME='евр.'"), 1);
+        EXPECT_EQ(storedRate(2, kDay), 77);
+        EXPECT_EQ(storedRate(3, kDay), 98);
+        click(dialog, "close");
+    });
+}
+
 TEST_F(Currencies, ACurrencyAddedAndDeletedBeforeSavingTouchesNothing)
 {
     refuseWrites("MONEY");

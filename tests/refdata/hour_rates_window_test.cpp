@@ -223,6 +223,26 @@ TEST_F(HourRates, ARefusedSaveKeepsEverythingForAnotherTry)
     click(window, "close");
 }
 
+TEST_F(HourRates, EachWriteOfASaveMayFailAndLeavesTheRatesAsTheyWereWithTheEditsShown)
+{
+    QWidget& window = open();
+    click(window, "newProfile");
+    type(window, "profile", "Профиль 9");
+    editCell(rates(window), 4, Cost, "990");
+    editCell(rates(window), 1, Cost, "870");
+    const qint64 profiles = count("GROUP_WORKS_PROFILES");
+    refuseEachWriteOf([&] { click(window, "save"); },
+                      [&] {
+                          EXPECT_EQ(textOf(window, "profile"), "Профиль 9");
+                          EXPECT_TRUE(isChanged(window, 4));
+                          EXPECT_THAT(shown(window)[1].toStdString(), testing::StartsWith("870"));
+                      });
+    const qint64 id = value("select ID from GROUP_WORKS_PROFILES where NAME='Профиль 9'");
+    EXPECT_EQ(count("GROUP_WORKS_PROFILES"), profiles + 1);
+    EXPECT_THAT(stored(id), testing::IsSupersetOf({"2: 870 " + kToday, "5: 990 " + kToday}));
+    click(window, "close");
+}
+
 TEST_F(HourRates, DeletesAProfileWithItsRates)
 {
     QWidget& window = open();

@@ -259,6 +259,29 @@ TEST_F(MaterialPrices, ARefusedSaveStoresNothingAndKeepsTheEditsForARetry)
     click(window, "close");
 }
 
+TEST_F(MaterialPrices, EachWriteOfASaveMayFailAndLeavesThePricesAsTheyWereWithTheEditsShown)
+{
+    QWidget& window = open();
+    create(window, "Воск", "100");
+    const qint64 wax = idOf("Воск");
+    editPrice(window, "Эмаль базовая", Cost, "4000");
+    editPrice(window, "Лак акриловый", Date, "03.09.2024");
+    focus(window, "Воск");
+    click(window, "delete");
+
+    refuseEachWriteOf([&] { click(window, "save"); },
+                      [&] {
+                          EXPECT_EQ(priceOf(window, "Эмаль базовая"), "4 000,00 01.09.2024");
+                          EXPECT_EQ(priceOf(window, "Лак акриловый"), "2 300,00 03.09.2024");
+                          EXPECT_EQ(materials(window).recordAt(rowOf(window, "Воск"))->GetRowState(),
+                                    RowState::Deleted);
+                      });
+    EXPECT_EQ(stored(1, kRouble), "4 000,00 01.09.2024");
+    EXPECT_EQ(stored(3, kRouble), "2 300,00 03.09.2024");
+    EXPECT_EQ(count(QString("MATERIALS where ID=%1").arg(wax)), 0);
+    click(window, "close");
+}
+
 TEST_F(MaterialPrices, AViewerTypesButSavesNothing)
 {
     connectAs(AccessMode::Viewer);

@@ -220,6 +220,21 @@ TEST_F(OwnPart, MarksAreSavedWholeOrKeptAndNoForgetsThem)
     EXPECT_THAT(search("2803015", "00"), testing::IsEmpty());
 }
 
+TEST_F(OwnPart, EachWriteOfTheListsSaveMayFailAndLeavesThePartWithItsMarkShown)
+{
+    connectAs(AccessMode::User);
+    ASSERT_EQ(search("2803015", "00").size(), 1);
+    clickCell(parts(), 0, 2);
+    click(window(), "delete");
+    refuseEachWriteOf([&] { click(window(), "save"); },
+                      [&] {
+                          ASSERT_EQ(parts().rowCount(), 1);
+                          EXPECT_EQ(parts().recordAt(0)->GetRowState(), RowState::Deleted);
+                      });
+    EXPECT_EQ(count("PARTS where ID=10000001"), 0);
+    EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=10000001") + count("PARTS_MOD where PARTS_ID=10000001"), 0);
+}
+
 TEST_F(OwnPart, AViewerSeesPricesAndStoresNothing)
 {
     connectAs(AccessMode::Viewer);
@@ -306,6 +321,31 @@ TEST_F(PartPrices, ACataloguePartKeepsItsNumberAndTakesTheUsersPrices)
               "3140-2803015|Бампер передний|12 500,00|" + QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=1016 and SOURCE_ID=10000 and COST_0=12500"), 1);
     EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=1016 and SOURCE_ID=1 and COST_0=11000"), 1);
+}
+
+TEST_F(PartPrices, EachWriteOfAPartsSaveMayFailAndLeavesItsPricesAsTheyWereWithTheEditsShown)
+{
+    connectAs(AccessMode::User);
+    ASSERT_EQ(search("2803015").first(), "3140-2803015|Бампер передний|11 000,00|01.09.2024");
+    inModalWindow([&] { doubleClickCell(parts(), 0, 2); },
+                  [&](QWidget& editor) {
+                      auto& prices = control<CReportControl>(editor, "prices");
+                      click(editor, "addPrice");
+                      editCell(prices, 1, PriceCost, "12500");
+                      editCell(prices, 1, PriceDate, "02.09.2024");
+                      refuseEachWriteOf([&] { click(editor, "save"); },
+                                        [&] {
+                                            EXPECT_TRUE(editor.isVisible());
+                                            const QStringList rows = pricesShown(editor);
+                                            ASSERT_EQ(rows.size(), 2);
+                                            EXPECT_EQ(rows[0], "Каталог|11 000,00|01.09.2024");
+                                            EXPECT_THAT(rows[1].toStdString(),
+                                                        testing::EndsWith("|12 500,00|02.09.2024"));
+                                        });
+                  });
+    EXPECT_EQ(count("PARTS_MONEY where PARTS_ID=1016 and SOURCE_ID=10000 and COST_0=12500 and "
+                    "DATE_0='2024-09-02'"),
+              1);
 }
 
 TEST_F(PartPrices, SearchesByApplicabilityNumberAndEveryWordOfTheName)

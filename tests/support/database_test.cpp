@@ -1,5 +1,7 @@
 #include "support/database_test.h"
 
+#include "admin/database_contents.h"
+
 #include "db/settings.h"
 #include "tavodb/script.h"
 
@@ -30,6 +32,29 @@ void tellTriggers(const QString& table, const QString& verdict)
     fb::Statement(transaction)
         .run("select rdb$set_context('USER_SESSION', ?, ?) from RDB$DATABASE", table, verdict)
         .fetch();
+}
+
+/// Sets or, with a null value, removes a variable of the shared session.
+void setSessionVariable(const QString& name, const QString& value)
+{
+    fb::Transaction transaction(*SharedDatabase(), fb::Access::Read);
+    transaction.start();
+    fb::Statement statement(transaction);
+    if (value.isNull())
+        statement.run("select rdb$set_context('USER_SESSION', ?, null) from RDB$DATABASE", name);
+    else
+        statement.run("select rdb$set_context('USER_SESSION', ?, ?) from RDB$DATABASE", name, value);
+    statement.fetch();
+}
+
+QString sessionVariable(const QString& name)
+{
+    fb::Transaction transaction(*SharedDatabase(), fb::Access::Read);
+    transaction.start();
+    fb::Statement statement(transaction);
+    statement.run("select coalesce(rdb$get_context('USER_SESSION', ?), '') from RDB$DATABASE", name);
+    statement.fetch();
+    return statement.text(1);
 }
 
 } // namespace
@@ -124,4 +149,37 @@ void DatabaseTest::refuseWrites(const QString& table)
 void DatabaseTest::allowWrites(const QString& table)
 {
     tellTriggers(table, "allow");
+}
+
+void DatabaseTest::refuseEachWriteOf(const std::function<void()>& save, const std::function<void()>& check)
+{
+    const auto before = contentsOf(databasePath);
+    const bool failedBefore = HasFailure();
+    for (int write = 1;; ++write) {
+        setSessionVariable("TEST_WRITES", "0");
+        setSessionVariable("TEST_REFUSED", {});
+        setSessionVariable("TEST_REFUSE_AT", QString::number(write));
+        // Whether this write comes is known only afterwards, so its message is expected at every attempt.
+        messages.expect(kRefusedWrite);
+        save();
+        const QString refused = sessionVariable("TEST_REFUSED");
+        const int writes = sessionVariable("TEST_WRITES").toInt();
+        setSessionVariable("TEST_REFUSE_AT", {});
+        if (refused.isEmpty()) {
+            // The save got through with fewer writes than this: the retry, and no message was owed.
+            messages.withdrawLast();
+            EXPECT_EQ(writes, write - 1);
+            EXPECT_GT(writes, 0) << "the save wrote nothing";
+            break;
+        }
+        SCOPED_TRACE(QString("write %1 of the save, in %2").arg(write).arg(refused).toStdString());
+        messages.verify();
+        EXPECT_EQ(TransactionDepth(), 0);
+        const auto after = contentsOf(databasePath);
+        for (const auto& [table, rows] : before)
+            EXPECT_EQ(after.at(table), rows) << table.toStdString();
+        check();
+        if (!failedBefore && HasFailure())
+            break; // once is enough to tell
+    }
 }

@@ -57,6 +57,12 @@ protected:
     static void allowWrites(const QString& table);
     static constexpr auto kRefusedWrite = "TEST_REFUSAL";
 
+    /// Runs `save` once for each insert, update and delete that it makes on the shared session, the n-th time
+    /// with its n-th write refused: each time expects the refusal's message, no transaction open, the database
+    /// row for row as before and `check` (the window still shows its edits); then lets the save go through
+    /// whole, which is the retry. The save must write at least once.
+    void refuseEachWriteOf(const std::function<void()>& save, const std::function<void()>& check);
+
     ExpectedMessages messages;
     QString databasePath;
 

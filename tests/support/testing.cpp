@@ -20,6 +20,13 @@ void ExpectedMessages::verify()
     m_expected.clear();
 }
 
+void ExpectedMessages::withdrawLast()
+{
+    const std::scoped_lock held(m_lock);
+    if (!m_expected.empty())
+        m_expected.pop_back();
+}
+
 MessageResult ExpectedMessages::show(const Message& message)
 {
     const std::scoped_lock held(m_lock);

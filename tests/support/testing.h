@@ -32,6 +32,8 @@ public:
     void expect(const QString& fragment, MessageResult answer = MessageResult::Ok);
     /// Fails the test when an announced message has not come by now.
     void verify();
+    /// Takes back the last announcement, which has not come.
+    void withdrawLast();
     const Message& last() const { return m_last; }
 
     MessageResult show(const Message& message) override;

@@ -328,3 +328,44 @@ TEST_F(ActCard, ItsCalculationIsOpenedFromItAndRatesItsWear)
 }
 
 } // namespace
+
+TEST_F(ActCard, EachWriteOfASaveMayFailAndLeavesTheActAsItWasWithTheEditsShown)
+{
+    const qint64 extras = count("AKTS_EXTRAS where AKTS_ID=4");
+    QWidget& card = openAct(AccessMode::User, 4);
+    click(card, "edit");
+    type(card, "place", "г. Верхнеозёрск, ул. Новая, 7");
+    showTab(card, "Оборудование");
+    QListWidgetItem* unticked = nullptr;
+    for (QListWidgetItem* entry : control<QListWidget>(card, "extras").findItems("*", Qt::MatchWildcard)) {
+        if (entry->checkState() == Qt::Unchecked && !unticked)
+            unticked = entry;
+    }
+    ASSERT_TRUE(unticked);
+    const QString equipment = unticked->text();
+    toggle(card, *unticked);
+    showTab(card, "Работы");
+    editCell(grid(card, "works"), 0, 3, "Своё название");
+    showTab(card, "Повреждения");
+    CReportControl& damages = grid(card, "damages");
+    const int damageRows = damages.rowCount();
+    ASSERT_GT(damageRows, 1);
+    editCell(damages, 1, 2, "Трещина");
+    damages.focusRow(0);
+    click(card, "remove");
+
+    refuseEachWriteOf([&] { click(card, "save"); },
+                      [&] {
+                          EXPECT_TRUE(control(card, "save").isEnabled());
+                          EXPECT_EQ(textOf(card, "place"), "г. Верхнеозёрск, ул. Новая, 7");
+                          EXPECT_EQ(extra(card, equipment).checkState(), Qt::Checked);
+                          EXPECT_THAT(gridRows(grid(card, "works"))[0].toStdString(),
+                                      testing::HasSubstr("Своё название"));
+                          EXPECT_THAT(gridRows(damages).join('\n').toStdString(), testing::HasSubstr("Трещина"));
+                      });
+    EXPECT_EQ(value<QString>("select PLACE from AKTS where ID=4"), "г. Верхнеозёрск, ул. Новая, 7");
+    EXPECT_EQ(count("AKTS_WORKS where AKTS_ID=4 and NAME_USER='Своё название'"), 1);
+    EXPECT_EQ(count("AKTS_DAMAGES where AKTS_ID=4"), damageRows - 1);
+    EXPECT_EQ(count("AKTS_DAMAGES where AKTS_ID=4 and DAMAGE='Трещина'"), 1);
+    EXPECT_EQ(count("AKTS_EXTRAS where AKTS_ID=4"), extras + 1);
+}

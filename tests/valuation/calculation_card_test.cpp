@@ -227,3 +227,42 @@ TEST_F(CalculationCard, FromAnActItStartsANewCalculationOnlyWhenTheActHasNone)
 }
 
 } // namespace
+
+TEST_F(CalculationCard, EachWriteOfASaveMayFailAndLeavesTheCalculationAsItWasWithTheEditsShown)
+{
+    connectAs(AccessMode::User);
+    QWidget& card = openWorkedCalculation();
+    click(card, "edit");
+    type(card, "number", "К-901");
+    type(card, "showRate", "31");
+    showTab(card, "Работы");
+    const int repair = rowWith(card, "grid", "Капот - ремонт");
+    editCell(gridOf(card, "grid"), repair, 5, "4");
+    showTab(card, "Детали");
+    clickCell(gridOf(card, "grid"), 1, 2);
+    click(card, "remove");
+    showTab(card, "Cтоимость АМТС");
+    click(card, "add");
+    const int analogue = rowWith(card, "analogues", "|||0,00"); // the new row, above the mean
+    editCell(gridOf(card, "analogues"), analogue, 1, "Третий");
+    editCell(gridOf(card, "analogues"), analogue, 3, "9900");
+
+    refuseEachWriteOf([&] { click(card, "save"); },
+                      [&] {
+                          EXPECT_TRUE(control(card, "save").isEnabled());
+                          EXPECT_EQ(textOf(card, "number"), "К-901");
+                          EXPECT_THAT(rowsOf(card, "analogues").join('\n').toStdString(),
+                                      testing::HasSubstr("Третий"));
+                          showTab(card, "Детали");
+                          EXPECT_EQ(gridOf(card, "grid").recordAt(1)->GetRowState(), RowState::Deleted);
+                          showTab(card, "Работы");
+                          EXPECT_THAT(rowsOf(card, "grid").join('\n').toStdString(),
+                                      testing::HasSubstr("Капот - ремонт|1,0|4,00"));
+                          showTab(card, "Cтоимость АМТС");
+                      });
+    EXPECT_EQ(value<QString>("select NUM_CONCL || '|' || SHOW_RATE from CONCLUSIONS where ID=900"),
+              "К-901|31.00000000000000");
+    EXPECT_EQ(value<double>("select NORM from CONCL_WORKS where ID=9001"), 4);
+    EXPECT_EQ(count("CONCL_PARTS where CONCL_ID=900"), 1);
+    EXPECT_EQ(count("CONCL_MOD_COST where CONCL_ID=900 and MODEL='Третий'"), 1);
+}
