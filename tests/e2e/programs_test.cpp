@@ -100,6 +100,8 @@ protected:
         return bodies;
     }
 
+    void walk(const QString& path);
+
     Child program;
 
 private:
@@ -138,14 +140,16 @@ private:
     QString m_openerLog;
 };
 
-TEST_F(Programs, PrintACalculationAndSaveATemplateInTheEditor)
+/// Logs in, prints a calculation and saves a template in the editor with the program at `path`, and checks the
+/// database and the report.
+void Programs::walk(const QString& path)
 {
     const QString marker = "E2E" + QString::number(QDateTime::currentMSecsSinceEpoch());
     const std::map<qint64, QByteArray> before = templateBodies();
     QDir().mkpath(reportsFolder());
 
     program->setProcessEnvironment(programEnvironment(marker));
-    program->start(buildPath("bin/TAVOApp"), {});
+    program->start(path, {});
     ASSERT_TRUE(program->waitForStarted());
     // Every step has 60 s for its window, after which the probe writes what was open and gives up.
     const auto over = [] { return log().contains("Editor: closed") || log().contains("failed at"); };
@@ -177,6 +181,28 @@ TEST_F(Programs, PrintACalculationAndSaveATemplateInTheEditor)
     const std::vector<QString> numbers = column<QString>("select NUM_CONCL from CONCLUSIONS");
     EXPECT_TRUE(std::ranges::any_of(numbers, [&](const QString& number) { return paper.contains(number); }))
         << paper.toStdString();
+}
+
+TEST_F(Programs, PrintACalculationAndSaveATemplateInTheEditor)
+{
+    walk(buildPath("bin/TAVOApp"));
+}
+
+// What `cmake --install` puts in place runs by itself: the link in bin finds the editor, the network module and
+// installation.ini beside the program it points to.
+TEST_F(Programs, TheInstalledCopyDoesTheSame)
+{
+    const QString prefix = scratchPath("installed/usr");
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start("cmake", {"--install", buildPath(""), "--prefix", prefix});
+    ASSERT_TRUE(install.waitForFinished(120'000) && install.exitCode() == 0) << install.readAll().toStdString();
+    for (const char* file : {"bin/tavo", "bin/tavo-editor", "bin/tavodb", "lib/tavo/libtavo-download.so",
+                             "lib/tavo/installation.ini", "share/tavo/database/schema.sql",
+                             "share/applications/tavo.desktop", "share/icons/hicolor/scalable/apps/tavo.svg",
+                             "share/doc/tavo/help/editor.html"})
+        EXPECT_TRUE(QFileInfo::exists(prefix + '/' + file)) << file;
+    walk(prefix + "/bin/tavo");
 }
 
 } // namespace

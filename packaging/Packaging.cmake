@@ -1,0 +1,62 @@
+# Installation and the Debian package.
+#
+# The programs keep the files they read beside themselves (installation.ini, the network module, the
+# editor that the program starts), so they live together in lib/tavo; bin holds links to them.
+include(GNUInstallDirs)
+
+option(TAVO_SYSTEM_CONFIG "Keep installation.ini in /etc/tavo, where a package leaves the office's edits alone" OFF)
+
+set(program_folder lib/tavo)
+install(TARGETS TAVOApp Editor tavodb RUNTIME DESTINATION ${program_folder})
+install(TARGETS tavo-download LIBRARY DESTINATION ${program_folder})
+
+foreach(link IN ITEMS "tavo:TAVOApp" "tavo-editor:Editor" "tavodb:tavodb")
+    string(REPLACE ":" ";" pair ${link})
+    list(GET pair 0 name)
+    list(GET pair 1 program)
+    file(RELATIVE_PATH target /${CMAKE_INSTALL_BINDIR} /${program_folder}/${program})
+    install(CODE "
+        set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\")
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        message(STATUS \"Installing: \${link}\")
+        file(CREATE_LINK ${target} \${link} SYMBOLIC)")
+endforeach()
+
+if(TAVO_SYSTEM_CONFIG)
+    install(FILES ${PROJECT_SOURCE_DIR}/installation.ini DESTINATION /etc/tavo)
+    install(CODE "
+        set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_folder}/installation.ini\")
+        message(STATUS \"Installing: \${link}\")
+        file(CREATE_LINK /etc/tavo/installation.ini \${link} SYMBOLIC)")
+else()
+    install(FILES ${PROJECT_SOURCE_DIR}/installation.ini DESTINATION ${program_folder})
+endif()
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/database/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavo/database)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavo/help)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavo)
+install(FILES ${PROJECT_SOURCE_DIR}/icons/program.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME tavo.svg)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tavo.desktop ${CMAKE_CURRENT_LIST_DIR}/tavo-editor.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavo)
+set(CPACK_PACKAGE_VENDOR "ТАВО-Оценка")
+set(CPACK_PACKAGE_CONTACT "ТАВО-Оценка <maintainers@tavo.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Valuation of damage to a vehicle: inspection acts, repair cost, reports")
+set(CPACK_PACKAGE_DESCRIPTION "An expert values the damage to a vehicle: the inspection act, the calculation of \
+the repair cost and the printed report. Workstations share one Firebird 3 database. The interface is Russian.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the database client, the window system's plug-in,
+# and Xlib for the keyboard layout.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-qpa-plugins, libx11-6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, breeze-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, firebird3.0-utils")
+if(TAVO_SYSTEM_CONFIG)
+    file(WRITE ${PROJECT_BINARY_DIR}/packaging/conffiles "/etc/tavo/installation.ini\n")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/packaging/conffiles)
+endif()
+include(CPack)
