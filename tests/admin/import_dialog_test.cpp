@@ -190,6 +190,91 @@ TEST_F(Import, AFailureInTheLastStepLeavesTheTargetAsItWas)
     EXPECT_TRUE(contentsOf(databasePath) == before);
 }
 
+/// Messages as they come, each answered with OK.
+class RecordedMessages final : public MessagePresenter {
+public:
+    RecordedMessages() : m_previous(setMessagePresenter(this)) {}
+    ~RecordedMessages() override { setMessagePresenter(m_previous); }
+
+    MessageResult show(const Message& message) override
+    {
+        const std::scoped_lock held(m_lock);
+        m_texts << message.instruction + '\n' + message.content;
+        return MessageResult::Ok;
+    }
+    void showDatabaseError(const QString& detail, const QString&) override
+    {
+        const std::scoped_lock held(m_lock);
+        m_texts << detail;
+    }
+
+    QStringList take()
+    {
+        const std::scoped_lock held(m_lock);
+        return std::exchange(m_texts, {});
+    }
+
+private:
+    MessagePresenter* m_previous;
+    std::mutex m_lock;
+    QStringList m_texts;
+};
+
+constexpr int kImportSlices = 6;
+
+/// The import refused at one write after another, in one dialog: every time the target stays row for row as it
+/// was, the dialog keeps its source and can import again, and at the end the same dialog imports the source
+/// whole. The writes are shared out among the slices, which run side by side: slice k refuses writes k + 1,
+/// k + 1 + slices, and so on.
+class ImportRefused : public Import, public testing::WithParamInterface<int> {};
+
+TEST_P(ImportRefused, AtEachOfItsWritesTheTargetStaysAsItWasAndTheDialogCanImportAgain)
+{
+    Source source("import_source.sql");
+    const auto before = contentsOf(databasePath);
+    const qint64 lastBefore = value("select max(ID) from CONCLUSIONS");
+    int refusals = 0;
+    inModalWindow([&] { clickRibbon(Command::Import); },
+                  [&](QWidget& dialog) {
+                      type(dialog, "source", source.path);
+                      RecordedMessages recorded;
+                      for (int write = GetParam() + 1;; write += kImportSlices) {
+                          const RefusedRun run = runRefusingWrite(write, [&] {
+                              click(dialog, "import");
+                              EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                          kImportTimeoutMs));
+                          });
+                          const QStringList shown = recorded.take();
+                          if (run.table.isEmpty()) {
+                              EXPECT_LT(run.writes, write);
+                              EXPECT_EQ(shown, QStringList{"Импорт данных произведен успешно.\n"});
+                              break;
+                          }
+                          SCOPED_TRACE(QString("write %1 of the import, in %2").arg(write).arg(run.table).toStdString());
+                          ++refusals;
+                          ASSERT_EQ(shown.size(), 2) << shown.join(" / ").toStdString();
+                          EXPECT_TRUE(shown[0].contains(kRefusedWrite)) << shown[0].toStdString();
+                          EXPECT_TRUE(shown[1].contains("Ошибка импорта данных.")) << shown[1].toStdString();
+                          EXPECT_EQ(TransactionDepth(), 0);
+                          const auto after = contentsOf(databasePath);
+                          for (const auto& [table, rows] : before)
+                              ASSERT_EQ(after.at(table), rows) << table.toStdString();
+                          ASSERT_EQ(::textOf(dialog, "source"), source.path);
+                          ASSERT_TRUE(control(dialog, "import").isEnabled());
+                      }
+                      click(dialog, "close");
+                  });
+    EXPECT_GT(refusals, 0);
+    const std::vector<qint64> imported = calculationsAfter(lastBefore);
+    const QStringList sourceCalculations = source.rows("select ID from CONCLUSIONS order by ID");
+    ASSERT_EQ(imported.size(), std::size_t(sourceCalculations.size()));
+    for (std::size_t i = 0; i < imported.size(); ++i)
+        EXPECT_EQ(calculationIn(databasePath, imported[i]),
+                  calculationIn(source.path, sourceCalculations[int(i)].toLongLong()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, ImportRefused, testing::Range(0, kImportSlices));
+
 TEST_F(Import, ASourceThatCannotBeImportedIsRefusedBeforeAnythingIsWritten)
 {
     Source source("import_source.sql");

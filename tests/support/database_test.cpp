@@ -151,28 +151,33 @@ void DatabaseTest::allowWrites(const QString& table)
     tellTriggers(table, "allow");
 }
 
+DatabaseTest::RefusedRun DatabaseTest::runRefusingWrite(int write, const std::function<void()>& save)
+{
+    setSessionVariable("TEST_WRITES", "0");
+    setSessionVariable("TEST_REFUSED", {});
+    setSessionVariable("TEST_REFUSE_AT", QString::number(write));
+    save();
+    RefusedRun run{.table = sessionVariable("TEST_REFUSED"), .writes = sessionVariable("TEST_WRITES").toInt()};
+    setSessionVariable("TEST_REFUSE_AT", {});
+    return run;
+}
+
 void DatabaseTest::refuseEachWriteOf(const std::function<void()>& save, const std::function<void()>& check)
 {
     const auto before = contentsOf(databasePath);
     const bool failedBefore = HasFailure();
     for (int write = 1;; ++write) {
-        setSessionVariable("TEST_WRITES", "0");
-        setSessionVariable("TEST_REFUSED", {});
-        setSessionVariable("TEST_REFUSE_AT", QString::number(write));
         // Whether this write comes is known only afterwards, so its message is expected at every attempt.
         messages.expect(kRefusedWrite);
-        save();
-        const QString refused = sessionVariable("TEST_REFUSED");
-        const int writes = sessionVariable("TEST_WRITES").toInt();
-        setSessionVariable("TEST_REFUSE_AT", {});
-        if (refused.isEmpty()) {
+        const RefusedRun run = runRefusingWrite(write, save);
+        if (run.table.isEmpty()) {
             // The save got through with fewer writes than this: the retry, and no message was owed.
             messages.withdrawLast();
-            EXPECT_EQ(writes, write - 1);
-            EXPECT_GT(writes, 0) << "the save wrote nothing";
+            EXPECT_EQ(run.writes, write - 1);
+            EXPECT_GT(run.writes, 0) << "the save wrote nothing";
             break;
         }
-        SCOPED_TRACE(QString("write %1 of the save, in %2").arg(write).arg(refused).toStdString());
+        SCOPED_TRACE(QString("write %1 of the save, in %2").arg(write).arg(run.table).toStdString());
         messages.verify();
         EXPECT_EQ(TransactionDepth(), 0);
         const auto after = contentsOf(databasePath);

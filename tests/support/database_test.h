@@ -63,6 +63,13 @@ protected:
     /// whole, which is the retry. The save must write at least once.
     void refuseEachWriteOf(const std::function<void()>& save, const std::function<void()>& check);
 
+    struct RefusedRun {
+        QString table; ///< where the write was refused; empty when the save made fewer writes
+        int writes = 0; ///< up to and with the refused one
+    };
+    /// Runs `save` with its `write`-th write on the shared session refused.
+    static RefusedRun runRefusingWrite(int write, const std::function<void()>& save);
+
     ExpectedMessages messages;
     QString databasePath;
 
