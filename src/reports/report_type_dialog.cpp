@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 520;
+// Wide enough for the offered file name of a calculation: a template's name, the model and the number.
+constexpr int kMinimumWidth = 720;
 /// Longer paths are refused: some workstations that share the reports could not open them.
 constexpr int kMaxPathLength = 259;
 constexpr auto kExtension = ".rtf";

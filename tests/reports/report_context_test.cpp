@@ -68,6 +68,11 @@ TEST_F(Report, TheWorkedCalculationPrintsItsFigures)
     // The painting is the third work of all: the row number counts every work.
     EXPECT_EQ(filled(*context, R"(\trowd [1]\cell [502]\cell [506]\cell [507]\cell [508]\cell\row)"),
               R"(\trowd 3\cell 70\cell 5,28\cell 750,00\cell 3 960,00\cell\row)");
+    // The units' names come from the dictionary that the report's copy of the calculation brings along.
+    EXPECT_EQ(filled(*context, R"(\trowd [1]\cell [765]\cell [766]\cell\row)"),
+              R"(\trowd 1\cell )" + EscapeRtfText(u"Каркас кузова с крышей, боковинами и основанием") +
+                  R"(\cell 30,00\cell\row\trowd 2\cell )" + EscapeRtfText(u"Двигатель с навесным оборудованием") +
+                  R"(\cell 15,00\cell\row)");
 }
 
 TEST_F(Report, EveryFieldOfEveryTypeHasAValueAndNoGroupHasOne)

@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 
 namespace {
 
@@ -205,6 +206,10 @@ void CConclPropertyPage5::fillCost()
     total.AddNumberItem(sum * concl().SHOW_RATE);
     total.makeSumRow();
     m_costGrid->Populate();
+    // The rows are fixed and few: all of them, the sum above all, stay in sight without scrolling.
+    const int rowsHeight = m_costGrid->sizeHintForRow(0) * static_cast<int>(rows.size() + 1);
+    m_costGrid->setMinimumHeight(m_costGrid->header()->sizeHint().height() + rowsHeight +
+                                 2 * m_costGrid->frameWidth());
 }
 
 void CConclPropertyPage5::OnAnalogueChanged(const GridCell& cell, const QString& text)

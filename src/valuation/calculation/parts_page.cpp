@@ -34,7 +34,8 @@ CConclPropertyPage3::CConclPropertyPage3(ConclSheet& sheet)
 {
     CReportControl& parts = grid();
     parts.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    parts.AddColumn({.caption = "Номер", .width = 75});
+    // Wide enough for a whole catalogue number such as 3140-2803015-10.
+    parts.AddColumn({.caption = "Номер", .width = 120});
     parts.AddColumn({.caption = "Наименование детали", .width = 180, .autoSize = true, .editable = true,
                      .maxLength = 2048});
     parts.AddColumn({.caption = "Цена*К", .width = 60, .alignment = Qt::AlignRight, .editable = true,
