@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 using editor::FieldGroup;
@@ -53,6 +55,13 @@ TEST(FieldList, OffersTheFieldsOfEachTypeInItsGroups)
     EXPECT_EQ(markers(*parts).front(), "[1]");
     EXPECT_EQ(parts->children.front().caption, "Номер строки");
     EXPECT_TRUE(markers(*parts).contains("[511]"));
+    const auto captionOf = [&](const QString& marker) {
+        const auto child = std::ranges::find(parts->children, marker, &FieldRow::marker);
+        return child == parts->children.end() ? QString() : child->caption;
+    };
+    EXPECT_EQ(captionOf("[513]"), "Стоимость детали");
+    EXPECT_EQ(captionOf("[515]"), "Стоимость детали с износом");
+    EXPECT_EQ(captionOf("[516]"), "Цена одной детали");
     const FieldRow* salvage = find(calculation, "Годные остатки");
     ASSERT_NE(salvage, nullptr);
     EXPECT_EQ(salvage->children.size(), 9);

@@ -10,6 +10,16 @@ namespace {
 
 constexpr int kMaxSubFields = 9;
 
+/// The parts group's costs, told apart in the pane from the price of one part beside them.
+QString captionOf(int code)
+{
+    switch (fieldNumber(code)) {
+    case 513: return "Стоимость детали";
+    case 515: return "Стоимость детали с износом";
+    default: return GetFieldCaption(code);
+    }
+}
+
 QString markerOf(int number)
 {
     return QString("[%1]").arg(number);
@@ -40,13 +50,13 @@ QList<FieldGroup> fieldGroups(int type)
         return groups;
     for (int code : ReportFieldLists(static_cast<ReportType>(type))) {
         FieldRow row;
-        row.caption = GetFieldCaption(code);
+        row.caption = captionOf(code);
         const int number = fieldNumber(code);
         if (isFieldGroup(code)) {
             if (GetFieldTableKind(number) != TableKind::None)
                 row.children.push_back({kRowNumberField, markerOf(kRowNumberField), GetFieldCaption(kRowNumberField), {}});
             for (int k = 1; k <= kMaxSubFields; ++k) {
-                const QString caption = GetFieldCaption(code + k);
+                const QString caption = captionOf(code + k);
                 if (caption.isEmpty())
                     break;
                 const int sub = fieldNumber(code + k);

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 namespace editor {
 
@@ -108,7 +109,13 @@ QWidget* CMainFrame::createFileButton()
         menu->addAction(action(command));
     QMenu* print = menu->addMenu(action(Print)->icon(), "Печать");
     print->setObjectName("printMenu");
-    print->setToolTip("Предварительный просмотр и печать документа");
+    auto* heading = new QLabel("Предварительный просмотр и печать документа");
+    heading->setObjectName("printMenuHeading");
+    heading->setStyleSheet("QLabel { font-weight: bold; padding: 4px 8px; }");
+    auto* headingAction = new QWidgetAction(print);
+    headingAction->setDefaultWidget(heading);
+    headingAction->setEnabled(false);
+    print->addAction(headingAction);
     for (EditorCommand command : {Print, PrintSetup, PrintPreview})
         print->addAction(action(command));
     menu->addAction(action(CloseFile));
