@@ -1,5 +1,5 @@
 # Sourced by tools/crash-saves and tools/concurrent-edits with the name of a folder in build/: a new private server
-# there with a database of twenty acts, stopped when the script ends. Sets build, folder, server and driver.
+# there with a database of twenty acts and their calculations, stopped when the script ends. Sets build, folder, server and driver.
 build=$(tools/build tavo-crash tavodb)
 folder=$build/$1
 # A second run would remove the folder under the first.
