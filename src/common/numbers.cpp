@@ -1,10 +1,9 @@
 #include "common/numbers.h"
 
-#include "common/text.h"
-
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,19 +44,21 @@ struct Digits {
         }
     }
 
-    std::string whole() const { return digits.substr(0, wholeCount); }
-    std::string fraction() const { return digits.substr(wholeCount); }
+    std::string_view whole() const { return std::string_view(digits).substr(0, wholeCount); }
+    std::string_view fraction() const { return std::string_view(digits).substr(wholeCount); }
     bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
-QString grouped(QString digits, NumberFormats format)
+/// Appends the digits with a separator before each three from the right, unless the format is plain. Built in
+/// one string, as a report formats a number for each cell of its tables.
+void appendGrouped(QString& text, std::string_view digits, NumberFormats format)
 {
-    if (!format.testFlag(NumberFormat::Plain)) {
-        const qsizetype first = digits.startsWith('-') ? 1 : 0;
-        for (qsizetype at = digits.size() - 3; at > first; at -= 3)
-            digits.insert(at, ThousandsSeparator);
+    const bool grouping = !format.testFlag(NumberFormat::Plain);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (grouping && i > 0 && (digits.size() - i) % 3 == 0)
+            text += ThousandsSeparator;
+        text += QLatin1Char(digits[i]);
     }
-    return digits;
 }
 
 bool isDigit(QChar character)
@@ -83,20 +84,34 @@ QString FormatNumber(double value, int decimals, NumberFormats format)
     Digits number = Digits::of(std::abs(value));
     number.round(std::clamp(decimals, 0, kMaxDecimals));
 
-    QString text = grouped(QString::fromStdString(number.whole()), format);
-    if (value < 0 && !number.isZero())
-        text.prepend('-');
-    QString fraction = QString::fromStdString(number.fraction());
+    const std::string_view whole = number.whole();
+    std::string_view fraction = number.fraction();
     if (format.testFlag(NumberFormat::TrimZeros))
-        fraction = TrimRight(fraction, '0');
-    return fraction.isEmpty() ? text : text + DecimalSeparator + fraction;
+        fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1); // none left when all are zeros
+    QString text;
+    text.reserve(qsizetype(whole.size() + whole.size() / 3 + fraction.size() + 2));
+    if (value < 0 && !number.isZero())
+        text += u'-';
+    appendGrouped(text, whole, format);
+    if (!fraction.empty()) {
+        text += DecimalSeparator;
+        text += QLatin1StringView(fraction.data(), qsizetype(fraction.size()));
+    }
+    return text;
 }
 
 QString FormatInteger(qint64 value, NumberFormats format)
 {
     if (value == 0 && format.testFlag(NumberFormat::EmptyIfZero))
         return {};
-    return grouped(QString::number(value), format);
+    const std::string digits = std::to_string(value);
+    const bool negative = value < 0;
+    QString text;
+    text.reserve(qsizetype(digits.size() + digits.size() / 3));
+    if (negative)
+        text += u'-';
+    appendGrouped(text, std::string_view(digits).substr(negative ? 1 : 0), format);
+    return text;
 }
 
 QString NormalizeNumberText(const QString& text)
@@ -123,7 +138,9 @@ double ParseDouble(const QString& text, int decimals)
     if (decimals >= 0)
         number.round(decimals);
 
-    const std::string plain = number.whole() + '.' + number.fraction();
+    std::string plain(number.whole());
+    plain += '.';
+    plain += number.fraction();
     double value = 0;
     std::from_chars(plain.data(), plain.data() + plain.size(), value);
     return negative && value != 0 ? -value : value;
