@@ -168,6 +168,15 @@ TEST_F(MainFrame, EveryCommandOpensItsWindowAndItsHelpFindsEachPage)
     }
 }
 
+TEST_F(MainFrame, F1TellsOfTheMainWindowAndTheHelpButtonListsEveryPage)
+{
+    QTest::keyClick(&frame(), Qt::Key_F1);
+    auto& page = control<QTextBrowser>(frame(), "helpPage");
+    EXPECT_EQ(page.documentTitle(), "Главное окно и режимы доступа");
+    click(frame(), commandName(Command::Help));
+    EXPECT_TRUE(page.toPlainText().startsWith("Содержание"));
+}
+
 TEST_F(MainFrame, StaysOpenWhileAnEditorRefusesToClose)
 {
     const auto willing = openEditor(frame(), Command::Acts);
