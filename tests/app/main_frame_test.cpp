@@ -140,6 +140,8 @@ TEST_F(MainFrame, EveryCommandOpensItsWindowAndItsHelpFindsEachPage)
                 const QString name = commandName(spec.command);
                 SCOPED_TRACE(name.toStdString());
                 ASSERT_TRUE(openers.contains(spec.command));
+                if (spec.command == Command::ReportTemplates && !QFile::exists(buildPath("bin/Editor")))
+                    continue; // the command waits for the editor, see ReportTemplatesNeedTheEditorProgram
                 QStringList titles;
                 // A modal dialog is used while the command runs, a modeless window after it.
                 QTimer modal;
