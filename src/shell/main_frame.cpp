@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -128,9 +129,10 @@ void CMainFrame::CreateRibbon()
     m_ribbon->addTabRowButton(about);
 
     QAction* help = createAction(Command::Help, "Справка");
-    help->setShortcut(Qt::Key_F1);
     connect(help, &QAction::triggered, this, [this] { showHelpContents(this); });
     m_ribbon->addTabRowButton(help);
+    // F1 asks about the window it is pressed in, here as in every dialog; the button gives the contents.
+    new QShortcut(Qt::Key_F1, this, this, [this] { showHelp(DialogId::MainFrame, this); });
 }
 
 bool CMainFrame::isAvailable(Command command) const

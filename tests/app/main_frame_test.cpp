@@ -1,8 +1,13 @@
+#include "app/commands.h"
 #include "db/login.h"
 #include "shell/ribbon_table.h"
 #include "support/program/program_test.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -99,6 +104,79 @@ TEST_F(MainFrame, ACommandHasOneWindowUntilThatCloses)
     EXPECT_FALSE(first);
     ASSERT_TRUE(second);
     EXPECT_EQ(frame().editorWindow(Command::Acts), second);
+}
+
+/// The titles of the help pages that the window's help button opens, one for each of its pages.
+QStringList helpTitles(QWidget& window)
+{
+    auto* pages = window.findChild<QTabWidget*>("pages");
+    QStringList titles;
+    for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+        if (pages)
+            pages->setCurrentIndex(page);
+        click(window, "help");
+        titles += control<QTextBrowser>(window, "helpPage").documentTitle();
+    }
+    return titles;
+}
+
+/// An exception must not pass through the event loop.
+QStringList guarded(QStringList (*titles)(QWidget&), QWidget& window)
+{
+    try {
+        return titles(window);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+        return {};
+    }
+}
+
+TEST_F(MainFrame, EveryCommandOpensItsWindowAndItsHelpFindsEachPage)
+{
+    const CommandTable openers = commandTable();
+    for (const RibbonTabSpec& tab : ribbonTable()) {
+        for (const RibbonGroupSpec& group : tab.groups) {
+            for (const RibbonCommandSpec& spec : group.commands) {
+                const QString name = commandName(spec.command);
+                SCOPED_TRACE(name.toStdString());
+                ASSERT_TRUE(openers.contains(spec.command));
+                if (spec.command == Command::ReportTemplates && !QFile::exists(buildPath("bin/Editor")))
+                    continue; // the command waits for the editor, see ReportTemplatesNeedTheEditorProgram
+                QStringList titles;
+                // A modal dialog is used while the command runs, a modeless window after it.
+                QTimer modal;
+                QObject::connect(&modal, &QTimer::timeout, [&] {
+                    if (QWidget* dialog = QApplication::activeModalWidget()) {
+                        modal.stop();
+                        present(*dialog);
+                        titles = guarded(helpTitles, *dialog);
+                        dialog->close();
+                    }
+                });
+                modal.start(0);
+                clickRibbon(spec.command);
+                modal.stop();
+                if (QWidget* window = frame().editorWindow(spec.command)) {
+                    present(*window);
+                    titles = helpTitles(*window);
+                    window->close();
+                    settle();
+                }
+                ASSERT_FALSE(titles.isEmpty());
+                // A window without a page of its own would be shown the contents, which have no title.
+                EXPECT_FALSE(titles.contains(QString())) << titles.join(", ").toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MainFrame, F1TellsOfTheMainWindowAndTheHelpButtonListsEveryPage)
+{
+    QTest::keyClick(&frame(), Qt::Key_F1);
+    auto& page = control<QTextBrowser>(frame(), "helpPage");
+    EXPECT_EQ(page.documentTitle(), "Главное окно и режимы доступа");
+    click(frame(), commandName(Command::Help));
+    EXPECT_TRUE(page.toPlainText().startsWith("Содержание"));
 }
 
 TEST_F(MainFrame, StaysOpenWhileAnEditorRefusesToClose)

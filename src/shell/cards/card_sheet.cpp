@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -261,6 +262,12 @@ void CCardPropertySheet::GrowBy(int dx, int dy)
     m_tabs->updateGeometry();
     layout()->activate();
     resize(wanted);
+
+    // Grown past the bottom of the screen, the window would hide its own buttons there.
+    const QRect screenArea = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > screenArea.bottom())
+        move(x(), std::max(screenArea.top(), screenArea.bottom() + 1 - frame.height()));
 }
 
 void openCard(Command command, qint64 initialId, Opening opening,
