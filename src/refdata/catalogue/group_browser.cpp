@@ -150,6 +150,8 @@ bool CGrSubWnd::search(bool forward)
         m_tree->scrollToItem(found);
         remember(text);
     } else {
+        // No current item either, so that the next search starts at the end it goes from. The group stays.
+        m_tree->setCurrentItem(nullptr);
         m_tree->clearSelection();
         QApplication::beep();
     }
