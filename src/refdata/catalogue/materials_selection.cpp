@@ -10,6 +10,7 @@
 #include "refdata/catalogue/material_editor.h"
 #include "refdata/catalogue/parts_selection.h"
 #include "reports/dialog_layout.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shell/main_frame.h"
 
@@ -177,7 +178,7 @@ QWidget* CMaterialSelectDlg::materialsBox()
         FillMaterials();
     });
     for (QLineEdit* edit : {m_name, m_description})
-        connect(edit, &QLineEdit::returnPressed, search, &QPushButton::click);
+        onEnter(*edit, [search] { search->click(); });
     connect(newMaterial, &QPushButton::clicked, this, &CMaterialSelectDlg::OnNewMaterial);
     connect(modify, &QPushButton::clicked, this, &CMaterialSelectDlg::OnEditMaterial);
 

@@ -7,6 +7,7 @@
 #include "refdata/money/price_converter_dialog.h"
 #include "reports/dialog_layout.h"
 #include "shared/combo_find.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/link_label.h"
 #include "shell/grid_rows.h"
@@ -135,7 +136,7 @@ QWidget* CPartsSelectDlg::searchBox()
     connect(search, &QPushButton::clicked, this, &CPartsSelectDlg::OnSearch);
     connect(newPart, &QPushButton::clicked, this, &CPartsSelectDlg::OnNewPart);
     connect(parameters, &QPushButton::clicked, this, &CPartsSelectDlg::OnEditPart);
-    connect(m_name->lineEdit(), &QLineEdit::returnPressed, this, &CPartsSelectDlg::OnSearch);
+    onEnter(*m_name, [this] { OnSearch(); });
 
     auto* number = new QWidget;
     auto* numberLayout = new QHBoxLayout(number);
@@ -144,7 +145,7 @@ QWidget* CPartsSelectDlg::searchBox()
         if (segment != m_number.modelCode)
             numberLayout->addWidget(new QLabel("-"));
         numberLayout->addWidget(segment, segment == m_number.number ? 2 : 1);
-        connect(segment, &QLineEdit::returnPressed, this, &CPartsSelectDlg::OnSearch);
+        onEnter(*segment, [this] { OnSearch(); });
     }
 
     auto* fields = new QFormLayout;

@@ -10,6 +10,7 @@
 #include "refdata/catalogue/work_editor.h"
 #include "reports/dialog_layout.h"
 #include "shared/combo_find.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/task_dialog.h"
 #include "shell/grid_rows.h"
@@ -206,8 +207,8 @@ QWidget* CWorksSelectDlg::searchBox()
     connect(search, &QPushButton::clicked, this, &CWorksSelectDlg::OnSearch);
     connect(newWork, &QPushButton::clicked, this, &CWorksSelectDlg::OnNewWork);
     connect(parameters, &QPushButton::clicked, this, &CWorksSelectDlg::OnEditWork);
-    connect(m_name->lineEdit(), &QLineEdit::returnPressed, this, &CWorksSelectDlg::OnSearch);
-    connect(m_operationNumber, &QLineEdit::returnPressed, this, &CWorksSelectDlg::OnSearch);
+    onEnter(*m_name, [this] { OnSearch(); });
+    onEnter(*m_operationNumber, [this] { OnSearch(); });
 
     auto* fields = new QFormLayout;
     fields->addRow("Группа деталей", groupRow());
