@@ -3,37 +3,53 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
-class EnterFilter final : public QObject {
-public:
-    EnterFilter(QObject& parent, std::function<void()> action) : QObject(&parent), m_action(std::move(action))
-    {
-    }
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
-    bool eventFilter(QObject*, QEvent* event) override
+/// The field handles its Enter as ever (a combo box settles its completed text, the edit says
+/// `returnPressed`); what it passes on to its window is kept from the dialog's default button.
+class EnterStopper final : public QObject {
+public:
+    explicit EnterStopper(QWidget& field) : QObject(&field), m_field(field) { field.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (!isEnter(event))
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (watched == &m_field) {
+            // The window is known only once the field is laid out in it. The search may move the focus, so
+            // the key is known by the event that it comes in.
+            m_field.window()->installEventFilter(this);
+            m_passing = event;
+            QTimer::singleShot(0, this, [this] { m_passing = nullptr; });
             return false;
-        m_action();
-        return true;
+        }
+        const bool fromField = event == m_passing;
+        m_passing = nullptr;
+        return fromField;
     }
 
 private:
-    std::function<void()> m_action;
+    QWidget& m_field;
+    const QEvent* m_passing = nullptr; ///< the Enter that the field has and may pass on
 };
 
 } // namespace
 
 void onEnter(QWidget& field, std::function<void()> action)
 {
-    // A combo box hands its keys to its edit directly, past the edit's filters; either may have the focus.
-    auto* filter = new EnterFilter(field, std::move(action));
-    field.installEventFilter(filter);
-    if (auto* combo = qobject_cast<QComboBox*>(&field); combo && combo->lineEdit())
-        combo->lineEdit()->installEventFilter(filter);
+    auto* combo = qobject_cast<QComboBox*>(&field);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&field);
+    Q_ASSERT(edit);
+    QObject::connect(edit, &QLineEdit::returnPressed, &field, std::move(action));
+    new EnterStopper(field);
 }

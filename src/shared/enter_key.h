@@ -4,6 +4,6 @@
 
 class QWidget;
 
-/// Enter in `field` (an edit or an editable combo box) runs `action` and goes no further, so that it does not
-/// also press the dialog's default button as well.
+/// Enter in `field` (an edit or an editable combo box) runs `action` and goes no further: it does not also
+/// press the dialog's default button.
 void onEnter(QWidget& field, std::function<void()> action);
