@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "db/access_mode.h"
 #include "db/filters.h"
 #include "db/records.h"
 #include "db/tables/part_groups.h"
@@ -124,7 +125,9 @@ CMaterialSelectDlg::CMaterialSelectDlg(CConclCardItem& calculation, QWidget* par
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &CMaterialSelectDlg::OnAddMaterial);
     auto* buttons = new QHBoxLayout;
-    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"});
+    // A viewer looks but hands nothing over.
+    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"})
+        ->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     buttons->insertWidget(buttons->count() - 2, add);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(host, 1);

@@ -1,5 +1,6 @@
 #include "refdata/catalogue/parts_selection.h"
 
+#include "db/access_mode.h"
 #include "db/tables/catalogue_search.h"
 #include "documents/act_item.h"
 #include "documents/calculation_item.h"
@@ -89,7 +90,9 @@ CPartsSelectDlg::CPartsSelectDlg(qint64 modModId, qint64 moneyId, std::unique_pt
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &CPartsSelectDlg::OnAddPart);
     auto* buttons = new QHBoxLayout;
-    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"});
+    // A viewer looks but hands nothing over.
+    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"})
+        ->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     buttons->insertWidget(buttons->count() - 2, add);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(&host(), 1);

@@ -1,5 +1,6 @@
 #include "refdata/catalogue/works_selection.h"
 
+#include "db/access_mode.h"
 #include "db/tables/catalogue_search.h"
 #include "db/work_category.h"
 #include "documents/act_item.h"
@@ -180,7 +181,9 @@ void CWorksSelectDlg::build()
     connect(m_replacement, &QCheckBox::toggled, this, [this] { updateReplacement(false); });
 
     auto* buttons = new QHBoxLayout;
-    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"});
+    // A viewer looks but hands nothing over.
+    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"})
+        ->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     buttons->insertWidget(1, m_replacement);
     buttons->insertWidget(buttons->count() - 2, add);
     auto* layout = new QVBoxLayout(this);
