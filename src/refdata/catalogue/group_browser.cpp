@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "platform/profile.h"
+#include "shared/enter_key.h"
 #include "shared/icons.h"
 #include "shared/picture_view.h"
 
@@ -59,7 +60,7 @@ CGrSubWnd::CGrSubWnd(QWidget* parent)
     m_searchButton->setMenu(directions);
     setForward(true);
     connect(m_searchButton, &QToolButton::clicked, this, [this] { search(m_forward); });
-    connect(m_find->lineEdit(), &QLineEdit::returnPressed, this, [this] { search(m_forward); });
+    onEnter(*m_find, [this] { search(m_forward); });
 
     m_tree->setObjectName("groups");
     m_tree->setHeaderHidden(true);
@@ -150,6 +151,8 @@ bool CGrSubWnd::search(bool forward)
         m_tree->scrollToItem(found);
         remember(text);
     } else {
+        // No current item either, so that the next search starts at the end it goes from. The group stays.
+        m_tree->setCurrentItem(nullptr);
         m_tree->clearSelection();
         QApplication::beep();
     }

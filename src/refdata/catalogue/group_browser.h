@@ -31,8 +31,9 @@ public:
     CFigureView& figure() const { return *m_figure; }
     QStringList history() const;
 
-    /// From the item after the selected one down, or from the one before it up; a find is selected and
-    /// remembered, else the selection is cleared. Tells whether an item was found.
+    /// From the item after the selected one down, or from the one before it up (from the first or the last
+    /// without a selection); a find is selected and remembered, else the selection is cleared. Tells whether
+    /// an item was found.
     bool search(bool forward);
 
 signals:

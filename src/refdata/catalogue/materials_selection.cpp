@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "db/access_mode.h"
 #include "db/filters.h"
 #include "db/records.h"
 #include "db/tables/part_groups.h"
@@ -10,6 +11,7 @@
 #include "refdata/catalogue/material_editor.h"
 #include "refdata/catalogue/parts_selection.h"
 #include "reports/dialog_layout.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shell/main_frame.h"
 
@@ -123,7 +125,9 @@ CMaterialSelectDlg::CMaterialSelectDlg(CConclCardItem& calculation, QWidget* par
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &CMaterialSelectDlg::OnAddMaterial);
     auto* buttons = new QHBoxLayout;
-    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"});
+    // A viewer looks but hands nothing over.
+    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"})
+        ->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     buttons->insertWidget(buttons->count() - 2, add);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(host, 1);
@@ -177,7 +181,7 @@ QWidget* CMaterialSelectDlg::materialsBox()
         FillMaterials();
     });
     for (QLineEdit* edit : {m_name, m_description})
-        connect(edit, &QLineEdit::returnPressed, search, &QPushButton::click);
+        onEnter(*edit, [search] { search->click(); });
     connect(newMaterial, &QPushButton::clicked, this, &CMaterialSelectDlg::OnNewMaterial);
     connect(modify, &QPushButton::clicked, this, &CMaterialSelectDlg::OnEditMaterial);
 

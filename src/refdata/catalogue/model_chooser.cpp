@@ -10,6 +10,7 @@
 #include "refdata/catalogue/selection_base.h"
 #include "reports/dialog_layout.h"
 #include "shared/combo_find.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/picture.h"
 #include "shared/picture_view.h"
@@ -99,7 +100,7 @@ CSelectModelDlg::CSelectModelDlg(QWidget* parent)
     auto* search = commandButton(*this, "search", {}, Command::FindNext);
     search->setToolTip("Искать");
     connect(search, &QPushButton::clicked, this, &CSelectModelDlg::OnSearch);
-    connect(m_find->lineEdit(), &QLineEdit::returnPressed, this, &CSelectModelDlg::OnSearch);
+    onEnter(*m_find, [this] { OnSearch(); });
 
     auto* find = new QGroupBox("Поиск модели");
     auto* findLayout = new QHBoxLayout(find);

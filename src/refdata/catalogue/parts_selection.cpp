@@ -1,5 +1,6 @@
 #include "refdata/catalogue/parts_selection.h"
 
+#include "db/access_mode.h"
 #include "db/tables/catalogue_search.h"
 #include "documents/act_item.h"
 #include "documents/calculation_item.h"
@@ -7,6 +8,7 @@
 #include "refdata/money/price_converter_dialog.h"
 #include "reports/dialog_layout.h"
 #include "shared/combo_find.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/link_label.h"
 #include "shell/grid_rows.h"
@@ -88,7 +90,9 @@ CPartsSelectDlg::CPartsSelectDlg(qint64 modModId, qint64 moneyId, std::unique_pt
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &CPartsSelectDlg::OnAddPart);
     auto* buttons = new QHBoxLayout;
-    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"});
+    // A viewer looks but hands nothing over.
+    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"})
+        ->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     buttons->insertWidget(buttons->count() - 2, add);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(&host(), 1);
@@ -135,7 +139,7 @@ QWidget* CPartsSelectDlg::searchBox()
     connect(search, &QPushButton::clicked, this, &CPartsSelectDlg::OnSearch);
     connect(newPart, &QPushButton::clicked, this, &CPartsSelectDlg::OnNewPart);
     connect(parameters, &QPushButton::clicked, this, &CPartsSelectDlg::OnEditPart);
-    connect(m_name->lineEdit(), &QLineEdit::returnPressed, this, &CPartsSelectDlg::OnSearch);
+    onEnter(*m_name, [this] { OnSearch(); });
 
     auto* number = new QWidget;
     auto* numberLayout = new QHBoxLayout(number);
@@ -144,7 +148,7 @@ QWidget* CPartsSelectDlg::searchBox()
         if (segment != m_number.modelCode)
             numberLayout->addWidget(new QLabel("-"));
         numberLayout->addWidget(segment, segment == m_number.number ? 2 : 1);
-        connect(segment, &QLineEdit::returnPressed, this, &CPartsSelectDlg::OnSearch);
+        onEnter(*segment, [this] { OnSearch(); });
     }
 
     auto* fields = new QFormLayout;

@@ -1,5 +1,6 @@
 #include "refdata/catalogue/works_selection.h"
 
+#include "db/access_mode.h"
 #include "db/tables/catalogue_search.h"
 #include "db/work_category.h"
 #include "documents/act_item.h"
@@ -10,6 +11,7 @@
 #include "refdata/catalogue/work_editor.h"
 #include "reports/dialog_layout.h"
 #include "shared/combo_find.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/task_dialog.h"
 #include "shell/grid_rows.h"
@@ -179,7 +181,9 @@ void CWorksSelectDlg::build()
     connect(m_replacement, &QCheckBox::toggled, this, [this] { updateReplacement(false); });
 
     auto* buttons = new QHBoxLayout;
-    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"});
+    // A viewer looks but hands nothing over.
+    addDialogButtons(*buttons, *this, helpButton(), {"apply", "Применить"}, {"cancel", "Отмена"})
+        ->setEnabled(CurrentAccessMode != AccessMode::Viewer);
     buttons->insertWidget(1, m_replacement);
     buttons->insertWidget(buttons->count() - 2, add);
     auto* layout = new QVBoxLayout(this);
@@ -206,8 +210,8 @@ QWidget* CWorksSelectDlg::searchBox()
     connect(search, &QPushButton::clicked, this, &CWorksSelectDlg::OnSearch);
     connect(newWork, &QPushButton::clicked, this, &CWorksSelectDlg::OnNewWork);
     connect(parameters, &QPushButton::clicked, this, &CWorksSelectDlg::OnEditWork);
-    connect(m_name->lineEdit(), &QLineEdit::returnPressed, this, &CWorksSelectDlg::OnSearch);
-    connect(m_operationNumber, &QLineEdit::returnPressed, this, &CWorksSelectDlg::OnSearch);
+    onEnter(*m_name, [this] { OnSearch(); });
+    onEnter(*m_operationNumber, [this] { OnSearch(); });
 
     auto* fields = new QFormLayout;
     fields->addRow("Группа деталей", groupRow());
