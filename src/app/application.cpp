@@ -35,8 +35,11 @@ CVELMSApp::~CVELMSApp()
 bool CVELMSApp::InitInstance()
 {
     m_frame = std::make_unique<CMainFrame>(commandTable());
-    m_frame->showMaximized();
-    if (CLoginDlg(m_frame.get()).exec() != QDialog::Accepted)
+    CLoginDlg login(m_frame.get());
+    m_frame->ShowMaximizedUnder(login);
+    const bool loggedIn = login.exec() == QDialog::Accepted;
+    m_frame->ShowBars();
+    if (!loggedIn)
         return false;
     m_frame->InitAfterLogin();
     QTimer::singleShot(kStartupChecksDelay, m_frame.get(), [frame = m_frame.get()] { RunStartupChecks(*frame); });

@@ -15,10 +15,12 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -148,6 +150,51 @@ void CMainFrame::updateCommands()
 {
     for (const auto& [command, action] : m_actions)
         action->setEnabled(isAvailable(command));
+}
+
+namespace {
+
+/// Calls the action once, after the first paint of the window it watches or, failing that, when the window is
+/// hidden.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action) : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
+            // After the paint is on the screen: the next turn of the event loop.
+            QTimer::singleShot(0, parent(), m_action);
+            deleteLater();
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void CMainFrame::ShowMaximizedUnder(QWidget& first)
+{
+    m_ribbon->hide();
+    statusBar()->hide();
+    showMaximized();
+    new AfterFirstPaint(first, [frame = QPointer(this)] {
+        if (frame)
+            frame->ShowBars();
+    });
+}
+
+void CMainFrame::ShowBars()
+{
+    m_ribbon->show();
+    statusBar()->show();
 }
 
 void CMainFrame::InitAfterLogin()
