@@ -1,6 +1,7 @@
 // The editing commands of the page: markers, fonts, indents, undo, pictures, tables, the mini toolbar.
 
 #include "editor/app/measurements.h"
+#include "editor/frame/controls.h"
 #include "editor/rtf/rtf_carried.h"
 #include "editor/view/printing.h"
 #include "editor/view/zoom.h"
@@ -157,6 +158,20 @@ TEST_F(EditingView, TheMiniToolbarComesForASelectionMadeByTheMouse)
     EXPECT_EQ(view().textCursor().selectedText(), "одно");
     EXPECT_TRUE(mini.isVisible());
     screenshot(frame(), "editor-mini-toolbar");
+}
+
+TEST(ContextMenu, OpensWhereTheScreenHasRoomWithTheMiniToolbarOnIt)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const QSize menu(130, 140);
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{500, 300}, {500, 300}},   // below and to the right of the click
+        {{500, 705}, {500, 565}},   // above it near the bottom
+        {{1300, 300}, {1170, 300}}, // to its left near the right edge
+        {{1300, 705}, {1170, 565}},
+    };
+    for (const auto& [click, place] : cases)
+        EXPECT_EQ(contextMenuPlace(click, menu, screen), place) << click.x() << ',' << click.y();
 }
 
 TEST(Zoom, SliderAndButtons)

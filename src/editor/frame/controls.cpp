@@ -4,9 +4,11 @@
 
 #include <QBoxLayout>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -170,9 +172,25 @@ MiniToolbar::MiniToolbar(QComboBox* face, QComboBox* size, const QList<QAction*>
 void MiniToolbar::popUp(QPoint screenPoint)
 {
     adjustSize();
-    move(screenPoint - QPoint(0, height()));
+    QPoint at = screenPoint - QPoint(0, height());
+    if (const QScreen* screen = QGuiApplication::screenAt(screenPoint)) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        at.setY(std::max(at.y(), room.top()));
+    }
+    move(at);
     show();
     raise();
+}
+
+QPoint contextMenuPlace(QPoint point, QSize menu, const QRect& screen)
+{
+    QPoint at = point;
+    if (at.y() + menu.height() > screen.bottom() + 1)
+        at.setY(std::max(screen.top(), point.y() - menu.height()));
+    if (at.x() + menu.width() > screen.right() + 1)
+        at.setX(std::max(screen.left(), point.x() - menu.width()));
+    return at;
 }
 
 } // namespace editor

@@ -48,8 +48,12 @@ class MiniToolbar final : public QFrame {
 public:
     MiniToolbar(QComboBox* face, QComboBox* size, const QList<QAction*>& actions, QWidget* parent);
 
-    /// Its lower left corner at the point.
+    /// Its lower left corner at the point, within the screen.
     void popUp(QPoint screenPoint);
 };
+
+/// Where a context menu of that size opens at the point: below and to the right of it, or above or to the
+/// left where the screen has no room. The mini toolbar stands on its top.
+QPoint contextMenuPlace(QPoint point, QSize menu, const QRect& screen);
 
 } // namespace editor

@@ -38,6 +38,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -583,11 +584,14 @@ void CMainFrame::updateCommands()
 
 void CMainFrame::showMiniToolbar(QPoint point, bool withMenu)
 {
-    m_miniToolbar->popUp(point);
-    if (withMenu) {
-        updateCommands();
-        m_contextMenu->exec(point);
-    }
+    if (!withMenu)
+        return m_miniToolbar->popUp(point);
+    updateCommands();
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    const QRect room = screen ? screen->availableGeometry() : QRect(point, m_contextMenu->sizeHint());
+    const QPoint menuAt = contextMenuPlace(point, m_contextMenu->sizeHint(), room);
+    m_miniToolbar->popUp(menuAt);
+    m_contextMenu->exec(menuAt);
 }
 
 } // namespace editor
