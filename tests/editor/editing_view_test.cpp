@@ -149,15 +149,38 @@ TEST_F(EditingView, TheMiniToolbarComesForASelectionMadeByTheMouse)
     settle();
     EXPECT_FALSE(mini.isVisible());
 
-    QTest::mousePress(&page(), Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, pointOf(4), page().mapToGlobal(pointOf(4)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&page(), &move);
-    QTest::mouseRelease(&page(), Qt::LeftButton, {}, pointOf(4));
-    settle();
+    const auto selectByMouse = [&] {
+        QTextCursor caret(&text());
+        caret.setPosition(6);
+        view().setTextCursor(caret);
+        QTest::mousePress(&page(), Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, pointOf(4), page().mapToGlobal(pointOf(4)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&page(), &move);
+        QTest::mouseRelease(&page(), Qt::LeftButton, {}, pointOf(4));
+        settle();
+    };
+    selectByMouse();
     EXPECT_EQ(view().textCursor().selectedText(), "одно");
     EXPECT_TRUE(mini.isVisible());
     screenshot(frame(), "editor-mini-toolbar");
+
+    // What it does to the selection keeps it; a click elsewhere, or a zoom, puts it away.
+    auto& face = control<QComboBox>(frame(), "miniFontFace");
+    face.setFocus();
+    face.lineEdit()->setText("Arial");
+    QTest::keyClick(face.lineEdit(), Qt::Key_Return);
+    settle();
+    QTest::mouseClick(&control<QWidget>(frame(), "miniFontSize"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(view().fontFaceShown(), "Arial");
+    EXPECT_TRUE(mini.isVisible());
+    QTest::mouseClick(&control<QWidget>(frame(), "statusBar"), Qt::LeftButton);
+    EXPECT_FALSE(mini.isVisible());
+    selectByMouse();
+    ASSERT_TRUE(mini.isVisible());
+    workspace().setZoom(150);
+    EXPECT_FALSE(mini.isVisible());
 }
 
 TEST(ContextMenu, OpensWhereTheScreenHasRoomWithTheMiniToolbarOnIt)

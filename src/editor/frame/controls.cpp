@@ -3,8 +3,8 @@
 #include "editor/galleries/gallery_data.h"
 
 #include <QBoxLayout>
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -181,6 +181,31 @@ void MiniToolbar::popUp(QPoint screenPoint)
     move(at);
     show();
     raise();
+}
+
+void MiniToolbar::showEvent(QShowEvent* event)
+{
+    qApp->installEventFilter(this);
+    QFrame::showEvent(event);
+}
+
+void MiniToolbar::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QFrame::hideEvent(event);
+}
+
+bool MiniToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        // Its boxes' lists are windows of their own, but still its.
+        bool own = false;
+        for (auto* widget = static_cast<QWidget*>(watched); widget && !own; widget = widget->parentWidget())
+            own = widget == this;
+        if (!own)
+            hide();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QPoint contextMenuPlace(QPoint point, QSize menu, const QRect& screen)

@@ -129,7 +129,14 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     }
 
     connect(&view(), &CEditorView::selectionChanged, this, &CMainFrame::scheduleUpdate);
-    connect(&view(), &CEditorView::selectionChanged, m_miniToolbar, &QWidget::hide);
+    // What the bar does to the selection keeps it; another selection puts it away.
+    connect(&view(), &CEditorView::selectionChanged, this, [this] {
+        const QTextCursor cursor = view().textCursor();
+        if (std::pair(cursor.anchor(), cursor.position()) != m_miniSelection)
+            m_miniToolbar->hide();
+    });
+    // It would stand over text that is no longer there.
+    connect(m_workspace, &CWorkspaceView::geometryChanged, m_miniToolbar, &QWidget::hide);
     connect(&view(), &CEditorView::miniToolbarRequested, this, &CMainFrame::showMiniToolbar);
     connect(&document, &CEditorDoc::titleChanged, this, [this] {
         setWindowTitle(m_document.title() + "[*] - Редактор отчетов");
@@ -584,6 +591,8 @@ void CMainFrame::updateCommands()
 
 void CMainFrame::showMiniToolbar(QPoint point, bool withMenu)
 {
+    const QTextCursor cursor = view().textCursor();
+    m_miniSelection = {cursor.anchor(), cursor.position()};
     if (!withMenu)
         return m_miniToolbar->popUp(point);
     updateCommands();
