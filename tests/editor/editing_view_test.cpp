@@ -48,7 +48,8 @@ TEST_F(EditingView, TheFontSizeBoxTakesPointsWithAComma)
     view().setTextCursor(cursor);
     EXPECT_EQ(view().fontSizeShown(), "12"); // what a file that names no size has
 
-    const std::pair<const char*, double> cases[] = {{"12,5", 12.5}, {" 9 ", 9}, {"12 pt", 9}, {"-3", 9}, {"", 9}};
+    const std::pair<const char*, double> cases[] = {{"12,5", 12.5}, {" 9 ", 9},      {"12 pt", 9}, {"-3", 9},
+                                                    {"", 9},        {"99999", 1638}, {"9", 9}};
     for (const auto& [typed, points] : cases) {
         view().setFontSize(typed);
         EXPECT_EQ(view().selectionCharFormat().fontPointSize(), points) << typed;

@@ -2,8 +2,8 @@
 
 #include "editor/galleries/gallery_data.h"
 
-#include <QBoxLayout>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>

@@ -226,7 +226,8 @@ void CRulerBar::mousePressEvent(QMouseEvent* event)
         }
         // A click on an empty place sets a new stop, outside a table; with all marks in use, nothing.
         if (!hit && !m_tableMode) {
-            const auto free = std::ranges::find_if(m_tabs, [](const CTabRulerItem& tab) { return tab.position() == 0; });
+            const auto free =
+                std::ranges::find_if(m_tabs, [](const CTabRulerItem& tab) { return tab.position() == 0; });
             if (free != m_tabs.end())
                 hit = &*free;
         }
@@ -251,7 +252,8 @@ void CRulerBar::drag(int x, bool inside)
 {
     m_dragged->track(snapped(twipsOfX(x), unit().minimumMove), inside);
     // A stop dragged off the ruler has no line down the page.
-    m_workspace.setGuideLine(isTab(m_dragged) && m_dragged->position() == 0 ? -1 : xOfTwips(m_dragged->position()));
+    const bool removed = isTab(m_dragged) && m_dragged->position() == 0;
+    m_workspace.setGuideLine(removed ? -1 : xOfTwips(m_dragged->position()));
     update();
 }
 

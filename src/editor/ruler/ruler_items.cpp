@@ -17,9 +17,12 @@ QSize sizeOf(CRulerItem::Picture picture)
 {
     switch (picture) {
     case CRulerItem::Picture::FirstLine:
-    case CRulerItem::Picture::Indent: return {11, 7};
-    case CRulerItem::Picture::Block: return {11, 6};
-    case CRulerItem::Picture::Tab: return {7, 8};
+    case CRulerItem::Picture::Indent:
+        return {11, 7};
+    case CRulerItem::Picture::Block:
+        return {11, 6};
+    case CRulerItem::Picture::Tab:
+        return {7, 8};
     }
     return {};
 }
@@ -64,12 +67,16 @@ void CRulerItem::drawPicture(QPainter& painter, Picture picture, const QRect& bo
     painter.setBrush(kMarkFill);
     switch (picture) {
     case Picture::FirstLine:
-        painter.drawPolygon(QPolygon({box.topLeft(), box.topRight(), QPoint(box.center().x(), box.bottom())}));
+        painter.drawPolygon(
+            QPolygon({box.topLeft(), box.topRight(), QPoint(box.center().x(), box.bottom())}));
         break;
     case Picture::Indent:
-        painter.drawPolygon(QPolygon({box.bottomLeft(), box.bottomRight(), QPoint(box.center().x(), box.top())}));
+        painter.drawPolygon(
+            QPolygon({box.bottomLeft(), box.bottomRight(), QPoint(box.center().x(), box.top())}));
         break;
-    case Picture::Block: painter.drawRect(box.adjusted(0, 0, -1, -1)); break;
+    case Picture::Block:
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        break;
     case Picture::Tab:
         painter.setPen(QPen(Qt::black, 2));
         painter.drawLine(box.left() + 1, box.top(), box.left() + 1, box.bottom());
@@ -79,7 +86,9 @@ void CRulerItem::drawPicture(QPainter& painter, Picture picture, const QRect& bo
     painter.restore();
 }
 
-CComboRulerItem::CComboRulerItem(CRulerItem& firstLine) : CRulerItem(Picture::Indent), m_firstLine(firstLine) {}
+CComboRulerItem::CComboRulerItem(CRulerItem& firstLine) : CRulerItem(Picture::Indent), m_firstLine(firstLine)
+{
+}
 
 QRect CComboRulerItem::blockRect() const
 {
