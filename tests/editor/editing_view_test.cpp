@@ -87,6 +87,9 @@ TEST_F(EditingView, IndentBoxesStepByATenthOfACentimetreAndStopAtTheLimit)
     settle();
     EXPECT_EQ(view().spacingBefore(), 240);
     EXPECT_EQ(textOf(frame(), commandObjectName(SpacingBefore)), "12 пт");
+    type(frame(), commandObjectName(SpacingAfter), "99999999999 пт\n");
+    settle();
+    EXPECT_EQ(view().spacingAfter(), 31680);
 }
 
 TEST_F(EditingView, TheUndoListNamesTheStepAndUndoesIt)

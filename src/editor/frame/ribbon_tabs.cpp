@@ -325,7 +325,9 @@ void CMainFrame::createRibbon()
         };
         const auto measurement = [](const QString& text) { return ParseMeasurement(text).value_or(0); };
         const auto points = [](const QString& text) {
-            return static_cast<int>(leadingInteger(text)) * 20;
+            // Far beyond what the view takes, but no overflow.
+            constexpr qint64 kLargest = 100'000;
+            return static_cast<int>(std::clamp(leadingInteger(text), -kLargest, kLargest)) * 20;
         };
         const auto label = [](const QString& text, QWidget* buddy) {
             auto* caption = new QLabel(text);

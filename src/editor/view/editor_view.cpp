@@ -32,6 +32,7 @@ constexpr int kMinimumIndent = -11000;
 constexpr int kMaximumIndent = 22000;
 constexpr int kMaxFaceLength = 31;
 constexpr int kMaxSizeTwips = 32760; ///< 1638 points, the largest size that a file keeps
+constexpr int kMaxSpacing = 31680;   ///< twips, 1584 points: more is a slip of the keyboard
 constexpr int kCellMargin = 50;   ///< twips, of an inserted table
 constexpr int kRowHeight = 300;   ///< twips
 constexpr auto kCellBorder = "\\brdrs\\brdrw10\\brdrcf#000000";
@@ -438,14 +439,14 @@ int CEditorView::spacingAfter() const
 void CEditorView::setSpacingBefore(int twips)
 {
     QTextBlockFormat format;
-    format.setTopMargin(rtf::pixels(std::max(0, twips)));
+    format.setTopMargin(rtf::pixels(std::clamp(twips, 0, kMaxSpacing)));
     mergeBlockFormat(format);
 }
 
 void CEditorView::setSpacingAfter(int twips)
 {
     QTextBlockFormat format;
-    format.setBottomMargin(rtf::pixels(std::max(0, twips)));
+    format.setBottomMargin(rtf::pixels(std::clamp(twips, 0, kMaxSpacing)));
     mergeBlockFormat(format);
 }
 
