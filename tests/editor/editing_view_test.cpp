@@ -224,6 +224,12 @@ TEST(PageSetup, MarginsGoThroughHundredthsOfAMillimetreUnchanged)
     EXPECT_EQ(twipsOfHundredths(3000), 1701);
     for (int twips : {1134, 850, 567, 1440})
         EXPECT_EQ(twipsOfHundredths(hundredthsOfMillimetre(twips)), twips) << twips;
+    // 800 twips are offered as 14,10 mm, which are 799 twips; unchanged, they stay 800.
+    EXPECT_EQ(twipsOfHundredths(hundredthsOfMillimetre(800)), 799);
+    const std::tuple<int, int, int> back[] = {
+        {800, 1410, 800}, {800, 1411, 800}, {800, 1500, 850}, {1701, 3000, 1701}};
+    for (const auto& [offered, hundredths, twips] : back)
+        EXPECT_EQ(marginFromDialog(offered, hundredths), twips) << offered << ' ' << hundredths;
 }
 
 } // namespace

@@ -488,18 +488,30 @@ void CMainFrame::pageSetup()
     dialog.setWindowTitle("Параметры страницы");
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const PageSetup offered = page;
     const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
-    const auto twips = [](double millimetres) { return twipsOfHundredths(qRound(millimetres * 100)); };
-    page.left = twips(chosen.left());
-    page.top = twips(chosen.top());
-    page.right = twips(chosen.right());
-    page.bottom = twips(chosen.bottom());
+    const auto margin = [](int twips, double millimetres) {
+        return marginFromDialog(twips, qRound(millimetres * 100));
+    };
+    page.left = margin(offered.left, chosen.left());
+    page.top = margin(offered.top, chosen.top());
+    page.right = margin(offered.right, chosen.right());
+    page.bottom = margin(offered.bottom, chosen.bottom());
+    // A paper left as it was keeps its twips, which the dialog's points may round.
+    constexpr int kTwipsPerPoint = 20;
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
-    page.width = qRound(paper.width() * 20);
-    page.height = qRound(paper.height() * 20);
-    page.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    const int width = qRound(paper.width() * kTwipsPerPoint);
+    const int height = qRound(paper.height() * kTwipsPerPoint);
+    if (std::abs(width - offered.width) > kTwipsPerPoint || std::abs(height - offered.height) > kTwipsPerPoint) {
+        page.width = width;
+        page.height = height;
+    }
+    const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    if (landscape != (offered.landscape || offered.width > offered.height))
+        page.landscape = landscape;
     m_app.m_rectPageMargin = QMargins(page.left, page.top, page.right, page.bottom);
-    m_document.text().setModified(true);
+    if (page != offered)
+        m_document.text().setModified(true);
     view().updatePage();
     m_app.NotifyPrinterChanged(false);
 }
