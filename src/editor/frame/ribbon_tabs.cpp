@@ -207,8 +207,10 @@ void CMainFrame::createRibbon()
         colorMenu->addAction(action(MoreColors));
         connect(m_fontColors, &Gallery::chosen, this, [this](int index) {
             view().setFontColor(m_fontColors->colorAt(index));
+            m_fontColors->setCurrentColor(view().fontColor());
             action(FontColor)->setIcon(colouredIcon(namedIcon("format-text-color"), view().fontColor()));
         });
+        m_fontColors->setCurrentColor(view().fontColor());
         action(FontColor)->setIcon(colouredIcon(namedIcon("format-text-color"), view().fontColor()));
 
         font.addWidget(rows({{face, size, smallButton(action(GrowFont)), smallButton(action(ShrinkFont)),
