@@ -132,9 +132,7 @@ void CRulerBar::updateFromView()
         for (qsizetype i = 0; i < stops.size() && i < kTabMarks; ++i)
             marks.tabs[i] = rtf::twips(stops[i].position);
     }
-    const RulerMarks shown = this->marks();
-    if (marks.left != shown.left || marks.firstLine != shown.firstLine || marks.right != shown.right ||
-        marks.tabs != shown.tabs || marks.tableMode != shown.tableMode) {
+    if (marks != this->marks()) {
         setMarks(marks);
         update();
     }

@@ -22,6 +22,8 @@ struct RulerMarks {
 
     /// The stops in order, each once, without the free marks.
     QList<int> tabStops() const;
+
+    bool operator==(const RulerMarks&) const = default;
 };
 
 /// The nearest multiple of `step`; a half goes up.
