@@ -1,6 +1,7 @@
 // The editing commands of the page: markers, fonts, indents, undo, pictures, tables, the mini toolbar.
 
 #include "editor/app/measurements.h"
+#include "editor/frame/controls.h"
 #include "editor/rtf/rtf_carried.h"
 #include "editor/view/printing.h"
 #include "editor/view/zoom.h"
@@ -47,7 +48,8 @@ TEST_F(EditingView, TheFontSizeBoxTakesPointsWithAComma)
     view().setTextCursor(cursor);
     EXPECT_EQ(view().fontSizeShown(), "12"); // what a file that names no size has
 
-    const std::pair<const char*, double> cases[] = {{"12,5", 12.5}, {" 9 ", 9}, {"12 pt", 9}, {"-3", 9}, {"", 9}};
+    const std::pair<const char*, double> cases[] = {{"12,5", 12.5}, {" 9 ", 9},      {"12 pt", 9}, {"-3", 9},
+                                                    {"", 9},        {"99999", 1638}, {"9", 9}};
     for (const auto& [typed, points] : cases) {
         view().setFontSize(typed);
         EXPECT_EQ(view().selectionCharFormat().fontPointSize(), points) << typed;
@@ -85,6 +87,9 @@ TEST_F(EditingView, IndentBoxesStepByATenthOfACentimetreAndStopAtTheLimit)
     settle();
     EXPECT_EQ(view().spacingBefore(), 240);
     EXPECT_EQ(textOf(frame(), commandObjectName(SpacingBefore)), "12 пт");
+    type(frame(), commandObjectName(SpacingAfter), "99999999999 пт\n");
+    settle();
+    EXPECT_EQ(view().spacingAfter(), 31680);
 }
 
 TEST_F(EditingView, TheUndoListNamesTheStepAndUndoesIt)
@@ -148,15 +153,52 @@ TEST_F(EditingView, TheMiniToolbarComesForASelectionMadeByTheMouse)
     settle();
     EXPECT_FALSE(mini.isVisible());
 
-    QTest::mousePress(&page(), Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, pointOf(4), page().mapToGlobal(pointOf(4)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&page(), &move);
-    QTest::mouseRelease(&page(), Qt::LeftButton, {}, pointOf(4));
-    settle();
+    const auto selectByMouse = [&] {
+        QTextCursor caret(&text());
+        caret.setPosition(6);
+        view().setTextCursor(caret);
+        QTest::mousePress(&page(), Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, pointOf(4), page().mapToGlobal(pointOf(4)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&page(), &move);
+        QTest::mouseRelease(&page(), Qt::LeftButton, {}, pointOf(4));
+        settle();
+    };
+    selectByMouse();
     EXPECT_EQ(view().textCursor().selectedText(), "одно");
     EXPECT_TRUE(mini.isVisible());
     screenshot(frame(), "editor-mini-toolbar");
+
+    // What it does to the selection keeps it; a click elsewhere, or a zoom, puts it away.
+    auto& face = control<QComboBox>(frame(), "miniFontFace");
+    face.setFocus();
+    face.lineEdit()->setText("Arial");
+    QTest::keyClick(face.lineEdit(), Qt::Key_Return);
+    settle();
+    QTest::mouseClick(&control<QWidget>(frame(), "miniFontSize"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(view().fontFaceShown(), "Arial");
+    EXPECT_TRUE(mini.isVisible());
+    QTest::mouseClick(&control<QWidget>(frame(), "statusBar"), Qt::LeftButton);
+    EXPECT_FALSE(mini.isVisible());
+    selectByMouse();
+    ASSERT_TRUE(mini.isVisible());
+    workspace().setZoom(150);
+    EXPECT_FALSE(mini.isVisible());
+}
+
+TEST(ContextMenu, OpensWhereTheScreenHasRoomWithTheMiniToolbarOnIt)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const QSize menu(130, 140);
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{500, 300}, {500, 300}},   // below and to the right of the click
+        {{500, 705}, {500, 565}},   // above it near the bottom
+        {{1300, 300}, {1170, 300}}, // to its left near the right edge
+        {{1300, 705}, {1170, 565}},
+    };
+    for (const auto& [click, place] : cases)
+        EXPECT_EQ(contextMenuPlace(click, menu, screen), place) << click.x() << ',' << click.y();
 }
 
 TEST(Zoom, SliderAndButtons)
@@ -182,6 +224,12 @@ TEST(PageSetup, MarginsGoThroughHundredthsOfAMillimetreUnchanged)
     EXPECT_EQ(twipsOfHundredths(3000), 1701);
     for (int twips : {1134, 850, 567, 1440})
         EXPECT_EQ(twipsOfHundredths(hundredthsOfMillimetre(twips)), twips) << twips;
+    // 800 twips are offered as 14,10 mm, which are 799 twips; unchanged, they stay 800.
+    EXPECT_EQ(twipsOfHundredths(hundredthsOfMillimetre(800)), 799);
+    const std::tuple<int, int, int> back[] = {
+        {800, 1410, 800}, {800, 1411, 800}, {800, 1500, 850}, {1701, 3000, 1701}};
+    for (const auto& [offered, hundredths, twips] : back)
+        EXPECT_EQ(marginFromDialog(offered, hundredths), twips) << offered << ' ' << hundredths;
 }
 
 } // namespace

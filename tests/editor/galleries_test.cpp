@@ -65,8 +65,13 @@ TEST_F(Galleries, AThemeRebuildsTheFontColoursAndTheStandardOnesStay)
     EXPECT_NE(colours.colorAt(5), accent);
     EXPECT_EQ(colours.colorAt(firstStandard), standard);
 
+    // The current colour, red at first, is the one shown as chosen, also after another theme.
+    EXPECT_EQ(colours.colorAt(colours.selected()), QColor(Qt::red));
     colours.choose(firstStandard);
     EXPECT_EQ(view().fontColor(), QColor(192, 0, 0));
+    EXPECT_EQ(colours.selected(), firstStandard);
+    control<Gallery>(frame(), "themeColorGallery").choose(1);
+    EXPECT_EQ(colours.selected(), firstStandard);
 }
 
 TEST_F(Galleries, TheUndoListShowsTheNextStepAndItsCaption)

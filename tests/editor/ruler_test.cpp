@@ -53,6 +53,14 @@ TEST_F(Ruler, TheBlockMovesBothIndentsAndTheInnerMarkTheLeftAlone)
     drag(kCentimetre, 0, kFirstLineRow);
     EXPECT_EQ(firstLine(), 0);
     screenshot(frame(), "editor-ruler-indents");
+
+    // The block goes no further than the first of its two marks may.
+    drag(2 * kCentimetre, kCentimetre, kBlockRow);
+    EXPECT_EQ(left(), 2 * kCentimetre);
+    EXPECT_EQ(firstLine(), 0);
+    drag(2 * kCentimetre, 3 * kCentimetre, kBlockRow);
+    EXPECT_EQ(left(), 3 * kCentimetre);
+    EXPECT_EQ(firstLine(), kCentimetre);
 }
 
 TEST_F(Ruler, AClickSetsATabStopAndDraggingItOffRemovesIt)
@@ -67,8 +75,24 @@ TEST_F(Ruler, AClickSetsATabStopAndDraggingItOffRemovesIt)
     // Two stops in one place are one.
     drag(5 * kCentimetre, 1988, kTabRow);
     EXPECT_EQ(paragraph().tabPositions().size(), 1);
-    drag(1988, 1988, kTabRow, 60);
+    // Off the ruler is just below it.
+    drag(1988, 3 * kCentimetre, kTabRow, ruler().height() - 1);
+    ASSERT_EQ(paragraph().tabPositions().size(), 1);
+    EXPECT_EQ(rtf::twips(paragraph().tabPositions().front().position), 3 * kCentimetre);
+    drag(3 * kCentimetre, 3 * kCentimetre, kTabRow, ruler().height() + 2);
     EXPECT_TRUE(paragraph().tabPositions().isEmpty());
+}
+
+TEST_F(Ruler, WithEveryTabMarkInUseAClickSetsNoStop)
+{
+    QList<int> stops;
+    for (int i = 1; i <= editor::kTabMarks; ++i)
+        stops << i * 142;
+    view().setIndents(0, 0, 0, stops);
+    frame().ruler().updateFromView();
+    drag(12 * kCentimetre, 12 * kCentimetre, kTabRow);
+    EXPECT_EQ(paragraph().tabPositions().size(), editor::kTabMarks);
+    EXPECT_EQ(rtf::twips(paragraph().tabPositions().back().position), editor::kTabMarks * 142);
 }
 
 class TableRuler : public Ruler {
@@ -97,6 +121,37 @@ TEST_F(TableRuler, MovesACellBorderInEveryRow)
     EXPECT_EQ(saved.count("\\cellx5000"), 2);
     EXPECT_EQ(ruler().marks().tabs[0], 2272);
     screenshot(frame(), "editor-ruler-table");
+}
+
+class RowsRuler : public Ruler {
+protected:
+    RowsRuler()
+        : Ruler("{\\rtf1\\ansi\\ansicpg1251 \\trowd\\cellx5000 \\intbl A\\cell\\row"
+                "\\trowd\\cellx2000\\cellx5000 \\intbl B\\cell C\\cell\\row\\pard\\par}")
+    {
+    }
+};
+
+TEST_F(RowsRuler, ShowsTheBordersOfTheSelectedRows)
+{
+    const auto caretAt = [&](const QString& letter) {
+        view().setTextCursor(text().find(letter));
+        frame().ruler().updateFromView();
+        std::vector<int> shown;
+        for (int tab : ruler().marks().tabs) {
+            if (tab != 0)
+                shown.push_back(tab);
+        }
+        return shown;
+    };
+    EXPECT_EQ(caretAt("A"), std::vector<int>({5000}));
+    EXPECT_EQ(caretAt("B"), std::vector<int>({2000, 5000}));
+    QTextCursor both = text().find("A");
+    both.setPosition(text().find("C").position(), QTextCursor::KeepAnchor);
+    view().setTextCursor(both);
+    frame().ruler().updateFromView();
+    EXPECT_EQ(ruler().marks().tabs[0], 5000);
+    EXPECT_EQ(ruler().marks().tabs[1], 2000);
 }
 
 TEST(RulerMarks, SnapToTheUnitWithAHalfGoingUp)

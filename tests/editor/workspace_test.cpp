@@ -53,6 +53,14 @@ TEST_F(Workspace, TheWheelScrollsSixtyPixelsANotchAndTheBottomLeavesItsGap)
     wheel(3);
     EXPECT_EQ(workspace().pageRect().top(), top);
 
+    // An arrow of the bar moves a line of 20 pixels, whatever the window's size.
+    vertical().triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    settle();
+    EXPECT_EQ(top - workspace().pageRect().top(), CWorkspaceView::kLineStep);
+    vertical().triggerAction(QAbstractSlider::SliderSingleStepSub);
+    settle();
+    EXPECT_EQ(workspace().pageRect().top(), top);
+
     vertical().setValue(vertical().maximum());
     settle();
     EXPECT_NEAR(page().height() - 1 - workspace().pageRect().bottom(), CWorkspaceView::kBottomGap, 1);

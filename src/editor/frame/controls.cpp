@@ -2,11 +2,13 @@
 
 #include "editor/galleries/gallery_data.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -170,9 +172,50 @@ MiniToolbar::MiniToolbar(QComboBox* face, QComboBox* size, const QList<QAction*>
 void MiniToolbar::popUp(QPoint screenPoint)
 {
     adjustSize();
-    move(screenPoint - QPoint(0, height()));
+    QPoint at = screenPoint - QPoint(0, height());
+    if (const QScreen* screen = QGuiApplication::screenAt(screenPoint)) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+        at.setY(std::max(at.y(), room.top()));
+    }
+    move(at);
     show();
     raise();
+}
+
+void MiniToolbar::showEvent(QShowEvent* event)
+{
+    qApp->installEventFilter(this);
+    QFrame::showEvent(event);
+}
+
+void MiniToolbar::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QFrame::hideEvent(event);
+}
+
+bool MiniToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        // Its boxes' lists are windows of their own, but still its.
+        bool own = false;
+        for (auto* widget = static_cast<QWidget*>(watched); widget && !own; widget = widget->parentWidget())
+            own = widget == this;
+        if (!own)
+            hide();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+QPoint contextMenuPlace(QPoint point, QSize menu, const QRect& screen)
+{
+    QPoint at = point;
+    if (at.y() + menu.height() > screen.bottom() + 1)
+        at.setY(std::max(screen.top(), point.y() - menu.height()));
+    if (at.x() + menu.width() > screen.right() + 1)
+        at.setX(std::max(screen.left(), point.x() - menu.width()));
+    return at;
 }
 
 } // namespace editor

@@ -67,7 +67,7 @@ constexpr EditorCommandSpec kCommands[] = {
 
     {Find, "find", "Найти", "edit-find", Works, "Найти текст в документе."},
     {FindNext, "findNext", "Найти далее", "go-down-search", Works},
-    {GoTo, "goTo", "Перейти", "go-jump", Idle},
+    {GoTo, "goTo", "Go To", "go-jump", Idle},
     {Replace, "replace", "Заменить", "edit-find-replace", Works, "Найти и заменить текст."},
     {Select, "select", "Выделить", "edit-select", Disabled},
     {SelectAll, "selectAll", "Выделить все", "edit-select-all", Works},

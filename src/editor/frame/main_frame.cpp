@@ -38,6 +38,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -128,7 +129,14 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     }
 
     connect(&view(), &CEditorView::selectionChanged, this, &CMainFrame::scheduleUpdate);
-    connect(&view(), &CEditorView::selectionChanged, m_miniToolbar, &QWidget::hide);
+    // What the bar does to the selection keeps it; another selection puts it away.
+    connect(&view(), &CEditorView::selectionChanged, this, [this] {
+        const QTextCursor cursor = view().textCursor();
+        if (std::pair(cursor.anchor(), cursor.position()) != m_miniSelection)
+            m_miniToolbar->hide();
+    });
+    // It would stand over text that is no longer there.
+    connect(m_workspace, &CWorkspaceView::geometryChanged, m_miniToolbar, &QWidget::hide);
     connect(&view(), &CEditorView::miniToolbarRequested, this, &CMainFrame::showMiniToolbar);
     connect(&document, &CEditorDoc::titleChanged, this, [this] {
         setWindowTitle(m_document.title() + "[*] - Редактор отчетов");
@@ -480,18 +488,30 @@ void CMainFrame::pageSetup()
     dialog.setWindowTitle("Параметры страницы");
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const PageSetup offered = page;
     const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
-    const auto twips = [](double millimetres) { return twipsOfHundredths(qRound(millimetres * 100)); };
-    page.left = twips(chosen.left());
-    page.top = twips(chosen.top());
-    page.right = twips(chosen.right());
-    page.bottom = twips(chosen.bottom());
+    const auto margin = [](int twips, double millimetres) {
+        return marginFromDialog(twips, qRound(millimetres * 100));
+    };
+    page.left = margin(offered.left, chosen.left());
+    page.top = margin(offered.top, chosen.top());
+    page.right = margin(offered.right, chosen.right());
+    page.bottom = margin(offered.bottom, chosen.bottom());
+    // A paper left as it was keeps its twips, which the dialog's points may round.
+    constexpr int kTwipsPerPoint = 20;
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
-    page.width = qRound(paper.width() * 20);
-    page.height = qRound(paper.height() * 20);
-    page.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    const int width = qRound(paper.width() * kTwipsPerPoint);
+    const int height = qRound(paper.height() * kTwipsPerPoint);
+    if (std::abs(width - offered.width) > kTwipsPerPoint || std::abs(height - offered.height) > kTwipsPerPoint) {
+        page.width = width;
+        page.height = height;
+    }
+    const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    if (landscape != (offered.landscape || offered.width > offered.height))
+        page.landscape = landscape;
     m_app.m_rectPageMargin = QMargins(page.left, page.top, page.right, page.bottom);
-    m_document.text().setModified(true);
+    if (page != offered)
+        m_document.text().setModified(true);
     view().updatePage();
     m_app.NotifyPrinterChanged(false);
 }
@@ -583,11 +603,16 @@ void CMainFrame::updateCommands()
 
 void CMainFrame::showMiniToolbar(QPoint point, bool withMenu)
 {
-    m_miniToolbar->popUp(point);
-    if (withMenu) {
-        updateCommands();
-        m_contextMenu->exec(point);
-    }
+    const QTextCursor cursor = view().textCursor();
+    m_miniSelection = {cursor.anchor(), cursor.position()};
+    if (!withMenu)
+        return m_miniToolbar->popUp(point);
+    updateCommands();
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    const QRect room = screen ? screen->availableGeometry() : QRect(point, m_contextMenu->sizeHint());
+    const QPoint menuAt = contextMenuPlace(point, m_contextMenu->sizeHint(), room);
+    m_miniToolbar->popUp(menuAt);
+    m_contextMenu->exec(menuAt);
 }
 
 } // namespace editor

@@ -112,6 +112,7 @@ private:
     QDockWidget* m_fieldDock = nullptr;
     CPaneFields* m_fields = nullptr;
     MiniToolbar* m_miniToolbar;
+    std::pair<int, int> m_miniSelection{-1, -1}; ///< anchor and position that the mini toolbar was shown for
     CFindDlg* m_find = nullptr;
     QToolBar* m_quickAccess;
     QWidget* m_quickAccessBelow;

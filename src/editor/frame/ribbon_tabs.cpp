@@ -207,8 +207,10 @@ void CMainFrame::createRibbon()
         colorMenu->addAction(action(MoreColors));
         connect(m_fontColors, &Gallery::chosen, this, [this](int index) {
             view().setFontColor(m_fontColors->colorAt(index));
+            m_fontColors->setCurrentColor(view().fontColor());
             action(FontColor)->setIcon(colouredIcon(namedIcon("format-text-color"), view().fontColor()));
         });
+        m_fontColors->setCurrentColor(view().fontColor());
         action(FontColor)->setIcon(colouredIcon(namedIcon("format-text-color"), view().fontColor()));
 
         font.addWidget(rows({{face, size, smallButton(action(GrowFont)), smallButton(action(ShrinkFont)),
@@ -325,7 +327,9 @@ void CMainFrame::createRibbon()
         };
         const auto measurement = [](const QString& text) { return ParseMeasurement(text).value_or(0); };
         const auto points = [](const QString& text) {
-            return static_cast<int>(leadingInteger(text)) * 20;
+            // Far beyond what the view takes, but no overflow.
+            constexpr qint64 kLargest = 100'000;
+            return static_cast<int>(std::clamp(leadingInteger(text), -kLargest, kLargest)) * 20;
         };
         const auto label = [](const QString& text, QWidget* buddy) {
             auto* caption = new QLabel(text);

@@ -165,6 +165,14 @@ void FontColorGallery::setPalette(const galleries::Palette& palette)
         m_colors << standard[i].color;
     }
     setItems(std::move(items), QSize(width, y + kSwatch + 2));
+    setCurrentColor(m_current);
+}
+
+void FontColorGallery::setCurrentColor(const QColor& color)
+{
+    m_current = color;
+    // The first swatch of that colour; the labels have none.
+    setSelected(color.isValid() ? static_cast<int>(m_colors.indexOf(color)) : -1);
 }
 
 void FontColorGallery::paintItem(QPainter& painter, int index, bool highlighted) const

@@ -68,10 +68,13 @@ public:
     FontColorGallery();
     void setPalette(const galleries::Palette& palette);
     QColor colorAt(int index) const { return m_colors.value(index); }
+    /// Shows the colour as chosen where it has a swatch.
+    void setCurrentColor(const QColor& color);
 
 private:
     void paintItem(QPainter& painter, int index, bool highlighted) const override;
     QList<QColor> m_colors;
+    QColor m_current;
 };
 
 /// Highlight colours in three rows of five.

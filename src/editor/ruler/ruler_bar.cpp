@@ -18,16 +18,16 @@ namespace {
 constexpr int kHeight = 24;
 constexpr int kBandTop = 4;
 constexpr int kBandBottom = 18;
-constexpr int kBand = 17; ///< a tab dragged further than this below or above is removed
 constexpr int kTickCentre = 11;
-constexpr int kMarkHalf = 5;
+// The top of each mark's picture.
+constexpr int kFirstLineTop = 0;
+constexpr int kIndentTop = 11;
+constexpr int kTabTop = 9;
 constexpr int kDefaultTab = 720;
 constexpr QColor kText(60, 60, 60);
 constexpr QColor kMargin(164, 195, 235);
 constexpr QColor kTop(221, 233, 248);
 constexpr QColor kBottom(196, 214, 238);
-constexpr QColor kMarkFill(240, 244, 250);
-constexpr QColor kMarkLine(80, 80, 80);
 
 const UnitInfo& unit()
 {
@@ -41,6 +41,16 @@ CRulerBar::CRulerBar(CWorkspaceView& workspace) : m_workspace(workspace)
     setObjectName("ruler");
     setCursor(Qt::ArrowCursor);
     setFixedHeight(kHeight);
+    m_firstLine.setVerticalPosition(kFirstLineTop);
+    m_left.setVerticalPosition(kIndentTop);
+    m_right.setVerticalPosition(kIndentTop);
+    for (CRulerItem* item : std::initializer_list<CRulerItem*>{&m_firstLine, &m_left, &m_right})
+        item->setRuler(this);
+    for (CTabRulerItem& tab : m_tabs) {
+        tab.setRuler(this);
+        tab.setVerticalPosition(kTabTop);
+        tab.setRange(0, 100);
+    }
     connect(&workspace, &CWorkspaceView::geometryChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -72,9 +82,33 @@ int CRulerBar::twipsOfX(int x) const
     return rtf::twips((x - m_workspace.textStart()) / scale);
 }
 
+RulerMarks CRulerBar::marks() const
+{
+    RulerMarks marks;
+    marks.firstLine = m_firstLine.position();
+    marks.left = m_left.position();
+    marks.right = m_right.position();
+    for (int i = 0; i < kTabMarks; ++i)
+        marks.tabs[i] = m_tabs[i].position();
+    marks.tableMode = m_tableMode;
+    return marks;
+}
+
+void CRulerBar::setMarks(const RulerMarks& marks)
+{
+    m_firstLine.setPosition(marks.firstLine);
+    m_left.setPosition(marks.left);
+    m_right.setPosition(marks.right);
+    m_tableMode = marks.tableMode;
+    for (int i = 0; i < kTabMarks; ++i) {
+        m_tabs[i].setPosition(marks.tabs[i]);
+        m_tabs[i].setCellBorder(marks.tableMode);
+    }
+}
+
 void CRulerBar::updateFromView()
 {
-    if (m_dragged != Mark::None)
+    if (m_dragged)
         return;
     CEditorView& view = m_workspace.editorView();
     const QTextBlockFormat format = view.paragraphFormat();
@@ -82,9 +116,15 @@ void CRulerBar::updateFromView()
     marks.left = rtf::twips(format.leftMargin());
     marks.firstLine = rtf::twips(format.leftMargin() + format.textIndent());
     marks.right = textWidth() - rtf::twips(format.rightMargin());
-    if (QTextTable* table = view.textCursor().currentTable()) {
+    const QTextCursor cursor = view.textCursor();
+    if (QTextTable* table = cursor.currentTable()) {
         marks.tableMode = true;
-        const QList<int> borders = cellBorders(*table);
+        // The borders of the rows that the selection takes in, each once.
+        const int lastRow = table->rows() - 1;
+        const QTextTableCell first = table->cellAt(cursor.selectionStart());
+        const QTextTableCell last = table->cellAt(cursor.selectionEnd());
+        const QList<int> borders =
+            cellBorders(*table, first.isValid() ? first.row() : 0, last.isValid() ? last.row() : lastRow);
         for (qsizetype i = 0; i < borders.size() && i < kTabMarks; ++i)
             marks.tabs[i] = borders[i];
     } else {
@@ -92,24 +132,10 @@ void CRulerBar::updateFromView()
         for (qsizetype i = 0; i < stops.size() && i < kTabMarks; ++i)
             marks.tabs[i] = rtf::twips(stops[i].position);
     }
-    if (marks.left != m_marks.left || marks.firstLine != m_marks.firstLine || marks.right != m_marks.right ||
-        marks.tabs != m_marks.tabs || marks.tableMode != m_marks.tableMode) {
-        m_marks = marks;
+    if (marks != this->marks()) {
+        setMarks(marks);
         update();
     }
-}
-
-QRect CRulerBar::markRect(Mark mark, int tab) const
-{
-    switch (mark) {
-    case Mark::FirstLine: return {xOfTwips(m_marks.firstLine) - kMarkHalf, 0, 2 * kMarkHalf + 1, 7};
-    case Mark::Hanging: return {xOfTwips(m_marks.left) - kMarkHalf, 11, 2 * kMarkHalf + 1, 7};
-    case Mark::Block: return {xOfTwips(m_marks.left) - kMarkHalf, 18, 2 * kMarkHalf + 1, 6};
-    case Mark::Right: return {xOfTwips(m_marks.right) - kMarkHalf, 11, 2 * kMarkHalf + 1, 7};
-    case Mark::Tab: return {xOfTwips(m_marks.tabs[tab]) - 1, 9, 7, 8};
-    case Mark::None: break;
-    }
-    return {};
 }
 
 void CRulerBar::paintEvent(QPaintEvent*)
@@ -156,39 +182,20 @@ void CRulerBar::paintEvent(QPaintEvent*)
         tick(twips);
 
     // The stops that the paragraph has without setting any.
-    if (!m_marks.tableMode) {
-        const int last = std::max(0, *std::max_element(m_marks.tabs.begin(), m_marks.tabs.end()));
+    if (!m_tableMode) {
+        int last = 0;
+        for (const CTabRulerItem& tab : m_tabs)
+            last = std::max(last, tab.position());
         painter.setPen(QColor(130, 130, 130));
         for (int twips = (last / kDefaultTab + 1) * kDefaultTab; twips < textWidth(); twips += kDefaultTab)
             painter.drawLine(xOfTwips(twips), kBandBottom + 1, xOfTwips(twips), kBandBottom + 3);
     }
 
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(kMarkLine);
-    painter.setBrush(kMarkFill);
-    const auto triangle = [&](QRect box, bool down) {
-        const QPolygon shape = down ? QPolygon({box.topLeft(), box.topRight(), QPoint(box.center().x(), box.bottom())})
-                                    : QPolygon({box.bottomLeft(), box.bottomRight(), QPoint(box.center().x(), box.top())});
-        painter.drawPolygon(shape);
-    };
-    triangle(markRect(Mark::FirstLine), true);
-    triangle(markRect(Mark::Hanging), false);
-    painter.drawRect(markRect(Mark::Block).adjusted(0, 0, -1, -1));
-    triangle(markRect(Mark::Right), false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < kTabMarks; ++i) {
-        if (m_marks.tabs[i] == 0)
-            continue;
-        const QRect box = markRect(Mark::Tab, i);
-        QPen pen(m_marks.tableMode ? QColor(90, 90, 90) : Qt::black, 2);
-        painter.setPen(pen);
-        if (m_marks.tableMode) {
-            painter.fillRect(box.adjusted(-2, 0, -2, 0), QColor(150, 150, 150));
-        } else {
-            painter.drawLine(box.left() + 1, box.top(), box.left() + 1, box.bottom());
-            painter.drawLine(box.left() + 1, box.bottom(), box.right(), box.bottom());
-        }
-    }
+    m_left.draw(painter);
+    m_firstLine.draw(painter);
+    m_right.draw(painter);
+    for (const CTabRulerItem& tab : m_tabs)
+        tab.draw(painter);
 }
 
 void CRulerBar::mousePressEvent(QMouseEvent* event)
@@ -197,102 +204,86 @@ void CRulerBar::mousePressEvent(QMouseEvent* event)
         return;
     updateFromView();
     const QPoint at = event->position().toPoint();
-    const int right = m_marks.right;
-    m_draggedTab = -1;
-    if (markRect(Mark::Block).contains(at)) {
-        m_dragged = Mark::Block;
-        m_pressedAt = m_marks.left;
-        m_otherAtPress = m_marks.firstLine;
-        const int down = std::min(m_marks.left, m_marks.firstLine);
-        const int up = std::min(right - m_marks.left, right - m_marks.firstLine);
-        m_range = {m_marks.left - down, m_marks.left + up};
-    } else if (markRect(Mark::Hanging).contains(at)) {
-        m_dragged = Mark::Hanging;
-        m_pressedAt = m_marks.left;
-        m_range = {0, right};
-    } else if (markRect(Mark::FirstLine).contains(at)) {
-        m_dragged = Mark::FirstLine;
-        m_pressedAt = m_marks.firstLine;
-        m_range = {0, right};
-    } else if (markRect(Mark::Right).contains(at)) {
-        m_dragged = Mark::Right;
-        m_pressedAt = right;
-        m_range = {std::max(m_marks.left, m_marks.firstLine), pageEnd()};
+    const int right = m_right.position();
+    CRulerItem* hit = nullptr;
+    if (m_left.hitTest(at)) {
+        hit = &m_left;
+        hit->setRange(0, right);
+    } else if (m_firstLine.hitTest(at)) {
+        hit = &m_firstLine;
+        hit->setRange(0, right);
+    } else if (m_right.hitTest(at)) {
+        hit = &m_right;
+        hit->setRange(std::max(m_left.position(), m_firstLine.position()), pageEnd());
     } else {
-        for (int i = 0; i < kTabMarks && m_draggedTab < 0; ++i) {
-            if (m_marks.tabs[i] != 0 && markRect(Mark::Tab, i).adjusted(-2, 0, 2, 0).contains(at))
-                m_draggedTab = i;
+        for (CTabRulerItem& tab : m_tabs) {
+            if (tab.hitTest(at)) {
+                hit = &tab;
+                break;
+            }
         }
-        // A click on an empty place sets a new stop, outside a table.
-        if (m_draggedTab < 0 && !m_marks.tableMode) {
-            const auto* free = std::find(m_marks.tabs.begin(), m_marks.tabs.end(), 0);
-            if (free == m_marks.tabs.end())
-                return;
-            m_draggedTab = static_cast<int>(free - m_marks.tabs.begin());
+        // A click on an empty place sets a new stop, outside a table; with all marks in use, nothing.
+        if (!hit && !m_tableMode) {
+            const auto free =
+                std::ranges::find_if(m_tabs, [](const CTabRulerItem& tab) { return tab.position() == 0; });
+            if (free != m_tabs.end())
+                hit = &*free;
         }
-        if (m_draggedTab < 0)
+        if (!hit)
             return;
-        m_dragged = Mark::Tab;
-        m_pressedAt = m_marks.tabs[m_draggedTab];
-        m_range = {0, pageEnd()};
+        hit->setRange(0, pageEnd());
     }
+    m_dragged = hit;
+    m_dragged->startTracking();
     drag(at.x(), true);
 }
 
 void CRulerBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragged == Mark::None)
+    if (!m_dragged)
         return;
     const QPoint at = event->position().toPoint();
-    drag(at.x(), at.y() >= -kBand + height() / 2 && at.y() <= kBand + height() / 2);
+    drag(at.x(), at.y() >= 0 && at.y() < height());
 }
 
 void CRulerBar::drag(int x, bool inside)
 {
-    const int twips = m_range.clamp(snapped(twipsOfX(x), unit().minimumMove));
-    switch (m_dragged) {
-    case Mark::Block:
-        m_marks.firstLine = m_otherAtPress + (twips - m_pressedAt);
-        m_marks.left = twips;
-        break;
-    case Mark::Hanging: m_marks.left = twips; break;
-    case Mark::FirstLine: m_marks.firstLine = twips; break;
-    case Mark::Right: m_marks.right = twips; break;
-    case Mark::Tab:
-        // Out of the ruler a stop is removed; a cell border stays.
-        m_marks.tabs[m_draggedTab] = inside || m_marks.tableMode ? std::max(twips, 1) : 0;
-        break;
-    case Mark::None: return;
-    }
-    const int guide = m_dragged == Mark::Tab && m_marks.tabs[m_draggedTab] == 0 ? -1 : xOfTwips(twips);
-    m_workspace.setGuideLine(guide);
+    m_dragged->track(snapped(twipsOfX(x), unit().minimumMove), inside);
+    // A stop dragged off the ruler has no line down the page.
+    const bool removed = isTab(m_dragged) && m_dragged->position() == 0;
+    m_workspace.setGuideLine(removed ? -1 : xOfTwips(m_dragged->position()));
     update();
 }
 
 void CRulerBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_dragged == Mark::None)
+    if (!m_dragged)
         return;
     mouseMoveEvent(event);
     m_workspace.setGuideLine(-1);
     apply();
-    m_dragged = Mark::None;
-    m_draggedTab = -1;
+    m_dragged = nullptr;
     updateFromView();
+}
+
+bool CRulerBar::isTab(const CRulerItem* item) const
+{
+    return item >= m_tabs.data() && item < m_tabs.data() + m_tabs.size();
 }
 
 void CRulerBar::apply()
 {
     CEditorView& view = m_workspace.editorView();
-    if (m_marks.tableMode && m_dragged == Mark::Tab) {
+    const RulerMarks marks = this->marks();
+    if (m_tableMode && isTab(m_dragged)) {
         if (QTextTable* table = view.textCursor().currentTable())
-            moveCellBorder(*table, m_pressedAt, m_marks.tabs[m_draggedTab]);
+            moveCellBorder(*table, m_dragged->startPosition(), m_dragged->position());
         return;
     }
     std::optional<QList<int>> tabs;
-    if (!m_marks.tableMode)
-        tabs = m_marks.tabStops();
-    view.setIndents(m_marks.firstLine, m_marks.left, textWidth() - m_marks.right, tabs);
+    if (!m_tableMode)
+        tabs = marks.tabStops();
+    view.setIndents(marks.firstLine, marks.left, textWidth() - marks.right, tabs);
 }
 
 } // namespace editor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ruler/ruler_marks.h"
+#include "editor/ruler/ruler_items.h"
 
 #include <QWidget>
 
@@ -16,7 +16,8 @@ class CRulerBar final : public QWidget {
 public:
     explicit CRulerBar(CWorkspaceView& workspace);
 
-    const RulerMarks& marks() const { return m_marks; }
+    /// Where the marks stand now.
+    RulerMarks marks() const;
     /// Where a length from the left margin is on the ruler.
     int xOfTwips(int twips) const;
     int twipsOfX(int x) const;
@@ -32,21 +33,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    enum class Mark { None, Block, Hanging, FirstLine, Right, Tab };
-
     int textWidth() const;
     int pageEnd() const; ///< the paper's right edge from the left margin
-    QRect markRect(Mark mark, int tab = 0) const;
+    void setMarks(const RulerMarks& marks);
     void drag(int x, bool inside);
     void apply();
+    bool isTab(const CRulerItem* item) const;
 
     CWorkspaceView& m_workspace;
-    RulerMarks m_marks;
-    Mark m_dragged = Mark::None;
-    int m_draggedTab = -1;
-    int m_pressedAt = 0; ///< the dragged mark's place at the press
-    Range m_range{0, 0};
-    int m_otherAtPress = 0; ///< the first line's place, which the block moves along
+    CRulerItem m_firstLine{CRulerItem::Picture::FirstLine};
+    CComboRulerItem m_left{m_firstLine};
+    CRulerItem m_right{CRulerItem::Picture::Indent};
+    std::array<CTabRulerItem, kTabMarks> m_tabs;
+    bool m_tableMode = false; ///< the tab marks are the cell borders of the selection's rows
+    CRulerItem* m_dragged = nullptr;
 };
 
 } // namespace editor

@@ -53,6 +53,26 @@ QList<int> cellBorders(const QTextTable& table)
     return boundariesOf(table).mid(1);
 }
 
+QList<int> cellBorders(const QTextTable& table, int firstRow, int lastRow)
+{
+    const QList<int> edges = boundariesOf(table);
+    QList<int> borders;
+    for (int r = std::max(0, firstRow); r <= lastRow && r < table.rows(); ++r) {
+        for (int c = 0; c < table.columns();) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (!cell.isValid())
+                break;
+            c = std::max(c + 1, cell.column() + cell.columnSpan());
+            if (cell.format().boolProperty(rtf::Absent))
+                continue;
+            const int border = edges.value(cell.column() + cell.columnSpan());
+            if (!borders.contains(border))
+                borders << border;
+        }
+    }
+    return borders;
+}
+
 bool moveCellBorder(QTextTable& table, int from, int to)
 {
     QList<int> edges = boundariesOf(table);

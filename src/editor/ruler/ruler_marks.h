@@ -22,6 +22,8 @@ struct RulerMarks {
 
     /// The stops in order, each once, without the free marks.
     QList<int> tabStops() const;
+
+    bool operator==(const RulerMarks&) const = default;
 };
 
 /// The nearest multiple of `step`; a half goes up.
@@ -39,5 +41,7 @@ struct Range {
 bool moveCellBorder(QTextTable& table, int from, int to);
 /// The right borders of the cells, as the table's rows give them.
 QList<int> cellBorders(const QTextTable& table);
+/// Those of the cells of the rows from `firstRow` to `lastRow`, in the order of their "\cellx", each once.
+QList<int> cellBorders(const QTextTable& table, int firstRow, int lastRow);
 
 } // namespace editor

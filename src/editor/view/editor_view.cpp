@@ -31,6 +31,8 @@ constexpr double kNewPoints = 10;
 constexpr int kMinimumIndent = -11000;
 constexpr int kMaximumIndent = 22000;
 constexpr int kMaxFaceLength = 31;
+constexpr int kMaxSizeTwips = 32760; ///< 1638 points, the largest size that a file keeps
+constexpr int kMaxSpacing = 31680;   ///< twips, 1584 points: more is a slip of the keyboard
 constexpr int kCellMargin = 50;   ///< twips, of an inserted table
 constexpr int kRowHeight = 300;   ///< twips
 constexpr auto kCellBorder = "\\brdrs\\brdrw10\\brdrcf#000000";
@@ -263,7 +265,7 @@ bool CEditorView::setFontSize(const QString& text)
     const double points = number.toDouble(&ok);
     if (!ok || number.contains(u'e', Qt::CaseInsensitive) || !std::isfinite(points))
         return false;
-    const int twips = points < 0 ? 0 : static_cast<int>(points * 20);
+    const int twips = points < 0 ? 0 : static_cast<int>(std::min<double>(points * 20, kMaxSizeTwips));
     if (twips <= 0)
         return false;
     QTextCharFormat format;
@@ -437,14 +439,14 @@ int CEditorView::spacingAfter() const
 void CEditorView::setSpacingBefore(int twips)
 {
     QTextBlockFormat format;
-    format.setTopMargin(rtf::pixels(std::max(0, twips)));
+    format.setTopMargin(rtf::pixels(std::clamp(twips, 0, kMaxSpacing)));
     mergeBlockFormat(format);
 }
 
 void CEditorView::setSpacingAfter(int twips)
 {
     QTextBlockFormat format;
-    format.setBottomMargin(rtf::pixels(std::max(0, twips)));
+    format.setBottomMargin(rtf::pixels(std::clamp(twips, 0, kMaxSpacing)));
     mergeBlockFormat(format);
 }
 

@@ -66,6 +66,7 @@ public:
     void setRightIndent(int twips);
     int spacingBefore() const;
     int spacingAfter() const;
+    /// Spacing is kept within 0 and 1584 points.
     void setSpacingBefore(int twips);
     void setSpacingAfter(int twips);
     /// From the ruler: the first line and the other lines from the left margin, the right indent from the

@@ -36,6 +36,13 @@ int twipsOfHundredths(int hundredths)
     return mulDiv(roundToTen(hundredths), kTwipsPerInch, kHundredthsPerInch);
 }
 
+int marginFromDialog(int offeredTwips, int hundredths)
+{
+    if (roundToTen(hundredths) == hundredthsOfMillimetre(offeredTwips))
+        return offeredTwips;
+    return twipsOfHundredths(hundredths);
+}
+
 void preparePrinter(QPrinter& printer, const PageSetup& page)
 {
     const QSizeF paper(page.width / kTwipsPerPoint, page.height / kTwipsPerPoint);

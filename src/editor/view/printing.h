@@ -14,5 +14,8 @@ void printDocument(const RtfDocument& document, QPrinter& printer, bool showMarg
 /// Margins as the page-setup dialog shows them: hundredths of a millimetre, a multiple of 10.
 int hundredthsOfMillimetre(int twips);
 int twipsOfHundredths(int hundredths);
+/// A margin back from the dialog in twips; one left as it was offered keeps its twips, which the way through
+/// millimetres could change by one.
+int marginFromDialog(int offeredTwips, int hundredths);
 
 } // namespace editor

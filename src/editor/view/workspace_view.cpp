@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -17,6 +18,19 @@ namespace {
 
 constexpr QColor kWorkspace(171, 197, 230);
 constexpr QColor kPageFrame(0, 0, 0);
+constexpr QColor kCornerEdge(178, 208, 246);
+constexpr QColor kCorner(119, 151, 193);
+
+/// The box between the two scroll bars.
+class WorkspaceCorner final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), kCornerEdge);
+        painter.fillRect(rect().adjusted(0, 0, -1, -1), kCorner);
+    }
+};
 
 } // namespace
 
@@ -66,6 +80,16 @@ CWorkspaceView::CWorkspaceView(CEditorDoc& document, QWidget* parent)
     m_view->setParentItem(m_sheet);
     m_sheet->setText(m_view);
     setScene(&m_scene);
+    setCornerWidget(new WorkspaceCorner);
+    // The view's own line step grows with the window.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [bar](int action) {
+            if (action == QAbstractSlider::SliderSingleStepAdd)
+                bar->setSliderPosition(bar->value() + kLineStep);
+            else if (action == QAbstractSlider::SliderSingleStepSub)
+                bar->setSliderPosition(bar->value() - kLineStep);
+        });
+    }
 
     connect(m_view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &CWorkspaceView::layoutPage);

@@ -21,6 +21,7 @@ public:
     static constexpr int kBottomGap = 10;
     static constexpr int kMinimumExtent = 1000;
     static constexpr int kWheelStep = 60; ///< pixels a notch
+    static constexpr int kLineStep = 20;  ///< pixels an arrow of a scroll bar
 
     CWorkspaceView(CEditorDoc& document, QWidget* parent = nullptr);
     ~CWorkspaceView() override;
