@@ -11,7 +11,7 @@ namespace {
 
 /// Takes the work of other threads to the GUI thread. The work passes under a lock of ours and the call that
 /// wakes the GUI thread carries nothing: a blocking queued call hands its functor over under Qt's own locks,
-/// which the thread sanitizer does not see, so that every run of a worker's message was reported as a race.
+/// which the thread sanitizer does not see, and it would take every message of a worker for a race.
 class GuiRelay final : public QObject {
     Q_OBJECT
 
