@@ -158,7 +158,10 @@ private:
                 [this, check](UpdateCheck::Outcome outcome, const PublishedVersion& published) {
                     check->deleteLater();
                     unsetCursor();
-                    m_checkButton->setEnabled(!m_runner.isRunning());
+                    // An update has the shared session to itself, and changes the build compared with.
+                    if (m_runner.isRunning())
+                        return (void)(m_heldCheck = {outcome, published});
+                    m_checkButton->setEnabled(true);
                     showCheckOutcome(outcome, published);
                 });
     }
@@ -215,20 +218,25 @@ private:
                         .period = std::chrono::milliseconds(500)});
     }
 
-    /// A failure has been shown by the worker.
+    /// A failure has been shown by the worker. Then the outcome of a check that ended meanwhile.
     void OnUpdateFinished(bool succeeded)
     {
-        if (!succeeded)
-            return;
-        invalidateSettings();
-        m_databaseBuild->setText(databaseBuildText());
-        if (GetSettingsVersion() == kStructureVersion)
-            DbVersionMismatch = false;
-        ShowTaskMessage(QString("База данных успешно обновлена до версии %1.").arg(GetSettingsBuild()), {},
-                        MessageButtons::Ok, MessageIcon::Information);
+        if (succeeded) {
+            invalidateSettings();
+            m_databaseBuild->setText(databaseBuildText());
+            if (GetSettingsVersion() == kStructureVersion)
+                DbVersionMismatch = false;
+            ShowTaskMessage(QString("База данных успешно обновлена до версии %1.").arg(GetSettingsBuild()),
+                            {}, MessageButtons::Ok, MessageIcon::Information);
+        }
+        if (const auto held = std::exchange(m_heldCheck, std::nullopt)) {
+            m_checkButton->setEnabled(true);
+            showCheckOutcome(held->first, held->second);
+        }
     }
 
     WorkerRunner m_runner;
+    std::optional<std::pair<UpdateCheck::Outcome, PublishedVersion>> m_heldCheck;
     QCheckBox* m_checkAtStart;
     CBrowseEdit* m_updateFile;
     QLabel* m_databaseBuild;

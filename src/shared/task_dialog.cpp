@@ -1,6 +1,7 @@
 #include "shared/task_dialog.h"
 
 #include "platform/desktop.h"
+#include "shared/gui_thread.h"
 #include "shared/skin.h"
 
 #include <QApplication>
@@ -74,16 +75,13 @@ template <class Dialog, class... Arguments>
 int runDialog(const Arguments&... arguments)
 {
     int result = 0;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            Dialog dialog(arguments..., modal ? modal : QApplication::activeWindow());
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-            result = dialog.exec();
-            QApplication::restoreOverrideCursor();
-        },
-        onGuiThread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+    runOnGuiThread([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        Dialog dialog(arguments..., modal ? modal : QApplication::activeWindow());
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        result = dialog.exec();
+        QApplication::restoreOverrideCursor();
+    });
     return result;
 }
 

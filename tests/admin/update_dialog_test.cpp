@@ -143,6 +143,30 @@ TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)
     EXPECT_EQ(selected(parts).Rows[0].KOL, 1);
 }
 
+TEST_F(Updates, ACheckThatEndsDuringAnUpdateIsToldAfterItAgainstTheUpdatedBuild)
+{
+    LoopbackHttp server;
+    const auto installation = LoopbackHttp::installationWith(server.address());
+    server.serve(LoopbackHttp::versionFile(GetProgramVersion(), "2111"));
+    // Cutting the other user off gives the answer time to come while the worker has the session.
+    fb::Database other({testServer(), databasePath, testUser(AccessMode::User), testPassword()});
+    other.connect();
+    const QString update = updateFile("2111.udb", "[DBBUILD=2111]\nupdate SETTINGS set BUILD=2111;\n");
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      messages.expect("База данных имеет активные соединения других пользователей.",
+                                      MessageResult::Yes);
+                      messages.expect("База данных успешно обновлена до версии 2111.");
+                      messages.expect("Вы используете самые свежие версии Программы и Базы данных.");
+                      click(dialog, "checkUpdates");
+                      applyUpdate(dialog, update);
+                      messages.verify();
+                      EXPECT_EQ(server.requests(), 1);
+                      EXPECT_TRUE(control(dialog, "checkUpdates").isEnabled());
+                      click(dialog, "close");
+                  });
+}
+
 TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
 {
     LoopbackHttp server;
