@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <csignal>
+
 namespace {
 
 using testing::Contains;
@@ -164,6 +166,29 @@ TEST(Script, SplitsOutsideLiteralsAndComments)
     EXPECT_EQ(splitScript("-- a; b'\ninsert into T (A) values ('x;''), ('), -- c\n(f(1, 2)); delete from T;"),
               (QStringList{"insert into T (A) values ('x;''), (')", "insert into T (A) values (f(1, 2))",
                            "delete from T"}));
+}
+
+void noteSignal(int) {}
+
+// The client library sets handlers of its own at its first attachment, which would leave the program running,
+// without its connections, after SIGTERM or SIGINT.
+TEST_F(Firebird, AttachmentsLeaveTheProgramsSignalHandlers)
+{
+    const auto handler = [](int signal) {
+        struct sigaction action{};
+        sigaction(signal, nullptr, &action);
+        return action.sa_handler;
+    };
+    // The fixture's connection was the first of this process.
+    EXPECT_EQ(handler(SIGTERM), SIG_DFL);
+    EXPECT_EQ(handler(SIGINT), SIG_DFL);
+
+    std::signal(SIGTERM, noteSignal);
+    fb::Database({testServer(), databasePath, kSuperuserName, testPassword()}).connect();
+    fb::Service service(currentLogin());
+    EXPECT_EQ(handler(SIGTERM), &noteSignal);
+    EXPECT_EQ(handler(SIGINT), SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 TEST_F(Firebird, ServiceKeepsUsers)

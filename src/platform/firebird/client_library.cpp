@@ -30,6 +30,18 @@ ClientLibrary load()
 
 } // namespace
 
+ProgramSignals::ProgramSignals()
+{
+    sigaction(SIGINT, nullptr, &m_interrupt);
+    sigaction(SIGTERM, nullptr, &m_terminate);
+}
+
+ProgramSignals::~ProgramSignals()
+{
+    sigaction(SIGINT, &m_interrupt, nullptr);
+    sigaction(SIGTERM, &m_terminate, nullptr);
+}
+
 const ClientLibrary& client()
 {
     static const ClientLibrary library = load(); // tried again at the next call when it threw

@@ -4,6 +4,7 @@
 // so that a window can be shown before the library has been read. Nothing outside the folder includes this.
 
 #include <ibase.h>
+#include <signal.h>
 
 #define TAVO_CLIENT_ENTRY_POINTS(X)                                                                          \
     X(fb_interpret)                                                                                          \
@@ -46,5 +47,20 @@ struct ClientLibrary {
 
 /// Loads the library at the first call; throws `LogicException` when it cannot be loaded.
 const ClientLibrary& client();
+
+/// Held around an attachment. At its first one the library sets handlers of SIGINT and SIGTERM of its own,
+/// which shut the library down and leave the program running without its connections; the program keeps what
+/// it had, so that such a signal ends it as before.
+class ProgramSignals {
+public:
+    ProgramSignals();
+    ~ProgramSignals();
+    ProgramSignals(const ProgramSignals&) = delete;
+    ProgramSignals& operator=(const ProgramSignals&) = delete;
+
+private:
+    struct sigaction m_interrupt{};
+    struct sigaction m_terminate{};
+};
 
 } // namespace fb::detail

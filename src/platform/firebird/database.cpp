@@ -47,6 +47,7 @@ void Database::connect()
         return;
     const QByteArray block = loginBlock(m_attachment->login).bytes();
     Status status;
+    const detail::ProgramSignals kept;
     detail::client().isc_attach_database(status, 0, connectionString(m_attachment->login).constData(),
                                          &m_attachment->handle, static_cast<short>(block.size()),
                                          block.constData());
@@ -63,6 +64,7 @@ void Database::create()
     block.addNumber(isc_dpb_force_write, 0);
     block.add(isc_dpb_set_db_charset, "WIN1251");
     Status status;
+    const detail::ProgramSignals kept;
     detail::client().isc_create_database(status, 0, connectionString(m_attachment->login).constData(),
                                          &m_attachment->handle, static_cast<short>(block.bytes().size()),
                                          block.bytes().constData(), 0);

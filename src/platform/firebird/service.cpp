@@ -55,6 +55,7 @@ Service::Service(const Login& login) : m_handle(std::make_unique<Handle>())
     block.add(isc_spb_user_name, login.user.toUtf8());
     block.add(isc_spb_password, login.password.toUtf8());
     Status status;
+    const detail::ProgramSignals kept;
     detail::client().isc_service_attach(status, 0, (login.host() + ":service_mgr").toUtf8().constData(),
                                         &m_handle->value, static_cast<ushort>(block.bytes().size()),
                                         block.bytes().constData());
