@@ -219,7 +219,7 @@ public:
         buttons->addStretch();
         buttons->addWidget(close);
 
-        auto* caption = new QLabel("Пользователи Базы данных:");
+        auto* caption = new QLabel("Пользователи Базы данных");
         caption->setBuddy(m_grid);
         auto* grid = new QGridLayout(this);
         grid->addWidget(caption, 0, 0);
