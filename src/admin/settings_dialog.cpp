@@ -137,15 +137,12 @@ private:
 
     QGroupBox* reportsGroup()
     {
-        m_folder->setObjectName("reportsFolder");
-        auto* group = new QGroupBox("Отчеты", this);
-        auto* row = new QHBoxLayout(group);
-        auto* label = new QLabel("Сохранять отчеты в папку", group);
-        label->setBuddy(m_folder);
-        row->addWidget(label);
-        row->addWidget(m_folder, 1);
-        m_folder->setReadOnly(isReadOnly());
-        return group;
+        // In the form, so that the folder begins where the fields of "Калькуляция" do; the dialog reads and
+        // writes the folder itself.
+        auto& folder = m_form.custom("reportsFolder", "Сохранять отчеты в папку", m_folder,
+                                     {[this](FormMode mode) { m_folder->setReadOnly(mode == FormMode::ReadOnly); },
+                                      [] {}, [this] { return m_folder->text(); }});
+        return m_form.group("Отчеты", {{folder}});
     }
 
     /// An unticked percentage is 0 and cannot be typed.

@@ -96,7 +96,7 @@ public:
         fields->addRow("Режим доступа", m_mode);
         fields->addRow("Комментарий", m_comment);
 
-        auto* ok = new QPushButton("OK");
+        auto* ok = new QPushButton("ОК"); // in Cyrillic, as in the message boxes
         ok->setObjectName("ok");
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -219,7 +219,7 @@ public:
         buttons->addStretch();
         buttons->addWidget(close);
 
-        auto* caption = new QLabel("Пользователи Базы данных:");
+        auto* caption = new QLabel("Пользователи Базы данных");
         caption->setBuddy(m_grid);
         auto* grid = new QGridLayout(this);
         grid->addWidget(caption, 0, 0);

@@ -57,9 +57,9 @@ CReportTypeDlg::CReportTypeDlg(int type, const QString& title, QWidget* parent)
     name->addWidget(new QLabel(kExtension));
 
     auto* fields = new QFormLayout;
-    fields->addRow("Вид отчета:", m_templates);
-    fields->addRow("Сохранить в папку:", m_folder);
-    fields->addRow("Имя файла:", name);
+    fields->addRow("Вид отчета", m_templates);
+    fields->addRow("Сохранить в папку", m_folder);
+    fields->addRow("Имя файла", name);
     qobject_cast<QLabel*>(fields->labelForField(name))->setBuddy(m_fileName);
     layOutFieldsDialog(*this, fields, helpButton(), {"create", "Создать"}, {"cancel", "Отмена"},
                        kMinimumWidth);

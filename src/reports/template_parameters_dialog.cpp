@@ -35,8 +35,8 @@ CReportAddDlg::CReportAddDlg(__REPORTS* report, QWidget* parent)
         m_name->setText(report->NAME);
 
     auto* fields = new QFormLayout;
-    fields->addRow("Название шаблона:", m_name);
-    fields->addRow("Тип шаблона:", m_type);
+    fields->addRow("Название шаблона", m_name);
+    fields->addRow("Тип шаблона", m_type);
     layOutFieldsDialog(*this, fields, helpButton(), {"save", "Сохранить"}, {"cancel", "Отмена"},
                        kMinimumWidth);
 }

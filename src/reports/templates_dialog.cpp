@@ -57,7 +57,7 @@ CReportsSelDlg::CReportsSelDlg(QWidget* parent, QString editorProgram)
     m_tree->setObjectName("templates");
     m_tree->setHeaderHidden(true);
     m_tree->setUniformRowHeights(true);
-    auto* caption = new QLabel("Список шаблонов:");
+    auto* caption = new QLabel("Список шаблонов");
     caption->setBuddy(m_tree);
 
     auto* tools = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "shared/check_tree.h"
 
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -10,6 +11,18 @@ using Items = QList<QTreeWidgetItem*>;
 constexpr int kIdRole = Qt::UserRole;
 /// How many ids the tree had given out before this one.
 constexpr int kIdOrderRole = Qt::UserRole + 1;
+
+/// Rows with room between their boxes, which would otherwise touch one another and the frame.
+class SpacedRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        constexpr int kGap = 4;
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, kGap);
+    }
+};
 
 Items childrenOf(const QTreeWidgetItem* item)
 {
@@ -48,6 +61,7 @@ CCheckTreeCtrl::CCheckTreeCtrl(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
+    setItemDelegate(new SpacedRows(this));
 }
 
 QTreeWidgetItem* CCheckTreeCtrl::InsertCheckItem(const QString& text, QTreeWidgetItem* parent,

@@ -15,7 +15,7 @@ constexpr int kCentimetre = 568;
 
 class Ruler : public EditorWindow {
 protected:
-    explicit Ruler(const QByteArray& body = "{\\rtf1\\ansi\\ansicpg1251 Текст\\par}") : EditorWindow(-1, body) {}
+    explicit Ruler(const QByteArray& body = "{\\rtf1\\ansi\\ansicpg1251 \\'d2\\'e5\\'ea\\'f1\\'f2\\par}") : EditorWindow(-1, body) {}
 
     CRulerBar& ruler() { return frame().ruler(); }
 

@@ -1,5 +1,8 @@
+#include "shared/grid/report_control.h"
+#include "support/grids.h"
 #include "support/program/program_test.h"
 
+#include <QHeaderView>
 #include <QScreen>
 
 namespace {
@@ -22,6 +25,24 @@ TEST_F(CardWindow, GrowsUpwardsWhereTheScreenEndsBelowIt)
     const int top = grown.top();
     click(card, "expander");
     EXPECT_EQ(card.frameGeometry().top(), top);
+}
+
+TEST_F(CardWindow, OpensTallWhenItsPagesHaveGridsAndAsLargeAsItNeedsOtherwise)
+{
+    QWidget& calculation = openFromRibbon(Command::Calculations);
+    auto& rates = control<CReportControl>(calculation, "hourRates");
+    const int shown = gridRows(rates).size();
+    ASSERT_GE(shown, 5);
+    settle();
+    // Every hour rate of the demonstration profile at once, on the smallest screen.
+    const QRect last = rates.visualRect(rates.model()->index(shown - 1, rates.header()->logicalIndexAt(0)));
+    EXPECT_TRUE(!last.isEmpty() && rates.viewport()->rect().contains(last)) << calculation.height();
+    const QRect screen = calculation.screen()->availableGeometry();
+    EXPECT_GT(calculation.height(), calculation.minimumSizeHint().height());
+    EXPECT_LE(calculation.frameGeometry().height(), screen.height());
+
+    QWidget& client = openFromRibbon(Command::Clients);
+    EXPECT_LE(client.height(), client.sizeHint().height());
 }
 
 } // namespace

@@ -17,7 +17,10 @@ class FreshProfile : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The smallest screen that the program is made for, so that windows sized by their screen are tested as seen.
+    const QString screens = writeScratchFile(
+        "screens.json", R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("XDG_RUNTIME_DIR", scratchPath({}).toUtf8());
     qputenv("XDG_CONFIG_HOME", scratchPath("config").toUtf8());

@@ -172,6 +172,10 @@ void CMainFrame::createRibbon()
     {
         RibbonGroup& font = home.addGroup("Шрифт");
         QComboBox* face = createFontFaceBox(130);
+        // The face of the shipped templates shows whole, beside the box's arrow.
+        constexpr int kArrowRoom = 40;
+        const int templatesFace = face->fontMetrics().horizontalAdvance("Times New Roman") + kArrowRoom;
+        face->setFixedWidth(std::max(face->width(), templatesFace));
         face->setObjectName("fontFace");
         face->setToolTip("Шрифт");
         QComboBox* size = createFontSizeBox(45);

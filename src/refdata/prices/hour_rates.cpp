@@ -130,7 +130,7 @@ QWidget* CCostWorksDlg::buildProfiles()
     connect(m_names->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_name = text; });
     connect(m_names, &QComboBox::activated, this, &CCostWorksDlg::chooseProfile);
-    auto* name = new QLabel("Название:");
+    auto* name = new QLabel("Название");
     name->setBuddy(m_names);
 
     auto* create = new QPushButton(CMainFrame::GetCommandIcon(Command::Add), "Новый профиль", this);

@@ -83,12 +83,7 @@ CCostMatsDlg::CCostMatsDlg(QWidget* parent)
     connect(m_grid, &CReportControl::focusChanged, this, &CCostMatsDlg::updateButtons);
     connect(m_grid, &CReportControl::rowActivated, this, &CCostMatsDlg::OnModify);
 
-    auto* currency = new QHBoxLayout;
-    currency->addWidget(currencyLabel());
-    currency->addWidget(currencyList());
-    currency->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(currency);
     layout->addWidget(buildList(), 1);
     layout->addLayout(buttonRow());
     resize(kInitialSize);
@@ -147,7 +142,13 @@ QWidget* CCostMatsDlg::buildList()
     connect(addToolButton(*tools, *this, "modify", Command::Modify, {}, "Изменить параметры материала"),
             &QPushButton::clicked, this, &CCostMatsDlg::OnModify);
 
+    // The currency in the list's frame, as in the other price lists.
+    auto* currency = new QHBoxLayout;
+    currency->addWidget(currencyLabel());
+    currency->addWidget(currencyList());
+    currency->addStretch();
     auto* inList = new QVBoxLayout(m_list);
+    inList->addLayout(currency);
     inList->addLayout(tools);
     inList->addWidget(m_grid);
     return m_list;

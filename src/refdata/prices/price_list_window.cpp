@@ -9,7 +9,7 @@
 
 CPriceListDlg::CPriceListDlg(DialogId id, Command icon, CurrencyChoice choice, QWidget* parent)
     : CListEditDlg(id, parent), m_money(AcquireMoneyCache()), m_choice(choice),
-      m_currencyLabel(new QLabel("Валюта:", this)), m_currencies(new QComboBox(this))
+      m_currencyLabel(new QLabel("Валюта", this)), m_currencies(new QComboBox(this))
 {
     setWindowIcon(CMainFrame::GetCommandIcon(icon));
     setWindowFlag(Qt::WindowMaximizeButtonHint);

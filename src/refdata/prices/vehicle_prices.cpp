@@ -119,8 +119,8 @@ QWidget* CCostModDlg::buildFilters()
         filters->addWidget(label);
         filters->addWidget(list, 1);
     };
-    add("Производитель:", m_maker);
-    add("Семейство:", m_model);
+    add("Производитель", m_maker);
+    add("Семейство", m_model);
     filters->addSpacing(12);
     add({}, currencyList(), currencyLabel());
 

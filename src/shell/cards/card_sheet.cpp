@@ -19,6 +19,8 @@ constexpr int kNavigationButtonWidth = 48;
 constexpr int kButtonGroupGap = 18;
 constexpr int kCommandButtonWidth = 116;
 constexpr int kSmallestPagesWidth = 820;
+// What the title bar and the edges of the screen take: a 1366x768 screen leaves 1356x700 to a window.
+constexpr QSize kWindowFrame(10, 68);
 
 } // namespace
 
@@ -131,6 +133,27 @@ void CCardPropertySheet::start(qint64 initialId)
     });
     m_mask->setFocus();
     OnOpened();
+    resizeToOpen();
+}
+
+void CCardPropertySheet::resizeToOpen()
+{
+    // A page with a grid of its own, beside the list, shows more of its rows the taller the card is. The others
+    // open as large as they need, since the address list of a person or a firm grows them later.
+    const auto showsGrid = [this](int index) {
+        QWidget* page = m_tabs->widget(index);
+        const auto grids = page->findChildren<CReportControl*>();
+        return qobject_cast<CCardDataList*>(page) == nullptr &&
+               std::ranges::any_of(grids, [page](const QWidget* grid) { return grid->isVisibleTo(page); });
+    };
+    bool tall = false;
+    for (int index = 0; index < m_tabs->count() && !tall; ++index)
+        tall = showsGrid(index);
+    if (!tall)
+        return;
+    adjustSize();
+    const int room = (screen()->availableGeometry().size() - kWindowFrame).height();
+    resize(width(), std::max(minimumSizeHint().height(), room));
 }
 
 CCardPropertyPage& CCardPropertySheet::activePage() const

@@ -63,6 +63,7 @@ protected:
 private:
     void buildLayout();
     QPushButton* makeButton(const QString& name, const QString& text, const std::function<void()>& action);
+    void resizeToOpen();
     void insertPage(CCardPropertyPage* page, const QString& caption, Command icon);
     CCardPropertyPage& activePage() const;
     void onTabChanged(int index);

@@ -23,6 +23,8 @@ CAktPropertyPage3::CAktPropertyPage3(ActSheet& sheet)
     m_extras->setResizeMode(QListView::Adjust);
     m_extras->setGridSize({kExtrasColumnWidth, m_extras->fontMetrics().height() + 6});
     m_extras->setSortingEnabled(true);
+    // Clear of the frame: the first box would otherwise touch its top edge.
+    m_extras->setStyleSheet("QListWidget { padding: 3px; background: palette(base); }");
 
     m_grid->AddColumn({.caption = "Номер детали", .width = 80});
     m_grid->AddColumn({.caption = "Наименование детали", .width = 200, .autoSize = true});

@@ -29,6 +29,7 @@ constexpr int kPlaceLength = 254;
 constexpr int kPowerDecimals = 2;
 constexpr int kVolumeDecimals = 0;
 constexpr int kMileageDecimals = 0;
+constexpr int kVinLength = 17;
 constexpr auto kTimeFormat = "hh:mm";
 
 } // namespace
@@ -162,6 +163,15 @@ QWidget* CAktPropertyPage::vehicleGroup()
         return labelledRow(seriesField, {numberField.control(), dateField.control()});
     };
 
+    Field& vin = form().text("vin", "VIN", m_act.CODE_VIN, kCode);
+    Field& bodyNumber = form().text("bodyNumber", "№ кузова", m_act.BODY_NUM, kCode);
+    // A whole VIN of 17 characters shows, also in the body number, which is often the same.
+    for (const Field* code : {&vin, &bodyNumber}) {
+        QWidget& edit = *code->control();
+        edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance(QString(kVinLength, 'M')) +
+                             edit.fontMetrics().averageCharWidth() * 2);
+    }
+
     return form().group(
         "Сведения об АМТС",
         {
@@ -172,8 +182,7 @@ QWidget* CAktPropertyPage::vehicleGroup()
             {labelledRow(*m_volume, {unitLabel("см³")}, 0), labelledRow(*m_mileage, {unitLabel("км")}, 0)},
             {*m_unreliableOdometer},
             {form().flag("commercialUse", "АМТС используется в коммерческих целях", m_act.USE_AUTO)},
-            {form().text("vin", "VIN", m_act.CODE_VIN, kCode),
-             form().text("bodyNumber", "№ кузова", m_act.BODY_NUM, kCode)},
+            {vin, bodyNumber},
             {form().text("engineNumber", "№ двиг.", m_act.ENG_NUM, kCode),
              form().text("chassisNumber", "№ шасси", m_act.RACK_NUM, kCode)},
             {form().text("registration", "Регитрац. №", m_act.GOS_NUM, kCode)},

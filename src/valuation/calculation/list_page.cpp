@@ -36,7 +36,9 @@ CConclListPage::CConclListPage(DialogId helpTopic, ConclSheet& sheet)
 void CConclListPage::build(QGridLayout* coefficients)
 {
     auto* buttons = new QHBoxLayout;
-    buttons->addLayout(coefficients, 1);
+    // The figures as wide as a figure needs, as on the other pages, rather than as wide as the page.
+    buttons->addLayout(coefficients);
+    buttons->addStretch(1);
     buttons->addSpacing(fontMetrics().averageCharWidth() * 4);
     buttons->addWidget(m_add, 0, Qt::AlignBottom);
     buttons->addWidget(m_remove, 0, Qt::AlignBottom);
