@@ -1,0 +1,295 @@
+// Opens every window of the ribbon in turn on the demonstration database and sends it random clicks and keys
+// for a bounded time, then closes what is left. A crash, a sanitizer's finding or a window that will not close
+// is a finding; database errors are listed, to be judged.
+//
+// Clicks reach the file dialogs too, which can create, rename and delete folders and files with the rights of
+// whoever runs the tool, and the backups are written by the server wherever a typed name points. The file
+// dialogs are made read-only here, and the tool refuses to run as root: run it as a user who may lose nothing,
+// on a machine that may be thrown away. Not part of ./test: build and run it with
+//   TAVO_PRESET=asan tools/build random-clicks && tools/test-server start build-asan
+//   build-asan/random-clicks/random-clicks [--gtest_filter=*acts*]
+// TAVO_CLICKS_SECONDS (20) is the time for each window, TAVO_CLICKS_SEED (the time) the start of the random
+// choices; the seed is printed, so a run can be repeated.
+
+#include "app/commands.h"
+#include "platform/desktop.h"
+#include "shell/ribbon_table.h"
+#include "support/program/program_test.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+int environmentNumber(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return static_cast<int>(ok ? value : fallback);
+}
+
+/// Swallows the addresses that the program would open in a browser.
+class NoBrowser : public QObject {
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl& address) { std::cerr << "would open " << address.toString().toStdString() << '\n'; }
+};
+
+/// Makes every file dialog read-only before it is shown: no folder is created, renamed or deleted from it.
+class ReadOnlyFileDialogs : public QObject {
+public:
+    ReadOnlyFileDialogs() { qApp->installEventFilter(this); }
+    ~ReadOnlyFileDialogs() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Polish) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(object))
+                dialog->setOption(QFileDialog::ReadOnly, true);
+        }
+        return false;
+    }
+};
+
+/// Answers every message at random among its buttons; while windows are being closed, with the answer that
+/// leaves without saving.
+class RandomAnswers final : public MessagePresenter {
+public:
+    explicit RandomAnswers(std::mt19937& random) : m_random(random), m_previous(setMessagePresenter(this)) {}
+    ~RandomAnswers() override { setMessagePresenter(m_previous); }
+
+    bool closing = false;
+    QStringList databaseErrors;
+
+    MessageResult show(const Message& message) override
+    {
+        std::cerr << "message: " << message.instruction.toStdString() << ' ' << message.content.toStdString()
+                  << '\n';
+        std::vector<MessageResult> choices;
+        switch (message.buttons) {
+        case MessageButtons::Ok: choices = {MessageResult::Ok}; break;
+        case MessageButtons::OkCancel: choices = {MessageResult::Cancel, MessageResult::Ok}; break;
+        case MessageButtons::YesNoCancel:
+            choices = {MessageResult::No, MessageResult::Yes, MessageResult::Cancel};
+            break;
+        case MessageButtons::YesNo: choices = {MessageResult::No, MessageResult::Yes}; break;
+        case MessageButtons::RetryCancel: choices = {MessageResult::Cancel, MessageResult::Retry}; break;
+        }
+        if (closing)
+            return choices.front();
+        return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(m_random)];
+    }
+    void showDatabaseError(const QString& detail, const QString&) override
+    {
+        std::cerr << "DATABASE ERROR: " << detail.toStdString() << '\n';
+        databaseErrors << detail;
+    }
+
+private:
+    std::mt19937& m_random;
+    MessagePresenter* m_previous;
+};
+
+const int kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,    Qt::Key_Up,    Qt::Key_Down,
+                     Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,      Qt::Key_End,   Qt::Key_PageDown,
+                     Qt::Key_PageUp, Qt::Key_Delete,  Qt::Key_Backspace, Qt::Key_Space, Qt::Key_F2,
+                     Qt::Key_F4,     Qt::Key_Insert,  Qt::Key_Escape};
+const QString kCharacters = "0123456789,.-+/:;'[]абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВЯabcxyzXYZ%*\\\"";
+
+std::vector<Command> ribbonCommands()
+{
+    std::vector<Command> commands;
+    for (const RibbonTabSpec& tab : ribbonTable())
+        for (const RibbonGroupSpec& group : tab.groups)
+            for (const RibbonCommandSpec& command : group.commands)
+                commands.push_back(command.command);
+    return commands;
+}
+
+class RandomClicks : public ProgramTest, public testing::WithParamInterface<Command> {
+protected:
+    RandomClicks() : m_answers(m_random)
+    {
+        m_random.seed(seed());
+        QDesktopServices::setUrlHandler("http", &m_browser, "open");
+        QDesktopServices::setUrlHandler("https", &m_browser, "open");
+        m_documentOpener = setDocumentOpener([](const QString& path) {
+            std::cerr << "would open " << path.toStdString() << '\n';
+            return true;
+        });
+    }
+    ~RandomClicks() override
+    {
+        setDocumentOpener(m_documentOpener);
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+    }
+
+    static unsigned seed()
+    {
+        static const unsigned value = static_cast<unsigned>(
+            environmentNumber("TAVO_CLICKS_SEED", QDateTime::currentMSecsSinceEpoch() % 1000000007));
+        return value;
+    }
+
+    /// The window that a person would be using now; none when only the main frame is left.
+    QWidget* target()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != &frame() && active->isVisible())
+            return active;
+        return frame().editorWindow(GetParam());
+    }
+
+    void randomInput(QWidget& window)
+    {
+        QList<QWidget*> widgets{&window};
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (child->isVisible() && child->isEnabled() && child->width() > 1 && child->height() > 1)
+                widgets << child;
+        }
+        QPointer<QWidget> widget = widgets[pick(widgets.size())];
+        const int kind = pick(100);
+        if (kind < 55) {
+            const QPoint at(pick(widget->width()), pick(widget->height()));
+            const Qt::MouseButton button = kind < 5 ? Qt::RightButton : Qt::LeftButton;
+            QTest::mousePress(widget, button, {}, at);
+            if (widget)
+                QTest::mouseRelease(widget, button, {}, at);
+            if (widget && kind >= 5 && kind < 12)
+                QTest::mouseDClick(widget, button, {}, at);
+            return;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != &window)
+            focus = widget;
+        if (kind < 80) {
+            // Escape seldom, so that the window lives long enough to be used.
+            const int key = kKeys[pick(std::size(kKeys) - (pick(10) == 0 ? 0 : 1))];
+            const Qt::KeyboardModifiers modifiers = pick(8) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+            QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+        } else {
+            typeKeys(*focus, kCharacters[pick(kCharacters.size())]);
+        }
+    }
+
+    /// Closes popups, then modal windows, then the other windows, one a step. False when nothing was left.
+    bool closeOne()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return true;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected); // a message asks no question: it has an escape of its own
+            else
+                modal->close();
+            return true;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &frame() && window->isVisible()) {
+                // A field whose text cannot be stored keeps its card open, and the focus, until it is cleared.
+                auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (field && field->window() == window && !field->isReadOnly() && m_closeAttempts % 2 == 1) {
+                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(field, Qt::Key_Delete);
+                }
+                window->close();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// One step a few milliseconds, each on a timer of its own, set before the step acts, so that steps go on
+    /// inside a modal window that a step opened.
+    void step()
+    {
+        if (m_finished)
+            return;
+        QTimer::singleShot(3, &m_steps, [this] { step(); });
+        if (m_clock.elapsed() >= m_budget) {
+            m_answers.closing = true;
+            if (!closeOne()) {
+                m_finished = true;
+                return;
+            }
+            if (++m_closeAttempts > 200) {
+                ADD_FAILURE() << "windows stay open";
+                m_finished = true;
+                return;
+            }
+        } else if (QWidget* window = target()) {
+            ++m_events;
+            randomInput(*window);
+        }
+    }
+
+    int pick(qsizetype count)
+    {
+        return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, int(count) - 1)(m_random);
+    }
+
+    std::mt19937 m_random;
+    RandomAnswers m_answers;
+    NoBrowser m_browser;
+    ReadOnlyFileDialogs m_readOnlyFileDialogs;
+    QObject m_steps; ///< the steps still on their timers end with the test
+    DocumentOpener m_documentOpener;
+    QElapsedTimer m_clock;
+    qint64 m_budget = 1000LL * environmentNumber("TAVO_CLICKS_SECONDS", 20);
+    bool m_finished = false;
+    int m_closeAttempts = 0;
+    int m_events = 0;
+};
+
+TEST_P(RandomClicks, SurvivesAndCloses)
+{
+    if (geteuid() == 0)
+        GTEST_FAIL() << "refused as root: the clicks reach the file system through the file dialogs";
+    std::cerr << "seed " << seed() << '\n';
+    m_clock.start();
+    int openings = 0;
+    QTimer::singleShot(0, &m_steps, [this] { step(); });
+    while (!m_finished) {
+        // The window is opened again whenever the clicks have closed it; a modal one returns only then.
+        if (m_clock.elapsed() < m_budget && !target()) {
+            ++openings;
+            clickRibbon(GetParam());
+        }
+        QTest::qWait(20);
+    }
+    settle();
+    std::cerr << commandName(GetParam()).toStdString() << ": " << m_events << " events, opened " << openings
+              << " times, " << m_answers.databaseErrors.size() << " database errors\n";
+    EXPECT_GT(openings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomClicks, testing::ValuesIn(ribbonCommands()),
+                         [](const testing::TestParamInfo<Command>& info) {
+                             return commandName(info.param).replace('-', '_').toStdString();
+                         });
+
+} // namespace
+
+#include "random_clicks.moc"
