@@ -9,10 +9,13 @@
 //   TAVO_PRESET=asan tools/build random-clicks && tools/test-server start build-asan
 //   build-asan/random-clicks/random-clicks [--gtest_filter=*acts*]
 // TAVO_CLICKS_SECONDS (20) is the time for each window, TAVO_CLICKS_SEED (the time) the start of the random
-// choices; the seed is printed, so a run can be repeated.
+// choices; the seed is printed, so a run can be repeated. A window that takes no input for a minute ends the
+// run with the stack of the main thread.
 
 #include "app/commands.h"
 #include "platform/desktop.h"
+#include "platform/folders.h"
+#include "reports/templates_dialog.h"
 #include "shell/ribbon_table.h"
 #include "support/program/program_test.h"
 
@@ -21,6 +24,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,10 +32,23 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <iostream>
+#include <mutex>
 #include <random>
+#include <thread>
+
+// The abort of a hang shows where the main thread stood.
+extern "C" const char* __asan_default_options()
+{
+    return "handle_abort=1";
+}
 
 namespace {
 
@@ -64,6 +81,49 @@ public:
         }
         return false;
     }
+};
+
+/// Aborts the main thread when it has taken no step for a while: a hang is a finding.
+class HangWatch {
+public:
+    static constexpr std::chrono::seconds kLimit{60};
+
+    HangWatch() : m_main(pthread_self()), m_thread([this] { watch(); }) {}
+    ~HangWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    void alive() { m_steps.fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        for (unsigned seen = m_steps.load();;) {
+            if (m_wake.wait_for(lock, kLimit, [this] { return m_stopped; }))
+                return;
+            const unsigned steps = m_steps.load();
+            if (steps == seen) {
+                std::cerr << "HANG: no step for " << kLimit.count() << " s\n";
+                pthread_kill(m_main, SIGABRT);
+                return;
+            }
+            seen = steps;
+        }
+    }
+
+    const pthread_t m_main;
+    std::atomic<unsigned> m_steps{0};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    std::thread m_thread; ///< last, so that it starts after the rest
 };
 
 /// Answers every message at random among its buttons; while windows are being closed, with the answer that
@@ -125,6 +185,8 @@ class RandomClicks : public ProgramTest, public testing::WithParamInterface<Comm
 protected:
     RandomClicks() : m_answers(m_random)
     {
+        // Qt's own file dialog, which the read-only option reaches, on every platform.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         m_random.seed(seed());
         QDesktopServices::setUrlHandler("http", &m_browser, "open");
         QDesktopServices::setUrlHandler("https", &m_browser, "open");
@@ -227,6 +289,7 @@ protected:
     {
         if (m_finished)
             return;
+        m_hangWatch->alive();
         QTimer::singleShot(3, &m_steps, [this] { step(); });
         if (m_clock.elapsed() >= m_budget) {
             m_answers.closing = true;
@@ -245,6 +308,16 @@ protected:
         }
     }
 
+    /// The ribbon offers the templates only with the template editor beside the program, which is not here:
+    /// they are opened as the command does, and "Редактировать" meets an editor that cannot be started.
+    void open(Command command)
+    {
+        if (command == Command::ReportTemplates && !QFile::exists(editorProgramPath()))
+            ShowReportsSelDlg(&frame());
+        else
+            clickRibbon(command);
+    }
+
     int pick(qsizetype count)
     {
         return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, int(count) - 1)(m_random);
@@ -258,6 +331,7 @@ protected:
     DocumentOpener m_documentOpener;
     QElapsedTimer m_clock;
     qint64 m_budget = 1000LL * environmentNumber("TAVO_CLICKS_SECONDS", 20);
+    std::optional<HangWatch> m_hangWatch;
     bool m_finished = false;
     int m_closeAttempts = 0;
     int m_events = 0;
@@ -269,16 +343,18 @@ TEST_P(RandomClicks, SurvivesAndCloses)
         GTEST_FAIL() << "refused as root: the clicks reach the file system through the file dialogs";
     std::cerr << "seed " << seed() << '\n';
     m_clock.start();
+    m_hangWatch.emplace();
     int openings = 0;
     QTimer::singleShot(0, &m_steps, [this] { step(); });
     while (!m_finished) {
         // The window is opened again whenever the clicks have closed it; a modal one returns only then.
         if (m_clock.elapsed() < m_budget && !target()) {
             ++openings;
-            clickRibbon(GetParam());
+            open(GetParam());
         }
         QTest::qWait(20);
     }
+    m_hangWatch.reset();
     settle();
     std::cerr << commandName(GetParam()).toStdString() << ": " << m_events << " events, opened " << openings
               << " times, " << m_answers.databaseErrors.size() << " database errors\n";
