@@ -5,9 +5,8 @@
 // Clicks reach the file dialogs too, which can create, rename and delete folders and files with the rights of
 // whoever runs the tool, and the backups are written by the server wherever a typed name points. The file
 // dialogs are made read-only here, and the tool refuses to run as root: run it as a user who may lose nothing,
-// on a machine that may be thrown away. Not part of ./test: build and run it with
-//   TAVO_PRESET=asan tools/build random-clicks && tools/test-server start build-asan
-//   build-asan/random-clicks/random-clicks [--gtest_filter=*acts*]
+// on a machine that may be thrown away. Not part of ./test: tools/random_clicks/run builds it under the
+// sanitizers and runs it on a test server of its own, `tools/random_clicks/run --gtest_filter='*/acts'`.
 // TAVO_CLICKS_SECONDS (20) is the time for each window, TAVO_CLICKS_SEED (the time) the start of the random
 // choices; the seed is printed, so a run can be repeated. A window that takes no input for a minute ends the
 // run with the stack of the main thread.
