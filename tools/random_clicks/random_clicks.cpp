@@ -269,9 +269,10 @@ protected:
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window != &frame() && window->isVisible()) {
-                // A field whose text cannot be stored keeps its card open, and the focus, until it is cleared.
-                auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                if (field && field->window() == window && !field->isReadOnly() && m_closeAttempts % 2 == 1) {
+                // A field whose text cannot be stored keeps its card open, and the focus, until it is cleared;
+                // the card need not be the active window.
+                auto* field = qobject_cast<QLineEdit*>(window->focusWidget());
+                if (field && !field->isReadOnly() && m_closeAttempts % 2 == 1) {
                     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClick(field, Qt::Key_Delete);
                 }
