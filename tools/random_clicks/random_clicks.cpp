@@ -1,6 +1,6 @@
-// Opens every window of the ribbon in turn on the demonstration database and sends it random clicks and keys
-// for a bounded time, then closes what is left. A crash, a sanitizer's finding or a window that will not close
-// is a finding; database errors are listed, to be judged.
+// Opens every window of the ribbon in turn on the demonstration database, and the template editor on each tab of
+// its own ribbon, and sends it random clicks and keys for a bounded time, then closes what is left. A crash, a
+// sanitizer's finding or a window that will not close is a finding; database errors are listed, to be judged.
 //
 // Clicks reach the file dialogs too, which can create, rename and delete folders and files with the rights of
 // whoever runs the tool, and the backups are written by the server wherever a typed name points. The file
@@ -12,9 +12,12 @@
 // run with the stack of the main thread.
 
 #include "app/commands.h"
+#include "editor/app/editor_app.h"
+#include "editor/frame/main_frame.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "reports/templates_dialog.h"
+#include "shared/skin.h"
 #include "shell/ribbon_table.h"
 #include "support/program/program_test.h"
 
@@ -180,12 +183,15 @@ std::vector<Command> ribbonCommands()
     return commands;
 }
 
-class RandomClicks : public ProgramTest, public testing::WithParamInterface<Command> {
+/// The random input and the closing at the end, beside the test of a program's windows.
+class RandomInput {
 protected:
-    RandomClicks() : m_answers(m_random)
+    RandomInput() : m_answers(m_random)
     {
         // Qt's own file dialog, which the read-only option reaches, on every platform.
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        // The template editor closes its last window; the run goes on.
+        QApplication::setQuitOnLastWindowClosed(false);
         m_random.seed(seed());
         QDesktopServices::setUrlHandler("http", &m_browser, "open");
         QDesktopServices::setUrlHandler("https", &m_browser, "open");
@@ -194,12 +200,19 @@ protected:
             return true;
         });
     }
-    ~RandomClicks() override
+    virtual ~RandomInput()
     {
         setDocumentOpener(m_documentOpener);
         QDesktopServices::unsetUrlHandler("http");
         QDesktopServices::unsetUrlHandler("https");
     }
+
+    /// The window under test; null when the clicks have closed it.
+    virtual QWidget* home() = 0;
+    /// Opens it; a modal window returns only once it has closed.
+    virtual void open() = 0;
+    /// A window that stays open at the end: the main program's frame.
+    virtual bool stays(const QWidget&) const { return false; }
 
     static unsigned seed()
     {
@@ -208,7 +221,35 @@ protected:
         return value;
     }
 
-    /// The window that a person would be using now; none when only the main frame is left.
+    /// Clicks and types for the time of each window, opening it again whenever the clicks have closed it;
+    /// then closes every window. Gives how often it was opened.
+    int run(const QString& name)
+    {
+        if (geteuid() == 0) {
+            ADD_FAILURE() << "refused as root: the clicks reach the file system through the file dialogs";
+            return 0;
+        }
+        std::cerr << "seed " << seed() << '\n';
+        m_clock.start();
+        m_hangWatch.emplace();
+        int openings = 0;
+        QTimer::singleShot(0, &m_steps, [this] { step(); });
+        while (!m_finished) {
+            if (m_clock.elapsed() < m_budget && !target()) {
+                ++openings;
+                open();
+            }
+            QTest::qWait(20);
+        }
+        m_hangWatch.reset();
+        settle();
+        std::cerr << name.toStdString() << ": " << m_events << " events, opened " << openings << " times, "
+                  << m_answers.databaseErrors.size() << " database errors\n";
+        return openings;
+    }
+
+private:
+    /// The window that a person would be using now; none when only the windows that stay are left.
     QWidget* target()
     {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -216,9 +257,9 @@ protected:
         if (QWidget* modal = QApplication::activeModalWidget())
             return modal;
         QWidget* active = QApplication::activeWindow();
-        if (active && active != &frame() && active->isVisible())
+        if (active && !stays(*active) && active->isVisible())
             return active;
-        return frame().editorWindow(GetParam());
+        return home();
     }
 
     void randomInput(QWidget& window)
@@ -268,7 +309,7 @@ protected:
             return true;
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != &frame() && window->isVisible()) {
+            if (!stays(*window) && window->isVisible()) {
                 // A field whose text cannot be stored keeps its card open, and the focus, until it is cleared;
                 // the card need not be the active window.
                 auto* field = qobject_cast<QLineEdit*>(window->focusWidget());
@@ -308,16 +349,6 @@ protected:
         }
     }
 
-    /// The ribbon offers the templates only with the template editor beside the program, which is not here:
-    /// they are opened as the command does, and "Редактировать" meets an editor that cannot be started.
-    void open(Command command)
-    {
-        if (command == Command::ReportTemplates && !QFile::exists(editorProgramPath()))
-            ShowReportsSelDlg(&frame());
-        else
-            clickRibbon(command);
-    }
-
     int pick(qsizetype count)
     {
         return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, int(count) - 1)(m_random);
@@ -337,34 +368,101 @@ protected:
     int m_events = 0;
 };
 
+/// Each window of the main program's ribbon.
+class RandomClicks : public ProgramTest, public RandomInput, public testing::WithParamInterface<Command> {
+protected:
+    QWidget* home() override { return frame().editorWindow(GetParam()); }
+
+    /// The ribbon offers the templates only with the template editor beside the program, which is not here:
+    /// they are opened as the command does, and "Редактировать" meets an editor that cannot be started.
+    void open() override
+    {
+        if (GetParam() == Command::ReportTemplates && !QFile::exists(editorProgramPath()))
+            ShowReportsSelDlg(&frame());
+        else
+            clickRibbon(GetParam());
+    }
+
+    bool stays(const QWidget& window) const override { return &window == m_frame; }
+
+private:
+    const QWidget* m_frame = &frame();
+};
+
 TEST_P(RandomClicks, SurvivesAndCloses)
 {
-    if (geteuid() == 0)
-        GTEST_FAIL() << "refused as root: the clicks reach the file system through the file dialogs";
-    std::cerr << "seed " << seed() << '\n';
-    m_clock.start();
-    m_hangWatch.emplace();
-    int openings = 0;
-    QTimer::singleShot(0, &m_steps, [this] { step(); });
-    while (!m_finished) {
-        // The window is opened again whenever the clicks have closed it; a modal one returns only then.
-        if (m_clock.elapsed() < m_budget && !target()) {
-            ++openings;
-            open(GetParam());
-        }
-        QTest::qWait(20);
-    }
-    m_hangWatch.reset();
-    settle();
-    std::cerr << commandName(GetParam()).toStdString() << ": " << m_events << " events, opened " << openings
-              << " times, " << m_answers.databaseErrors.size() << " database errors\n";
-    EXPECT_GT(openings, 0);
+    EXPECT_GT(run(commandName(GetParam())), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomClicks, testing::ValuesIn(ribbonCommands()),
                          [](const testing::TestParamInfo<Command>& info) {
                              return commandName(info.param).replace('-', '_').toStdString();
                          });
+
+struct EditorTab {
+    const char* name;
+    const char* caption;
+};
+
+/// The template editor on a calculation's template of the database, from each tab of its ribbon; its own
+/// connection saves into the test's database.
+class RandomEditorClicks : public DatabaseTest,
+                           public RandomInput,
+                           public testing::WithParamInterface<EditorTab> {
+protected:
+    RandomEditorClicks()
+    {
+        applySkin();
+        editor::editorSettings()->clear();
+        m_template = value("select min(ID) from REPORTS where TYPE=1");
+        fb::Statement statement(otherTransaction());
+        statement.run("select BODY from REPORTS where ID=?", m_template);
+        m_file = writeScratchFile("report_tmp.rtf",
+                                  statement.fetch() && statement.blob(1) ? statement.blob(1)->readAll() : "");
+    }
+    ~RandomEditorClicks() override
+    {
+        m_editor.reset();
+        settle();
+        editor::editorSettings()->clear();
+    }
+
+    QWidget* home() override
+    {
+        QWidget* frame = m_editor ? m_editor->mainFrame() : nullptr;
+        return frame && frame->isVisible() ? frame : nullptr;
+    }
+
+    /// As the main program starts it, once more whenever the clicks have closed it.
+    void open() override
+    {
+        m_editor.reset();
+        m_editor = std::make_unique<editor::CEditorApp>();
+        const QStringList arguments{"/f", m_file, "/n", "Шаблон", "/i", QString::number(m_template), "/t", "1",
+                                    "/l", "SYSDBA", "/r", "", "/s", testServer(), "/d", databasePath};
+        if (!m_editor->InitInstance(arguments, testPassword())) {
+            ADD_FAILURE() << "the editor did not start";
+            return;
+        }
+        present(*m_editor->mainFrame());
+        showTab(*m_editor->mainFrame(), GetParam().caption);
+    }
+
+private:
+    qint64 m_template = 0;
+    QString m_file;
+    std::unique_ptr<editor::CEditorApp> m_editor;
+};
+
+TEST_P(RandomEditorClicks, SurvivesAndCloses)
+{
+    EXPECT_GT(run(QString("editor ") + GetParam().name), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTab, RandomEditorClicks,
+                         testing::Values(EditorTab{"home", "Главная"}, EditorTab{"insert", "Вставка"},
+                                         EditorTab{"layout", "Разметка страницы"}, EditorTab{"view", "Вид"}),
+                         [](const testing::TestParamInfo<EditorTab>& info) { return info.param.name; });
 
 } // namespace
 
