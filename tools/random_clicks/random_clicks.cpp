@@ -383,10 +383,10 @@ protected:
             clickRibbon(GetParam());
     }
 
-    bool stays(const QWidget& window) const override { return &window == m_frame; }
+    bool stays(const QWidget& window) const override { return &window == m_mainFrame; }
 
 private:
-    const QWidget* m_frame = &frame();
+    const QWidget* m_mainFrame = &frame();
 };
 
 TEST_P(RandomClicks, SurvivesAndCloses)
