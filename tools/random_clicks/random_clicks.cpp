@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "reports/templates_dialog.h"
+#include "shared/ribbon.h"
 #include "shared/skin.h"
 #include "shell/ribbon_table.h"
 #include "support/program/program_test.h"
@@ -401,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomClicks, testing::ValuesIn(ribbonComm
 
 struct EditorTab {
     const char* name;
-    const char* caption;
+    editor::EditorCommand command; ///< one on the tab
 };
 
 /// The template editor on a calculation's template of the database, from each tab of its ribbon; its own
@@ -444,8 +445,11 @@ protected:
             ADD_FAILURE() << "the editor did not start";
             return;
         }
-        present(*m_editor->mainFrame());
-        showTab(*m_editor->mainFrame(), GetParam().caption);
+        // A window manager need not make it active again, so the tab is chosen without a click.
+        editor::CMainFrame& frame = *m_editor->mainFrame();
+        frame.activateWindow();
+        std::ignore = QTest::qWaitForWindowExposed(&frame);
+        frame.ribbon().showTabOf(*frame.action(GetParam().command));
     }
 
 private:
@@ -460,8 +464,10 @@ TEST_P(RandomEditorClicks, SurvivesAndCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTab, RandomEditorClicks,
-                         testing::Values(EditorTab{"home", "Главная"}, EditorTab{"insert", "Вставка"},
-                                         EditorTab{"layout", "Разметка страницы"}, EditorTab{"view", "Вид"}),
+                         testing::Values(EditorTab{"home", editor::EditorCommand::Find},
+                                         EditorTab{"insert", editor::EditorCommand::Table},
+                                         EditorTab{"layout", editor::EditorCommand::Margins},
+                                         EditorTab{"view", editor::EditorCommand::Ruler}),
                          [](const testing::TestParamInfo<EditorTab>& info) { return info.param.name; });
 
 } // namespace
