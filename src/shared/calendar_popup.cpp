@@ -26,6 +26,8 @@ CalendarPopup::CalendarPopup(QDate date, QWidget* parent) : QFrame(parent, Qt::P
     calendar->setLocale(QLocale::Russian);
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Dates are typed into the field. Qt's own edit of typed digits leaks when the popup closes during it.
+    calendar->setDateEditEnabled(false);
     if (!IsEmptyDate(date))
         calendar->setSelectedDate(date);
     connect(calendar, &QCalendarWidget::clicked, this, &CalendarPopup::pick);

@@ -6,6 +6,7 @@
 #include "editor_window.h"
 #include "shared/ribbon.h"
 
+#include <QDialog>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QMimeData>
@@ -60,6 +61,26 @@ TEST_F(FileWindow, TheFileMenuOffersWhatWorksAndExitAsksToSave)
     messages.expect(DataChangedText, MessageResult::No);
     frame().action(Exit)->trigger();
     EXPECT_FALSE(frame().isVisible());
+}
+
+TEST_F(FileWindow, FindAndReplaceShareOneWindowAndLeaveNoOther)
+{
+    typeText("ёж и ёж");
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+    frame().action(Replace)->trigger();
+    settle();
+    auto& dialog = control<QDialog>(frame(), "findDialog");
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows + 1);
+    type(dialog, "findText", "ёж");
+    type(dialog, "replaceText", "уж");
+    messages.expect("Сделано замен: 2.");
+    click(dialog, "replaceAll");
+    EXPECT_EQ(text().toPlainText(), "уж и уж");
+
+    frame().action(Find)->trigger();
+    settle();
+    EXPECT_FALSE(control(dialog, "replaceText").isVisible());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows + 1);
 }
 
 TEST_F(FileWindow, WhatHasNoCounterpartHereIsDisabled)

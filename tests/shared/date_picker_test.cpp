@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -97,6 +98,23 @@ TEST_F(DatePicker, PicksFromTheCalendar)
     picker.setReadOnly(true);
     QTest::keyClick(&picker, Qt::Key_F4);
     EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+// A date is typed into the field. An edit of the calendar's own, on typed digits, would be lost, and its memory
+// with it, when the popup closed in the middle of it.
+TEST_F(DatePicker, TheCalendarTakesNoTypedDate)
+{
+    picker.SetDate({2010, 3, 5});
+    QTest::keyClick(&picker, Qt::Key_F4);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    typeKeys(*popup->focusWidget(), "17");
+    const auto labels = control<QCalendarWidget>(*popup, "calendar").findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::none_of(labels, &QWidget::isVisible));
+    popup->close();
+    settle();
+    EXPECT_THAT(edits, IsEmpty());
+    EXPECT_EQ(picker.GetDate(), QDate(2010, 3, 5));
 }
 
 TEST_F(DatePicker, RangeEndShowsOnlyInAMaskAndStartsEmpty)

@@ -15,8 +15,7 @@ namespace editor {
 CFindDlg::CFindDlg(CEditorView& view, QWidget* parent)
     : QDialog(parent), m_view(view), m_text(new QLineEdit), m_replacement(new QLineEdit),
       m_case(new QCheckBox("С учетом регистра")), m_words(new QCheckBox("Только слово целиком")),
-      m_replaceRow(new QWidget), m_replace(new QPushButton("Заменить")),
-      m_replaceAll(new QPushButton("Заменить все"))
+      m_replace(new QPushButton("Заменить")), m_replaceAll(new QPushButton("Заменить все"))
 {
     setObjectName("findDialog");
     m_text->setObjectName("findText");

@@ -29,7 +29,7 @@ private:
     QLineEdit* m_replacement;
     QCheckBox* m_case;
     QCheckBox* m_words;
-    QWidget* m_replaceRow;
+    QWidget* m_replaceRow = nullptr; ///< the label of the replacement
     QPushButton* m_replace;
     QPushButton* m_replaceAll;
 };
