@@ -218,18 +218,7 @@ QWidget* CWorksSelectDlg::searchBox()
     fields->addRow("Вид работы", m_category);
     fields->addRow("Номер работы", m_operationNumber);
     fields->addRow("Наименование работы", m_name);
-    auto* tools = new QVBoxLayout;
-    tools->addWidget(search);
-    tools->addWidget(newWork);
-    tools->addWidget(parameters);
-    tools->addStretch();
-
-    auto* group = new QGroupBox("Поиск");
-    auto* layout = new QHBoxLayout(group);
-    layout->addWidget(vehicleBox());
-    layout->addLayout(fields, 1);
-    layout->addLayout(tools);
-    return group;
+    return searchGroup(fields, {search, newWork, parameters});
 }
 
 CReportControl* CWorksSelectDlg::addedGrid(const char* name)
