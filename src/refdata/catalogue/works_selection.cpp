@@ -375,8 +375,8 @@ RepeatedWork CWorksSelectDlg::askRepeated(bool withReplacement)
     question.setInstruction("Такая работа уже есть в списке.");
     question.setContent("Выберите действие, которое нужно выполнить, или нажмите кнопку \"Отмена\", чтобы "
                         "прервать процесс.");
-    question.addCommandLink(withReplacement ? "Добавить работу еще раз" : "Добавить работу еще раз",
-                            withReplacement ? "(с добавлением детали)" : QString(), kAddAgain)
+    question.addCommandLink("Добавить работу еще раз", withReplacement ? "(с добавлением детали)" : QString(),
+                            kAddAgain)
         ->setObjectName("addAgain");
     if (withReplacement)
         question.addCommandLink("Добавить только деталь", {}, kOnlyPart)->setObjectName("onlyPart");
