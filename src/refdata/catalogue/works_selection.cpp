@@ -375,9 +375,8 @@ RepeatedWork CWorksSelectDlg::askRepeated(bool withReplacement)
     question.setInstruction("Такая работа уже есть в списке.");
     question.setContent("Выберите действие, которое нужно выполнить, или нажмите кнопку \"Отмена\", чтобы "
                         "прервать процесс.");
-    question.addCommandLink("Добавить работу еще раз", withReplacement ? "(с добавлением детали)" : QString(),
-                            kAddAgain)
-        ->setObjectName("addAgain");
+    const QString note = withReplacement ? "(с добавлением детали)" : QString();
+    question.addCommandLink("Добавить работу еще раз", note, kAddAgain)->setObjectName("addAgain");
     if (withReplacement)
         question.addCommandLink("Добавить только деталь", {}, kOnlyPart)->setObjectName("onlyPart");
     question.addButton(MessageResult::Cancel)->setObjectName("cancel");
