@@ -146,7 +146,8 @@ TEST(BrowseEdit, TakesWhatIsChosenInTheDialog)
 
         inModalWindow(browse, [](QWidget& dialog) { dialog.close(); });
         EXPECT_EQ(edit.text(), "alias");
-        inModalWindow(browse, [&](QWidget& dialog) { type(dialog, "fileNameEdit", typed + '\n'); });
+        inModalWindow(browse,
+                      [input = typed + '\n'](QWidget& dialog) { type(dialog, "fileNameEdit", input); });
         EXPECT_EQ(edit.text(), scratchPath(chosen));
         EXPECT_EQ(edited.count(), 1);
     }
