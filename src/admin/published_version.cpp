@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kVersionPartBase = 100;
+constexpr qint64 kVersionPartBase = 100;
 /// More than any real version or build needs, and little enough to show.
 constexpr int kMaxValueLength = 32;
 

@@ -89,7 +89,7 @@ QString FormatNumber(double value, int decimals, NumberFormats format)
     if (format.testFlag(NumberFormat::TrimZeros))
         fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1); // none left when all are zeros
     QString text;
-    text.reserve(qsizetype(whole.size() + whole.size() / 3 + fraction.size() + 2));
+    text.reserve(std::ssize(whole) + std::ssize(whole) / 3 + std::ssize(fraction) + 2);
     if (value < 0 && !number.isZero())
         text += u'-';
     appendGrouped(text, whole, format);
@@ -107,7 +107,7 @@ QString FormatInteger(qint64 value, NumberFormats format)
     const std::string digits = std::to_string(value);
     const bool negative = value < 0;
     QString text;
-    text.reserve(qsizetype(digits.size() + digits.size() / 3));
+    text.reserve(std::ssize(digits) + std::ssize(digits) / 3);
     if (negative)
         text += u'-';
     appendGrouped(text, std::string_view(digits).substr(negative ? 1 : 0), format);

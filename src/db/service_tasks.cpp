@@ -128,7 +128,7 @@ void BackupThread(const fb::Login& login, const QString& backupFile)
     try {
         fb::Service service(login);
         service.shutdown(login.database, kShutdownTimeoutSeconds);
-        offline = true;
+        offline = true; // NOLINT(clang-analyzer-deadcode.DeadStores): read when a later step throws
         SetProgressPercent(kShutDown);
         SetProgressText(kBackupStageText);
         service.repair(login.database);

@@ -82,6 +82,7 @@ bool startDetachedProcess(const QString& program, const QStringList& arguments,
     for (const QString& argument : arguments)
         encoded.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(encoded.size() + 1);
     for (QByteArray& argument : encoded)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -127,7 +128,7 @@ QByteArray readPipedLine()
 {
     if (isatty(STDIN_FILENO))
         return {};
-    constexpr qsizetype kLimit = 64 * 1024;
+    constexpr qsizetype kLimit = qsizetype{64} * 1024;
     QByteArray line;
     char c = 0;
     while (line.size() < kLimit) {

@@ -38,6 +38,7 @@ bool isTemplate(const QTreeWidgetItem* item)
 std::vector<qint64> childIds(const QTreeWidgetItem& folder)
 {
     std::vector<qint64> ids;
+    ids.reserve(folder.childCount());
     for (int i = 0; i < folder.childCount(); ++i)
         ids.push_back(folder.child(i)->data(0, kIdRole).toLongLong());
     return ids;

@@ -27,7 +27,8 @@ QString readPage(const QString& name)
 QString contentsPage()
 {
     static const QRegularExpression title("<title>(.*)</title>");
-    std::multimap<QString, QString, QCollator> pages(QCollator(QLocale::Russian));
+    const QCollator collator(QLocale::Russian);
+    std::multimap<QString, QString, QCollator> pages(collator);
     for (const QString& name : QDir(kFolder).entryList({"*.html"}))
         pages.emplace(title.match(readPage(name)).captured(1), name);
 

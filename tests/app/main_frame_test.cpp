@@ -48,7 +48,7 @@ private:
 QPointer<Editor> openEditor(CMainFrame& frame, Command command)
 {
     auto editor = std::make_unique<Editor>();
-    const QPointer<Editor> watched = editor.get();
+    QPointer<Editor> watched = editor.get();
     frame.RegisterEditorWindow(command, std::move(editor));
     return watched;
 }

@@ -62,6 +62,7 @@ protected:
     {
         CCardNavigator(item).search();
         std::vector<qint64> ids;
+        ids.reserve(item.listSize());
         for (int i = 0; i < item.listSize(); ++i)
             ids.push_back(item.listId(i));
         return ids;

@@ -86,6 +86,18 @@ protected:
                           click(editor, "save");
                       });
     }
+
+    /// A save to come of a cost and a date edited and of a new material "Воск" deleted; returns its ID.
+    qint64 editPricesAndDeleteWax(QWidget& window)
+    {
+        create(window, "Воск", "100");
+        const qint64 wax = idOf("Воск");
+        editPrice(window, "Эмаль базовая", Cost, "4000");
+        editPrice(window, "Лак акриловый", Date, "03.09.2024");
+        focus(window, "Воск");
+        click(window, "delete");
+        return wax;
+    }
 };
 
 TEST_F(MaterialPrices, ListsByGroupAndSavesPricesOfEveryCurrency)
@@ -233,12 +245,7 @@ TEST_F(MaterialPrices, AnEditTakesBackADeletionAndStoresAPriceThatWasNeverStored
 TEST_F(MaterialPrices, ARefusedSaveStoresNothingAndKeepsTheEditsForARetry)
 {
     QWidget& window = open();
-    create(window, "Воск", "100");
-    const qint64 wax = idOf("Воск");
-    editPrice(window, "Эмаль базовая", Cost, "4000");
-    editPrice(window, "Лак акриловый", Date, "03.09.2024");
-    focus(window, "Воск");
-    click(window, "delete");
+    const qint64 wax = editPricesAndDeleteWax(window);
 
     // The prices are written before the deletion, which is refused.
     refuseWrites("MATERIALS");
@@ -262,12 +269,7 @@ TEST_F(MaterialPrices, ARefusedSaveStoresNothingAndKeepsTheEditsForARetry)
 TEST_F(MaterialPrices, EachWriteOfASaveMayFailAndLeavesThePricesAsTheyWereWithTheEditsShown)
 {
     QWidget& window = open();
-    create(window, "Воск", "100");
-    const qint64 wax = idOf("Воск");
-    editPrice(window, "Эмаль базовая", Cost, "4000");
-    editPrice(window, "Лак акриловый", Date, "03.09.2024");
-    focus(window, "Воск");
-    click(window, "delete");
+    const qint64 wax = editPricesAndDeleteWax(window);
 
     refuseEachWriteOf([&] { click(window, "save"); },
                       [&] {

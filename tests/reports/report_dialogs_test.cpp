@@ -69,6 +69,7 @@ std::vector<QString> shown(const QWidget& dialog, int type)
 {
     const QTreeWidgetItem& folder = *tree(dialog).topLevelItem(type);
     std::vector<QString> names;
+    names.reserve(folder.childCount());
     for (int i = 0; i < folder.childCount(); ++i)
         names.push_back(folder.child(i)->text(0));
     return names;

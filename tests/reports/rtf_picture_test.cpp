@@ -110,7 +110,7 @@ void readMetafile(QByteArrayView metafile, PictureGroup& group)
             EXPECT_EQ(QSize(dword(dib, 4), dword(dib, 8)), source);
             EXPECT_EQ(word(dib, 14), 24);
             EXPECT_EQ(dword(dib, 16), 0u); // uncompressed
-            const qsizetype stride = (source.width() * 3 + 3) / 4 * 4;
+            const qsizetype stride = (qsizetype{source.width()} * 3 + 3) / 4 * 4;
             EXPECT_EQ(dib.size(), 40 + stride * source.height());
             QByteArray file("BM");
             file += QByteArray(12, '\0');
@@ -119,7 +119,7 @@ void readMetafile(QByteArrayView metafile, PictureGroup& group)
             group.bitmap = QImage::fromData(file + dib.toByteArray(), "BMP");
             EXPECT_EQ(group.bitmap.size(), source);
         }
-        at += words * 2;
+        at += qsizetype(words) * 2;
     }
     EXPECT_EQ(functions, (QList<quint16>{kMapModeRecord, kWindowOriginRecord, kWindowExtentRecord,
                                          kStretchBitmapRecord, kEndRecord}));

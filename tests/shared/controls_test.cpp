@@ -128,11 +128,12 @@ TEST(ComboFind, RemembersTheLastTwentyNewTexts)
 
 TEST(BrowseEdit, TakesWhatIsChosenInTheDialog)
 {
-    using enum CBrowseEdit::Kind;
+    using Kind = CBrowseEdit::Kind;
     QDir(scratchPath({})).mkdir("backups");
     writeScratchFile("old.fbk", "backup");
-    const std::tuple<CBrowseEdit::Kind, QString, QString> cases[] = {
-        {Open, "old.fbk", "old.fbk"}, {Save, "new", "new.fbk"}, {Folder, "backups", "backups"}};
+    const std::tuple<Kind, QString, QString> cases[] = {{Kind::Open, "old.fbk", "old.fbk"},
+                                                        {Kind::Save, "new", "new.fbk"},
+                                                        {Kind::Folder, "backups", "backups"}};
 
     for (const auto& [kind, typed, chosen] : cases) {
         CBrowseEdit edit(kind, "Резервная копия БД (*.fbk)");
@@ -145,7 +146,8 @@ TEST(BrowseEdit, TakesWhatIsChosenInTheDialog)
 
         inModalWindow(browse, [](QWidget& dialog) { dialog.close(); });
         EXPECT_EQ(edit.text(), "alias");
-        inModalWindow(browse, [&](QWidget& dialog) { type(dialog, "fileNameEdit", typed + '\n'); });
+        inModalWindow(browse,
+                      [input = typed + '\n'](QWidget& dialog) { type(dialog, "fileNameEdit", input); });
         EXPECT_EQ(edit.text(), scratchPath(chosen));
         EXPECT_EQ(edited.count(), 1);
     }

@@ -114,6 +114,7 @@ TEST(Markup, FormulasOfTheValuation)
                 formula("C = " +
                         fraction(symbol("C", "1") + " + " + symbol("C", "2") + " + ... + " + symbol("C", "n"),
                                  "n"))}),
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one markup written on four lines
         "<StackPanel Orientation='Horizontal' TextElement.FontSize='16' TextElement.FontFamily='Times New "
         "Roman' "
         "HorizontalAlignment='Center'><TextBlock>Ц &#x2219; Σ</TextBlock><TextBlock FontStyle='Italic'>C"

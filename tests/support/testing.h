@@ -51,6 +51,7 @@ template <class Rows, class Member>
 auto valuesOf(const Rows& rows, Member member)
 {
     std::vector<std::decay_t<std::invoke_result_t<Member, decltype(*rows.begin())>>> values;
+    values.reserve(rows.size());
     for (const auto& row : rows)
         values.push_back(std::invoke(member, row));
     return values;

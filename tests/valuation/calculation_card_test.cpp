@@ -207,7 +207,9 @@ TEST_F(CalculationCard, FromAnActItStartsANewCalculationOnlyWhenTheActHasNone)
             "insert into AKTS_WORKS (ID, AKTS_ID, WORK_NUM_ID, NORM, NORM_BASE, NAME) values "
             "(9011, 901, 30, 2, 2, 'Крыло - замена');");
     connectAs(AccessMode::User);
-    for (const auto& [actId, number] : {std::pair{901, ""}, {900, "К-900"}}) {
+    for (const auto& [id, text] : {std::pair{901, ""}, {900, "К-900"}}) {
+        const int actId = id; // copies, which every compiler lets a lambda capture
+        const QString number = text;
         CAktCardItem act;
         ASSERT_TRUE(act.LoadRecord(actId));
         inModalWindow([&] { OpenConclCard(&frame(), 0, Opening::Modal, &act); },

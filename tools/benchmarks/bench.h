@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 /// One row of the table. It is within its limit when `ours <= factor * reference + allowance`.
 struct Measurement {
@@ -41,7 +43,11 @@ void restartPeak();
 void runServerTool(const QString& program, const QStringList& arguments);
 
 /// Stops the run when a measured operation did not give what it should.
-void require(bool condition, const char* what);
+inline void require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::runtime_error(std::string("expected ") + what);
+}
 
 /// Photographs of 12 megapixels as a camera stores them, made once and kept beside the large database.
 inline constexpr int kPhotoCount = 30;

@@ -48,6 +48,7 @@ const Benchmark clientList("client-list", [] {
 const Benchmark actList("act-list", [] {
     // What the window must read: the acts, and the names that its list shows and its page offers.
     const double bare = bestTime([] {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the first query is written on two lines
         bareFetchAll({"select ID, AKT_NUM, AKT_DATE, OWNER_ID, EXPERTS_ID, MOD_MOD_ID, CREATE_DATE, CREATE_USER, "
                       "MODIFY_DATE, MODIFY_USER from AKTS order by UPPER(AKT_NUM)",
                       "select * from CLIENTS", "select * from EXPERTS", "select * from MOD_MOD",

@@ -128,12 +128,6 @@ void runServerTool(const QString& program, const QStringList& arguments)
             qPrintable(program + " " + arguments.first() + " to succeed"));
 }
 
-void require(bool condition, const char* what)
-{
-    if (!condition)
-        throw std::runtime_error(std::string("expected ") + what);
-}
-
 int main(int argc, char** argv)
 {
     try {

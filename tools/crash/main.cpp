@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -465,10 +466,10 @@ int edit(int seconds, int editor)
 {
     if (!DbConnect())
         fail("no connection");
-    QRandomGenerator random(editor * 7919 + QCoreApplication::applicationPid());
+    QRandomGenerator random(qint64{editor} * 7919 + QCoreApplication::applicationPid());
     const std::vector<qint64> acts = Acts::ids();
     const std::vector<qint64> calculations = Calculations::ids();
-    const QDeadlineTimer deadline(seconds * 1000);
+    const QDeadlineTimer deadline{std::chrono::seconds(seconds)};
     int saves = 0, taken = 0, failed = 0;
     const auto once = [&]<class Kind>(const std::vector<qint64>& ids) {
         typename Kind::Item item;

@@ -73,7 +73,7 @@ void CEditorApp::LoadPageMargin()
         m_rectPageMargin = kDefaultPageMargin;
         return;
     }
-    const auto at = [&](int i) { return qFromLittleEndian<qint32>(stored.constData() + 4 * i); };
+    const auto at = [&](int i) { return qFromLittleEndian<qint32>(stored.constData() + sizeof(qint32) * i); };
     m_rectPageMargin = QMargins(at(0), at(1), at(2), at(3));
 }
 
@@ -83,7 +83,7 @@ void CEditorApp::SavePageMargin() const
     const int values[] = {m_rectPageMargin.left(), m_rectPageMargin.top(), m_rectPageMargin.right(),
                           m_rectPageMargin.bottom()};
     for (int i = 0; i < 4; ++i)
-        qToLittleEndian<qint32>(values[i], bytes.data() + 4 * i);
+        qToLittleEndian<qint32>(values[i], bytes.data() + sizeof(qint32) * i);
     editorSettings()->setValue(kPageMarginKey, bytes);
 }
 

@@ -53,7 +53,6 @@ constexpr auto kRtfFilter = "Текст в формате RTF (*.rtf)";
 constexpr auto kRecentSection = "Recent File List/File%1";
 constexpr int kRecentCount = 16;
 constexpr int kRecentShownLength = 30;
-constexpr auto kLayoutGroup = "CommandBars3";
 constexpr int kPaneWidth = 300;
 
 QString shortened(const QString& path)

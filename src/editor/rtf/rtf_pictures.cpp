@@ -55,7 +55,7 @@ QImage bitmapImage(QByteArrayView dib)
 QImage metafileBitmap(QByteArrayView data)
 {
     qsizetype at = read32(data, 0) == kPlaceableKey ? 22 : 0;
-    at += read16(data, at + 2) * 2; // the header's size is given in 16-bit words
+    at += qsizetype(read16(data, at + 2)) * 2; // the header's size is given in 16-bit words
     while (at + 6 <= data.size()) {
         const qint64 size = qint64(read32(data, at)) * 2;
         const quint16 function = read16(data, at + 4);

@@ -135,7 +135,7 @@ QByteArray Writer::listTables() const
             lists += bullet ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
                             : "{\\leveltext\\'02" + hexEscape(static_cast<unsigned char>(level)) +
                                   ".;}{\\levelnumbers\\'01;}";
-            lists += number("fi", -360) + number("li", 720 * (level + 1)) + "}";
+            lists += number("fi", -360) + number("li", qint64{720} * (level + 1)) + "}";
         }
         lists += number("listid", id) + "}";
         overrides +=

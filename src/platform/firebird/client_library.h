@@ -40,6 +40,7 @@
 namespace fb::detail {
 
 struct ClientLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a declared name takes no parentheses
 #define TAVO_CLIENT_DECLARE(name) decltype(&::name) name = nullptr;
     TAVO_CLIENT_ENTRY_POINTS(TAVO_CLIENT_DECLARE)
 #undef TAVO_CLIENT_DECLARE

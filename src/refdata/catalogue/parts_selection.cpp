@@ -156,18 +156,7 @@ QWidget* CPartsSelectDlg::searchBox()
     fields->addRow("Группа деталей", groupRow());
     fields->addRow("Номер детали", number);
     fields->addRow("Название детали", m_name);
-    auto* tools = new QVBoxLayout;
-    tools->addWidget(search);
-    tools->addWidget(newPart);
-    tools->addWidget(parameters);
-    tools->addStretch();
-
-    auto* group = new QGroupBox("Поиск");
-    auto* layout = new QHBoxLayout(group);
-    layout->addWidget(vehicleBox());
-    layout->addLayout(fields, 1);
-    layout->addLayout(tools);
-    return group;
+    return searchGroup(fields, {search, newPart, parameters});
 }
 
 QWidget* CPartsSelectDlg::conversionRow()

@@ -10,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QDockWidget>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolButton>
@@ -120,6 +122,21 @@ QWidget* CCatalogueSelectDlg::vehicleBox()
     layout->addWidget(m_picture);
     layout->addStretch();
     return box;
+}
+
+QWidget* CCatalogueSelectDlg::searchGroup(QFormLayout* fields, std::initializer_list<QWidget*> buttons)
+{
+    auto* tools = new QVBoxLayout;
+    for (QWidget* button : buttons)
+        tools->addWidget(button);
+    tools->addStretch();
+
+    auto* group = new QGroupBox("Поиск");
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(vehicleBox());
+    layout->addLayout(fields, 1);
+    layout->addLayout(tools);
+    return group;
 }
 
 void CCatalogueSelectDlg::startSearch(std::function<void()> work, std::function<void()> done)

@@ -11,6 +11,7 @@ class CPicture;
 class CGrSubWnd;
 class PictureView;
 class QDockWidget;
+class QFormLayout;
 class QLabel;
 class QMainWindow;
 
@@ -39,6 +40,8 @@ protected:
     QWidget* groupRow();
     /// "Модель: …" above the picture.
     QWidget* vehicleBox();
+    /// The box "Поиск": the vehicle, the fields, and the buttons in a column.
+    QWidget* searchGroup(QFormLayout* fields, std::initializer_list<QWidget*> buttons);
 
     /// `work` runs on the worker with the session to itself; `done` on the GUI thread afterwards.
     void startSearch(std::function<void()> work, std::function<void()> done);

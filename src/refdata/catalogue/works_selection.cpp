@@ -218,18 +218,7 @@ QWidget* CWorksSelectDlg::searchBox()
     fields->addRow("Вид работы", m_category);
     fields->addRow("Номер работы", m_operationNumber);
     fields->addRow("Наименование работы", m_name);
-    auto* tools = new QVBoxLayout;
-    tools->addWidget(search);
-    tools->addWidget(newWork);
-    tools->addWidget(parameters);
-    tools->addStretch();
-
-    auto* group = new QGroupBox("Поиск");
-    auto* layout = new QHBoxLayout(group);
-    layout->addWidget(vehicleBox());
-    layout->addLayout(fields, 1);
-    layout->addLayout(tools);
-    return group;
+    return searchGroup(fields, {search, newWork, parameters});
 }
 
 CReportControl* CWorksSelectDlg::addedGrid(const char* name)
@@ -386,9 +375,8 @@ RepeatedWork CWorksSelectDlg::askRepeated(bool withReplacement)
     question.setInstruction("Такая работа уже есть в списке.");
     question.setContent("Выберите действие, которое нужно выполнить, или нажмите кнопку \"Отмена\", чтобы "
                         "прервать процесс.");
-    question.addCommandLink(withReplacement ? "Добавить работу еще раз" : "Добавить работу еще раз",
-                            withReplacement ? "(с добавлением детали)" : QString(), kAddAgain)
-        ->setObjectName("addAgain");
+    const QString note = withReplacement ? "(с добавлением детали)" : QString();
+    question.addCommandLink("Добавить работу еще раз", note, kAddAgain)->setObjectName("addAgain");
     if (withReplacement)
         question.addCommandLink("Добавить только деталь", {}, kOnlyPart)->setObjectName("onlyPart");
     question.addButton(MessageResult::Cancel)->setObjectName("cancel");

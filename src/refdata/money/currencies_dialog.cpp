@@ -105,7 +105,7 @@ QWidget* CMoneyDlg::currenciesGroup()
     }
     m_currencyGrid->SetEditable(!isReadOnly());
     connect(m_currencyGrid, &CReportControl::valueChanged, this,
-            [this](const GridCell& cell, const QString& text) {
+            [](const GridCell& cell, const QString& text) {
                 auto* money = cell.record->source<__MONEY>();
                 QString& field = money->*kCurrencyColumns[cell.column - 1].field;
                 if (field != text) {

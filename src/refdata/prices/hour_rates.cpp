@@ -340,7 +340,7 @@ void CCostWorksDlg::OnSelect()
 void CCostWorksDlg::reject()
 {
     if (m_use == HourRatesUse::Select)
-        CHelpDlg::reject(); // the calculation takes nothing, and nothing is asked
+        CHelpDlg::reject(); // NOLINT(bugprone-parent-virtual-call): nothing taken, nothing asked
     else
         CPriceListDlg::reject();
 }

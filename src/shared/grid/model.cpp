@@ -122,7 +122,7 @@ GridRecords GridModel::ordered(const GridRecords& records, const QList<int>& gro
     // Stable sorts, the least significant first.
     if (m_sortColumn >= 0) {
         sortByColumn(result, m_sortColumn, column(m_sortColumn), m_sortOrder);
-        std::ranges::stable_partition(result, std::not_fn(&CListRecord::isSumRow));
+        std::stable_partition(result.begin(), result.end(), std::not_fn(&CListRecord::isSumRow));
     }
     for (auto index = grouping.rbegin(); index != grouping.rend(); ++index)
         sortByColumn(result, *index, column(*index), Qt::AscendingOrder);

@@ -103,7 +103,8 @@ QWidget* CConclPropertyPage6::stepped(QLineEdit* edit, const QString& name, doub
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
         button->setFixedSize(edit->sizeHint().height(), edit->sizeHint().height() / 2);
-        connect(button, &QToolButton::clicked, this, [this, edit, step, sign] { OnStep(edit, sign * step); });
+        connect(button, &QToolButton::clicked, this,
+                [this, edit, delta = sign * step] { OnStep(edit, delta); });
         arrows->addWidget(button);
         m_steps.push_back(button);
     }
