@@ -1,6 +1,5 @@
 #include "admin/backup_dialog.h"
 
-#include "shell/worker_runner.h"
 #include "db/service_tasks.h"
 #include "db/session.h"
 #include "platform/folders.h"
@@ -8,6 +7,7 @@
 #include "shared/browse_edit.h"
 #include "shared/help_dialog.h"
 #include "shell/main_frame.h"
+#include "shell/worker_runner.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "admin/import_dialog.h"
 
 #include "admin/user_data_import.h"
-#include "shell/worker_runner.h"
 #include "common/messages.h"
 #include "db/settings.h"
 #include "shared/browse_edit.h"
 #include "shared/help_dialog.h"
 #include "shell/main_frame.h"
+#include "shell/worker_runner.h"
 
 #include <QBoxLayout>
 #include <QDir>

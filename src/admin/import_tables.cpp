@@ -109,17 +109,18 @@ ImportTable describeTable(fb::Statement& target, fb::Statement& source, const QS
     while (target.fetch())
         key.insert(target.text(1));
 
-    target.run("select trim(F.RDB$FIELD_NAME), T.RDB$FIELD_TYPE, coalesce(F.RDB$NULL_FLAG, T.RDB$NULL_FLAG, 0) "
-               "from RDB$RELATION_FIELDS F join RDB$FIELDS T on T.RDB$FIELD_NAME=F.RDB$FIELD_SOURCE "
-               "where F.RDB$RELATION_NAME=? order by F.RDB$FIELD_POSITION",
-               table);
+    target.run(
+        "select trim(F.RDB$FIELD_NAME), T.RDB$FIELD_TYPE, coalesce(F.RDB$NULL_FLAG, T.RDB$NULL_FLAG, 0) "
+        "from RDB$RELATION_FIELDS F join RDB$FIELDS T on T.RDB$FIELD_NAME=F.RDB$FIELD_SOURCE "
+        "where F.RDB$RELATION_NAME=? order by F.RDB$FIELD_POSITION",
+        table);
     while (target.fetch()) {
         const QString name = target.text(1);
         if (!inSource.contains(name))
             continue;
         const auto reference = referenced.find(name);
-        description.columns.push_back({name, kindOf(static_cast<int>(target.integer(2))), target.integer(3) != 0,
-                                       key.contains(name),
+        description.columns.push_back({name, kindOf(static_cast<int>(target.integer(2))),
+                                       target.integer(3) != 0, key.contains(name),
                                        reference == referenced.end() ? QString() : reference->second});
     }
 

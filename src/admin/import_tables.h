@@ -17,7 +17,8 @@ using IdMap = std::unordered_map<qint64, qint64>;
 qint64 MapImportedId(const IdMap& map, qint64 oldId);
 
 /// A value on its way: NULL, or of its column's kind. A blob is its bytes.
-using ImportValue = std::variant<std::monostate, qint64, double, QString, QDate, QTime, Timestamp, QByteArray>;
+using ImportValue =
+    std::variant<std::monostate, qint64, double, QString, QDate, QTime, Timestamp, QByteArray>;
 using ImportRow = std::vector<ImportValue>;
 
 enum class ValueKind { Integer, Double, Text, Date, Time, Timestamp, Blob };

@@ -46,10 +46,17 @@ struct Defaults {
         const auto percent = [](double value) {
             return ParseDouble(FormatNumber(value, kPercentDecimals), kPercentDecimals);
         };
-        return {row.MONEY_ID,         row.PROFILE_ID,         row.METODIK + 1,
-                row.KOEF_PARTS,       row.KOEF_MATS,          row.USE_KOEF_WORK,
-                short(row.KOEF_SMALL_PARTS > 0), percent(row.KOEF_SMALL_PARTS), short(row.KOEF_DOP_MATS > 0),
-                percent(row.KOEF_DOP_MATS),    QDir::toNativeSeparators(GetReportsFolder())};
+        return {row.MONEY_ID,
+                row.PROFILE_ID,
+                row.METODIK + 1,
+                row.KOEF_PARTS,
+                row.KOEF_MATS,
+                row.USE_KOEF_WORK,
+                short(row.KOEF_SMALL_PARTS > 0),
+                percent(row.KOEF_SMALL_PARTS),
+                short(row.KOEF_DOP_MATS > 0),
+                percent(row.KOEF_DOP_MATS),
+                QDir::toNativeSeparators(GetReportsFolder())};
     }
     bool operator==(const Defaults&) const = default;
 };
@@ -101,9 +108,10 @@ private:
 
     QGroupBox* coefficientGroup()
     {
-        return m_form.group("Региональный коэффициент к ценам на",
-                            {{m_form.number("koefParts", "детали", m_values.KOEF_PARTS, kCoefficientDecimals)},
-                             {m_form.number("koefMats", "материалы", m_values.KOEF_MATS, kCoefficientDecimals)}});
+        return m_form.group(
+            "Региональный коэффициент к ценам на",
+            {{m_form.number("koefParts", "детали", m_values.KOEF_PARTS, kCoefficientDecimals)},
+             {m_form.number("koefMats", "материалы", m_values.KOEF_MATS, kCoefficientDecimals)}});
     }
 
     QGroupBox* surchargeGroup()
@@ -126,7 +134,8 @@ private:
             row->addStretch();
             row->addWidget(edit);
             rows->addLayout(row);
-            connect(&flag->widget(), &QCheckBox::toggled, this, [this] { updateSurcharges(/*byUser=*/true); });
+            connect(&flag->widget(), &QCheckBox::toggled, this,
+                    [this] { updateSurcharges(/*byUser=*/true); });
         };
         percentRow("useSmallParts", "Процент на мелкие детали (%)", m_values.UsesSmallParts, "smallParts",
                    m_values.KOEF_SMALL_PARTS, m_smallParts, m_smallPartsEdit);
@@ -139,9 +148,10 @@ private:
     {
         // In the form, so that the folder begins where the fields of "Калькуляция" do; the dialog reads and
         // writes the folder itself.
-        auto& folder = m_form.custom("reportsFolder", "Сохранять отчеты в папку", m_folder,
-                                     {[this](FormMode mode) { m_folder->setReadOnly(mode == FormMode::ReadOnly); },
-                                      [] {}, [this] { return m_folder->text(); }});
+        auto& folder =
+            m_form.custom("reportsFolder", "Сохранять отчеты в папку", m_folder,
+                          {[this](FormMode mode) { m_folder->setReadOnly(mode == FormMode::ReadOnly); },
+                           [] {}, [this] { return m_folder->text(); }});
         return m_form.group("Отчеты", {{folder}});
     }
 

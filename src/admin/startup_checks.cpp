@@ -21,11 +21,11 @@ void offerImport(QWidget& mainWindow)
     const QString replaced = Profile().text(kReplacedDatabaseKey);
     if (replaced.isEmpty())
         return;
-    const MessageResult answer = ShowTaskMessage(
-        "Импорт пользовательских данных",
-        "При обновлении Программы старый файл Базы данных был заменен на новый.\n"
-        "Желаете перенести пользовательские данные из старой БД в новую?",
-        MessageButtons::YesNo);
+    const MessageResult answer =
+        ShowTaskMessage("Импорт пользовательских данных",
+                        "При обновлении Программы старый файл Базы данных был заменен на новый.\n"
+                        "Желаете перенести пользовательские данные из старой БД в новую?",
+                        MessageButtons::YesNo);
     Profile().setValue(kReplacedDatabaseKey, QString()); // asked once, whatever the answer
     if (answer == MessageResult::Yes)
         ShowDBImportDlg(replaced, &mainWindow);

@@ -4,7 +4,6 @@
 #include "admin/database_update.h"
 #include "admin/published_version.h"
 #include "admin/update_file.h"
-#include "shell/worker_runner.h"
 #include "db/login.h"
 #include "db/queries.h"
 #include "db/session.h"
@@ -16,6 +15,7 @@
 #include "shared/help_dialog.h"
 #include "shared/link_label.h"
 #include "shell/main_frame.h"
+#include "shell/worker_runner.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -173,7 +173,8 @@ private:
         if (outcome == UpdateCheck::Outcome::Malformed)
             return (void)ShowTaskMessage("Не удалось прочитать сведения об обновлениях.",
                                          "Файл на сервере обновлений имеет неверный формат.");
-        const AvailableUpdate update = compareWithPublished(published, GetProgramVersion(), GetSettingsBuild());
+        const AvailableUpdate update =
+            compareWithPublished(published, GetProgramVersion(), GetSettingsBuild());
         if (!update.any())
             return (void)ShowTaskMessage("Вы используете самые свежие версии Программы и Базы данных.", {},
                                          MessageButtons::Ok, MessageIcon::Information);

@@ -33,7 +33,8 @@ constexpr int kIdBlock = 256;
 /// The catalogue names of a database whose build does not end in 0 are stored scrambled.
 fb::Names storedNames(int structure, int build)
 {
-    return structure >= kFirstScramblingStructure && build % 10 >= 1 ? fb::Names::Scrambled : fb::Names::Plain;
+    return structure >= kFirstScramblingStructure && build % 10 >= 1 ? fb::Names::Scrambled
+                                                                     : fb::Names::Plain;
 }
 
 enum class Write {
@@ -113,7 +114,8 @@ private:
         eachRow(table("MONEY"), {}, [&](const ImportTable& money, ImportRow& row) {
             const qint64 old = idOf(row[money.indexOf("ID")]);
             if (translate(money, row))
-                map("MONEY")[old] = write(money, row, old <= kLastSuppliedCurrency ? Write::KeepId : Write::Insert);
+                map("MONEY")[old] =
+                    write(money, row, old <= kLastSuppliedCurrency ? Write::KeepId : Write::Insert);
         });
     }
 
@@ -318,7 +320,8 @@ private:
     {
         auto found = m_children.find(children.name);
         if (found == m_children.end()) {
-            found = m_children.emplace(children.name, std::unordered_map<qint64, std::vector<ImportRow>>()).first;
+            found =
+                m_children.emplace(children.name, std::unordered_map<qint64, std::vector<ImportRow>>()).first;
             const int parent = children.indexOf(parentColumn);
             const QString order = children.indexOf("ID") >= 0 ? "order by ID" : QString();
             for (ImportRow& row : read(children, order))
@@ -379,7 +382,8 @@ private:
         std::vector<ImportRow> rows;
         if (table.columns.empty())
             return rows;
-        QString sql = "select " + sourceColumns(table) + " from " + sourceTables(table.name) + ' ' + condition;
+        QString sql =
+            "select " + sourceColumns(table) + " from " + sourceTables(table.name) + ' ' + condition;
         m_source.prepare(sql);
         if (parameter)
             m_source.set(1, *parameter);
@@ -485,10 +489,11 @@ private:
     {
         auto found = m_tables.find(name);
         if (found == m_tables.end()) {
-            ImportTable description = describeTable(
-                m_lookup, m_source, name, kUnlinkedReferences.contains(name) ? kUnlinkedReferences.at(name)
-                                                                             : std::map<QString, QString>{},
-                namesArePersons(name) ? kPersonColumns : QStringList{});
+            ImportTable description =
+                describeTable(m_lookup, m_source, name,
+                              kUnlinkedReferences.contains(name) ? kUnlinkedReferences.at(name)
+                                                                 : std::map<QString, QString>{},
+                              namesArePersons(name) ? kPersonColumns : QStringList{});
             for (ImportColumn& column : description.columns)
                 column.scrambled = name == "PARTS" && column.name == "NAME";
             found = m_tables.emplace(name, std::move(description)).first;

@@ -42,7 +42,8 @@ bool CVELMSApp::InitInstance()
     if (!loggedIn)
         return false;
     m_frame->InitAfterLogin();
-    QTimer::singleShot(kStartupChecksDelay, m_frame.get(), [frame = m_frame.get()] { RunStartupChecks(*frame); });
+    QTimer::singleShot(kStartupChecksDelay, m_frame.get(),
+                       [frame = m_frame.get()] { RunStartupChecks(*frame); });
     return true;
 }
 

@@ -12,12 +12,15 @@ struct OwnCaption {
     const char* caption;
 };
 
-constexpr int code(FieldKind kind, int number) { return fieldCode(kind, number); }
+constexpr int code(FieldKind kind, int number)
+{
+    return fieldCode(kind, number);
+}
 
 // The formula letters of the salvage value, in the markup of the grid.
 #define TAVO_LETTER "<TextBlock FontFamily='Times New Roman' FontSize='13' FontStyle='Italic'>"
 #define TAVO_SUBSCRIPT(size) "<Run BaselineAlignment='Subscript' FontSize='" size "'>"
-#define TAVO_SHARE_CI                                                                                       \
+#define TAVO_SHARE_CI                                                                                        \
     "<Run FontFamily='Times New Roman' FontSize='13' FontStyle='Italic'>C</Run><Run FontFamily='Times New "  \
     "Roman' FontSize='10' FontStyle='Italic' BaselineAlignment='Subscript'>i</Run></TextBlock>"
 
@@ -184,8 +187,8 @@ struct DerivedCaptions {
 constexpr DerivedCaptions kDerivedCaptions[] = {
     {Person, {"ФИО полностью", "Фамилия и инициалы", "Должность", "Доп. информация"}},
     {Works,
-     {"Номер работы", "Код работы", "Наименование работы", "Описание работы", "Количество операций", "Норматив",
-      "Стоимость нормо-часа", "Стоимость работы"}},
+     {"Номер работы", "Код работы", "Наименование работы", "Описание работы", "Количество операций",
+      "Норматив", "Стоимость нормо-часа", "Стоимость работы"}},
     {RegDocument, {"Серия", "Номер", "Дата"}},
     {WearAmount,
      {"С учётом износа (числом)", "С учётом износа (прописью)", "Без учёта износа (числом)",
@@ -315,19 +318,32 @@ TableKind GetFieldTableKind(int number)
 {
     switch (number / 10) {
     case 0:
-    case 46: return TableKind::ReplaceWorks;
-    case 47: return TableKind::RepairWorks;
-    case 48: return TableKind::RemovalWorks;
-    case 49: return TableKind::ControlWorks;
-    case 50: return TableKind::PaintWorks;
-    case 51: return TableKind::Parts;
-    case 52: return TableKind::Materials;
-    case 69: return TableKind::Damages;
-    case 68: return TableKind::Photos;
-    case 55: return number <= 553 ? TableKind::Analogues : TableKind::None;
-    case 74: return TableKind::AllWorks;
-    case 76: return number == 765 || number == 766 ? TableKind::SalvageItems : TableKind::None;
-    default: return TableKind::None;
+    case 46:
+        return TableKind::ReplaceWorks;
+    case 47:
+        return TableKind::RepairWorks;
+    case 48:
+        return TableKind::RemovalWorks;
+    case 49:
+        return TableKind::ControlWorks;
+    case 50:
+        return TableKind::PaintWorks;
+    case 51:
+        return TableKind::Parts;
+    case 52:
+        return TableKind::Materials;
+    case 69:
+        return TableKind::Damages;
+    case 68:
+        return TableKind::Photos;
+    case 55:
+        return number <= 553 ? TableKind::Analogues : TableKind::None;
+    case 74:
+        return TableKind::AllWorks;
+    case 76:
+        return number == 765 || number == 766 ? TableKind::SalvageItems : TableKind::None;
+    default:
+        return TableKind::None;
     }
 }
 
@@ -339,9 +355,12 @@ bool isFieldGroup(int fieldCodeWithKind)
 std::span<const int> ReportFieldLists(ReportType type)
 {
     switch (type) {
-    case ReportType::Act: return kActFields;
-    case ReportType::Calculation: return kCalculationFields;
-    case ReportType::Contract: return kContractFields;
+    case ReportType::Act:
+        return kActFields;
+    case ReportType::Calculation:
+        return kCalculationFields;
+    case ReportType::Contract:
+        return kContractFields;
     }
     return {};
 }

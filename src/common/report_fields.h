@@ -29,9 +29,18 @@ enum class FieldKind : int {
     SalvageValue = 0x2000000,
 };
 
-constexpr int fieldCode(FieldKind kind, int number) { return static_cast<int>(kind) | number; }
-constexpr int fieldNumber(int code) { return code & kFieldNumberMask; }
-constexpr FieldKind fieldKind(int code) { return static_cast<FieldKind>(code & ~kFieldNumberMask); }
+constexpr int fieldCode(FieldKind kind, int number)
+{
+    return static_cast<int>(kind) | number;
+}
+constexpr int fieldNumber(int code)
+{
+    return code & kFieldNumberMask;
+}
+constexpr FieldKind fieldKind(int code)
+{
+    return static_cast<FieldKind>(code & ~kFieldNumberMask);
+}
 
 /// The list of records over which a table row that holds the field is repeated.
 enum class TableKind {

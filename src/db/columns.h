@@ -14,7 +14,8 @@
 #include <variant>
 
 /// Where a column's value lies in a row.
-using FieldRef = std::variant<qint64*, int*, short*, double*, QString*, QDate*, QTime*, Timestamp*, QByteArray*>;
+using FieldRef =
+    std::variant<qint64*, int*, short*, double*, QString*, QDate*, QTime*, Timestamp*, QByteArray*>;
 
 struct ColumnRules {
     const char* name = nullptr;

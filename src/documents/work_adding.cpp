@@ -33,7 +33,8 @@ bool isPresent(const CVectorOfPtr<__WORKS>& works, qint64 komplexId)
 
 } // namespace
 
-bool IsAccompanyingOperation(const CVectorOfPtr<__WORKS>& works, const __WORKS& work, const __WORKS& candidate)
+bool IsAccompanyingOperation(const CVectorOfPtr<__WORKS>& works, const __WORKS& work,
+                             const __WORKS& candidate)
 {
     const RootRef root = rootOf(work);
     if (!hangsUnder(candidate, root))
@@ -93,8 +94,8 @@ WorkSelection::WorkSelection(const ActRecord& act)
 }
 
 WorkSelection::WorkSelection(const Calculation& calculation, std::shared_ptr<const ConvertRuleList> rules)
-    : works(calculation.works), parts(calculation.parts), materials(calculation.materials), m_calculation(true),
-      m_modModId(calculation.act.MOD_MOD_ID), m_engineId(calculation.act.ENGINE_ID),
+    : works(calculation.works), parts(calculation.parts), materials(calculation.materials),
+      m_calculation(true), m_modModId(calculation.act.MOD_MOD_ID), m_engineId(calculation.act.ENGINE_ID),
       m_moneyId(calculation.concl.MONEY_ID), m_rules(std::move(rules))
 {
 }

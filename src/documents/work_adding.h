@@ -16,7 +16,8 @@ inline constexpr qint64 kReplacementWorkNumId = 30;
 
 /// Whether `candidate` comes with `work`: it hangs under the same root complex, and `work` is that root or
 /// one of the complexes that lead down to it.
-bool IsAccompanyingOperation(const CVectorOfPtr<__WORKS>& works, const __WORKS& work, const __WORKS& candidate);
+bool IsAccompanyingOperation(const CVectorOfPtr<__WORKS>& works, const __WORKS& work,
+                             const __WORKS& candidate);
 /// Appends, in list order, every other row that comes with `work`; tells whether there was any.
 bool CollectAccompanyingOperations(CVectorOfPtr<__WORKS>& works, const __WORKS& work,
                                    std::vector<__WORKS*>& found);

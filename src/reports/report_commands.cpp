@@ -20,7 +20,10 @@ void print(ReportType type, const Document& document, QWidget* parent)
 
 } // namespace
 
-void PrintAktReport(const CAktCardItem& act, QWidget* parent) { print(ReportType::Act, act, parent); }
+void PrintAktReport(const CAktCardItem& act, QWidget* parent)
+{
+    print(ReportType::Act, act, parent);
+}
 
 void PrintConclReport(const CConclCardItem& calculation, QWidget* parent)
 {

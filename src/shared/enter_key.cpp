@@ -19,7 +19,10 @@ bool isEnter(const QEvent* event)
 /// `returnPressed`); what it passes on to its window is kept from the dialog's default button.
 class EnterStopper final : public QObject {
 public:
-    explicit EnterStopper(QWidget& field) : QObject(&field), m_field(field) { field.installEventFilter(this); }
+    explicit EnterStopper(QWidget& field) : QObject(&field), m_field(field)
+    {
+        field.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

@@ -25,7 +25,10 @@ CListEditDlg::CListEditDlg(DialogId id, QWidget* parent)
     m_buttons->addWidget(m_close);
 }
 
-bool CListEditDlg::isReadOnly() { return CurrentAccessMode == AccessMode::Viewer; }
+bool CListEditDlg::isReadOnly()
+{
+    return CurrentAccessMode == AccessMode::Viewer;
+}
 
 bool CListEditDlg::OnSave()
 {
@@ -41,9 +44,13 @@ bool CListEditDlg::CanLeave()
         return true;
     }
     switch (askToSaveChanges()) {
-    case MessageResult::Yes: return SaveChanges(); // a refused save keeps the window and its edits
-    case MessageResult::No: DropChanges(); return true;
-    default: return false;
+    case MessageResult::Yes:
+        return SaveChanges(); // a refused save keeps the window and its edits
+    case MessageResult::No:
+        DropChanges();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -158,7 +158,8 @@ namespace {
 /// hidden.
 class AfterFirstPaint final : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action) : QObject(&window), m_action(std::move(action))
+    AfterFirstPaint(QWidget& window, std::function<void()> action)
+        : QObject(&window), m_action(std::move(action))
     {
         window.installEventFilter(this);
     }

@@ -123,7 +123,8 @@ TEST_P(ImportFromStructure, EveryCalculationKeepsItsPartsAndTotalsAmongTheTarget
         sourceCalculations.push_back(id.toLongLong());
     const qint64 lastBefore = value("select max(ID) from CONCLUSIONS");
     const qint64 countriesBefore = count("COUNTRY");
-    const QStringList clientsBefore = Source::rowsIn(databasePath, "select S_NAME, F_NAME from CLIENTS order by 1, 2", 0);
+    const QStringList clientsBefore =
+        Source::rowsIn(databasePath, "select S_NAME, F_NAME from CLIENTS order by 1, 2", 0);
 
     importFrom(source.path);
     importFrom(source.path); // a second time: the documents come again, the reference rows do not
@@ -149,7 +150,8 @@ TEST_P(ImportFromStructure, EveryCalculationKeepsItsPartsAndTotalsAmongTheTarget
     EXPECT_EQ(count("CURS_MONEY R join MONEY C on C.ID=R.MONEY_ID where C.NAME='Тенге'"), 2);
     EXPECT_EQ(value<double>("select CURS from CURS_MONEY where MONEY_ID=2 and CURS_MONEY_ID=1 and "
                             "CURS_DATE='2024-09-01'"),
-              91.5) << "a rate of the same key replaces the target's";
+              91.5)
+        << "a rate of the same key replaces the target's";
     const qint64 withSources = structure >= 2102 ? 2 : 0;
     EXPECT_EQ(count("PARTS_MONEY P join PARTS D on D.ID=P.PARTS_ID join PRICE_SOURCE S on S.ID=P.SOURCE_ID "
                     "join MONEY C on C.ID=P.MONEY_ID where D.NAME='Кронштейн собственный' and "
@@ -160,17 +162,21 @@ TEST_P(ImportFromStructure, EveryCalculationKeepsItsPartsAndTotalsAmongTheTarget
 
     // The act whose colour and equipment the target lacks has neither, and its photograph without a picture
     // stays behind.
-    const qint64 firstImportedAct = value("select AKTS_ID from CONCLUSIONS where ID=" +
-                                          QString::number(imported.front()));
-    EXPECT_EQ(value(QString("select count(*) from AKTS where ID=%1 and COLORS_ID is null").arg(firstImportedAct)), 1);
+    const qint64 firstImportedAct =
+        value("select AKTS_ID from CONCLUSIONS where ID=" + QString::number(imported.front()));
+    EXPECT_EQ(
+        value(QString("select count(*) from AKTS where ID=%1 and COLORS_ID is null").arg(firstImportedAct)),
+        1);
     EXPECT_EQ(count(QString("AKTS_EXTRAS where AKTS_ID=%1 and EXTRAS_ID=999").arg(firstImportedAct)), 0);
     EXPECT_EQ(count(QString("AKTS_PHOTOS where AKTS_ID=%1").arg(firstImportedAct)),
               value<qint64>("select count(*) from AKTS_PHOTOS where AKTS_ID=1 and PHOTO is not null"));
 
     QStringList clients = clientsBefore;
-    const QStringList sourceClients = structure == 2100
-        ? source.rows("select P.S_NAME, P.F_NAME from CLIENTS C join PERSONS P on P.ID=C.PERSONS_ID order by 1, 2")
-        : source.rows("select S_NAME, F_NAME from CLIENTS order by 1, 2");
+    const QStringList sourceClients =
+        structure == 2100
+            ? source.rows(
+                  "select P.S_NAME, P.F_NAME from CLIENTS C join PERSONS P on P.ID=C.PERSONS_ID order by 1, 2")
+            : source.rows("select S_NAME, F_NAME from CLIENTS order by 1, 2");
     clients << sourceClients << sourceClients;
     clients.sort();
     QStringList after = Source::rowsIn(databasePath, "select S_NAME, F_NAME from CLIENTS order by 1, 2", 0);
@@ -222,10 +228,10 @@ private:
 
 constexpr int kImportSlices = 6;
 
-/// The import refused at one write after another, in one dialog: every time the target stays row for row as it
-/// was, the dialog keeps its source and can import again, and at the end the same dialog imports the source
-/// whole. The writes are shared out among the slices, which run side by side: slice k refuses writes k + 1,
-/// k + 1 + slices, and so on.
+/// The import refused at one write after another, in one dialog: every time the target stays row for row as
+/// it was, the dialog keeps its source and can import again, and at the end the same dialog imports the
+/// source whole. The writes are shared out among the slices, which run side by side: slice k refuses writes k
+/// + 1, k + 1 + slices, and so on.
 class ImportRefused : public Import, public testing::WithParamInterface<int> {};
 
 TEST_P(ImportRefused, AtEachOfItsWritesTheTargetStaysAsItWasAndTheDialogCanImportAgain)
@@ -234,36 +240,38 @@ TEST_P(ImportRefused, AtEachOfItsWritesTheTargetStaysAsItWasAndTheDialogCanImpor
     const auto before = contentsOf(databasePath);
     const qint64 lastBefore = value("select max(ID) from CONCLUSIONS");
     int refusals = 0;
-    inModalWindow([&] { clickRibbon(Command::Import); },
-                  [&](QWidget& dialog) {
-                      type(dialog, "source", source.path);
-                      RecordedMessages recorded;
-                      for (int write = GetParam() + 1;; write += kImportSlices) {
-                          const RefusedRun run = runRefusingWrite(write, [&] {
-                              click(dialog, "import");
-                              EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
-                                                          kImportTimeoutMs));
-                          });
-                          const QStringList shown = recorded.take();
-                          if (run.table.isEmpty()) {
-                              EXPECT_LT(run.writes, write);
-                              EXPECT_EQ(shown, QStringList{"Импорт данных произведен успешно.\n"});
-                              break;
-                          }
-                          SCOPED_TRACE(QString("write %1 of the import, in %2").arg(write).arg(run.table).toStdString());
-                          ++refusals;
-                          ASSERT_EQ(shown.size(), 2) << shown.join(" / ").toStdString();
-                          EXPECT_TRUE(shown[0].contains(kRefusedWrite)) << shown[0].toStdString();
-                          EXPECT_TRUE(shown[1].contains("Ошибка импорта данных.")) << shown[1].toStdString();
-                          EXPECT_EQ(TransactionDepth(), 0);
-                          const auto after = contentsOf(databasePath);
-                          for (const auto& [table, rows] : before)
-                              ASSERT_EQ(after.at(table), rows) << table.toStdString();
-                          ASSERT_EQ(::textOf(dialog, "source"), source.path);
-                          ASSERT_TRUE(control(dialog, "import").isEnabled());
-                      }
-                      click(dialog, "close");
-                  });
+    inModalWindow(
+        [&] { clickRibbon(Command::Import); },
+        [&](QWidget& dialog) {
+            type(dialog, "source", source.path);
+            RecordedMessages recorded;
+            for (int write = GetParam() + 1;; write += kImportSlices) {
+                const RefusedRun run = runRefusingWrite(write, [&] {
+                    click(dialog, "import");
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                kImportTimeoutMs));
+                });
+                const QStringList shown = recorded.take();
+                if (run.table.isEmpty()) {
+                    EXPECT_LT(run.writes, write);
+                    EXPECT_EQ(shown, QStringList{"Импорт данных произведен успешно.\n"});
+                    break;
+                }
+                SCOPED_TRACE(
+                    QString("write %1 of the import, in %2").arg(write).arg(run.table).toStdString());
+                ++refusals;
+                ASSERT_EQ(shown.size(), 2) << shown.join(" / ").toStdString();
+                EXPECT_TRUE(shown[0].contains(kRefusedWrite)) << shown[0].toStdString();
+                EXPECT_TRUE(shown[1].contains("Ошибка импорта данных.")) << shown[1].toStdString();
+                EXPECT_EQ(TransactionDepth(), 0);
+                const auto after = contentsOf(databasePath);
+                for (const auto& [table, rows] : before)
+                    ASSERT_EQ(after.at(table), rows) << table.toStdString();
+                ASSERT_EQ(::textOf(dialog, "source"), source.path);
+                ASSERT_TRUE(control(dialog, "import").isEnabled());
+            }
+            click(dialog, "close");
+        });
     EXPECT_GT(refusals, 0);
     const std::vector<qint64> imported = calculationsAfter(lastBefore);
     const QStringList sourceCalculations = source.rows("select ID from CONCLUSIONS order by ID");

@@ -48,7 +48,8 @@ public:
     /// The shape that the update server publishes.
     static QByteArray versionFile(const QString& program, const QString& build)
     {
-        return ("<?xml version=\"1.0\"?><ver><prog>" + program + "</prog><db>" + build + "</db></ver>").toUtf8();
+        return ("<?xml version=\"1.0\"?><ver><prog>" + program + "</prog><db>" + build + "</db></ver>")
+            .toUtf8();
     }
 
 private:

@@ -11,8 +11,10 @@ namespace {
 TEST(PublishedVersion, VersionsCompareByTheirNumbers)
 {
     const std::pair<const char*, qint64> cases[] = {
-        {"1.0.0.10", 1'00'00'10}, {"1.0.0.9", 1'00'00'09}, {"1.0.1.0", 1'00'01'00}, {"1.0.0.100", 1'00'01'00},
-        {"1. 0. 0. 2", 1'00'00'02}, {"2105", 2105},         {"2.1x.3", 2'01'03},     {"", 0},
+        {"1.0.0.10", 1'00'00'10},   {"1.0.0.9", 1'00'00'09},
+        {"1.0.1.0", 1'00'01'00},    {"1.0.0.100", 1'00'01'00},
+        {"1. 0. 0. 2", 1'00'00'02}, {"2105", 2105},
+        {"2.1x.3", 2'01'03},        {"", 0},
         {"1..2", 1'00'02},
     };
     for (const auto& [text, number] : cases)
@@ -35,11 +37,11 @@ TEST(PublishedVersion, OnlyTwoPlainValuesInTheirOrderAreTaken)
     EXPECT_EQ(good->build, 2105);
 
     for (const char* bad : {
-             "<a><x>1.0.0.2</x></a>",                            // one value
-             "<a><x>1.0.0.2</x><y>21O5</y></a>",                 // no number
-             "<a><x>1.0.<b>0</b>.2</x><y>2105</y></a>",          // markup inside a value
-             "<a><x>1.0.0.2 <script></x><y>2105</y></a>",        // not even XML
-             "<a><x>&lt;b&gt;1</x><y>2105</y></a>",              // a version of other characters
+             "<a><x>1.0.0.2</x></a>",                     // one value
+             "<a><x>1.0.0.2</x><y>21O5</y></a>",          // no number
+             "<a><x>1.0.<b>0</b>.2</x><y>2105</y></a>",   // markup inside a value
+             "<a><x>1.0.0.2 <script></x><y>2105</y></a>", // not even XML
+             "<a><x>&lt;b&gt;1</x><y>2105</y></a>",       // a version of other characters
              "<!DOCTYPE a [<!ENTITY v \"1.0.0.9\">]><a><x>&v;</x><y>2105</y></a>",
              "<!DOCTYPE a SYSTEM \"file:///etc/passwd\"><a><x>1</x><y>2</y></a>",
              "<a><x>&ext;</x><y>2105</y></a>",

@@ -35,7 +35,8 @@ TEST_F(Settings, AreForAdministratorsAndReachTheNextCalculation)
                       messages.expect(kRefusedWrite);
                       click(dialog, "save");
                       messages.verify();
-                      EXPECT_NE(GetSettingsKoefParts(), 1.0375) << "the cached row changes after the write only";
+                      EXPECT_NE(GetSettingsKoefParts(), 1.0375)
+                          << "the cached row changes after the write only";
                       EXPECT_NE(GetReportsFolder(), folder);
 
                       allowWrites("SETTINGS");

@@ -47,7 +47,8 @@ TEST_F(StartupChecks, TheImportOfAReplacedDatabaseIsOfferedOnce)
 TEST_F(StartupChecks, ANewerPublishedBuildIsToldInAPopupAndNothingNewerInNothing)
 {
     LoopbackHttp server;
-    const auto installation = LoopbackHttp::installationWith(server.address(), "https://example.org/загрузка");
+    const auto installation =
+        LoopbackHttp::installationWith(server.address(), "https://example.org/загрузка");
     Profile().remove("Settings/CheckUpdateByStart");
 
     server.serve(LoopbackHttp::versionFile(GetProgramVersion(), "2110"));

@@ -112,17 +112,21 @@ TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)
     // The reverse of what the structure 2103 added.
     const QString wear = "IZNOS_CALCTYPE D_FLAG default -1, add IZNOS_P1 D_NUMBER, add IZNOS_P2 D_NUMBER, "
                          "add IZNOS_P3 D_NUMBER, add IZNOS_P4 D_NUMBER";
-    const QString upgrade = updateFile(
-        "2103.udb", "[DBBUILD=2110]\n"
-                    "insert into EXTRAS (ID, NAME) values (777, 'applied long ago');\n"
-                    "[DBBUILD=2111]\n"
-                    "alter table SETTINGS add METODIK D_FLAG;\n"
-                    "alter table CONCLUSIONS add METODIK D_FLAG, add " + wear + ";\n"
-                    "alter table CONCL_PARTS add KOL D_FLAG default 1, add " + wear + ";\n"
-                    "COMMIT;\n"
-                    "update CONCLUSIONS set METODIK=1, IZNOS_CALCTYPE=-1;\n"
-                    "update CONCL_PARTS set KOL=1, IZNOS_CALCTYPE=-1;\n"
-                    "update SETTINGS set VERSION=2103, BUILD=2111, METODIK=1;\n");
+    const QString upgrade =
+        updateFile("2103.udb", "[DBBUILD=2110]\n"
+                               "insert into EXTRAS (ID, NAME) values (777, 'applied long ago');\n"
+                               "[DBBUILD=2111]\n"
+                               "alter table SETTINGS add METODIK D_FLAG;\n"
+                               "alter table CONCLUSIONS add METODIK D_FLAG, add " +
+                                   wear +
+                                   ";\n"
+                                   "alter table CONCL_PARTS add KOL D_FLAG default 1, add " +
+                                   wear +
+                                   ";\n"
+                                   "COMMIT;\n"
+                                   "update CONCLUSIONS set METODIK=1, IZNOS_CALCTYPE=-1;\n"
+                                   "update CONCL_PARTS set KOL=1, IZNOS_CALCTYPE=-1;\n"
+                                   "update SETTINGS set VERSION=2103, BUILD=2111, METODIK=1;\n");
     inModalWindow([&] { clickRibbon(Command::Updates); },
                   [&](QWidget& dialog) {
                       messages.expect("База данных имеет активные соединения других пользователей.",

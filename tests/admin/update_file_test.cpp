@@ -33,17 +33,24 @@ const QByteArray kLong = "update T set A='" + QByteArray(980, 'x') + "';1" + QBy
 
 const Case kCases[] = {
     {"only newer sections, judged each by itself",
-     "skipped before any header\n[DBBUILD=2105]\nfive;\n[DBBUILD=2104]\nfour;\n[DBBUILD=2103]\nthree;\n", 2104,
+     "skipped before any header\n[DBBUILD=2105]\nfive;\n[DBBUILD=2104]\nfour;\n[DBBUILD=2103]\nthree;\n",
+     2104,
      {"five"}},
     {"the last semicolon ends the statement",
-     "[DBBUILD=2111]\nA; B;  comment\n  C;\r\nCOMMIT; done\ncommit;\nCOMMIT ;\n", 2110,
+     "[DBBUILD=2111]\nA; B;  comment\n  C;\r\nCOMMIT; done\ncommit;\nCOMMIT ;\n",
+     2110,
      {"A; B", "  C", "COMMIT", "commit", "COMMIT "}},
-    {"a header without the word goes on in its section", "[DBBUILD=2111]\na;\n[NOTES]\nb;\n", 2110, {"a", "b"}},
+    {"a header without the word goes on in its section",
+     "[DBBUILD=2111]\na;\n[NOTES]\nb;\n",
+     2110,
+     {"a", "b"}},
     {"an empty line where statements run", "[DBBUILD=2111]\na;\n\nb;\n", 2110, {}, UpdateFileError::Damaged},
     {"a line of only a carriage return", "[DBBUILD=2111]\n\r\n", 2110, {}, UpdateFileError::Damaged},
     {"a semicolon only in the first place", "[DBBUILD=2111]\n;\n", 2110, {}, UpdateFileError::Damaged},
     {"the same lines where nothing runs", "\n[DBBUILD=2110]\n\n\r\n;\n[DBBUILD=2111]\nx;\n", 2110, {"x"}},
-    {"a long line is read as pieces", "[DBBUILD=2111]\n" + kLong, 2110,
+    {"a long line is read as pieces",
+     "[DBBUILD=2111]\n" + kLong,
+     2110,
      {"update T set A='" + QByteArray(980, 'x') + "'", QByteArray(490, 'y')}},
     {"the same build as the database", "[DBBUILD=2110]\nx;\n", 2110, {}},
 };
@@ -53,8 +60,8 @@ TEST(UpdateFile, RunsTheStatementsOfNewerSectionsAsWrittenCompressedOrNot)
     for (const Case& test : kCases) {
         for (const bool compressed : {false, true}) {
             SCOPED_TRACE(std::string(test.name) + (compressed ? ", compressed" : ", plain"));
-            const QString path = compressed ? gzipped("update.udb", test.text)
-                                            : writeScratchFile("update.udb", test.text);
+            const QString path =
+                compressed ? gzipped("update.udb", test.text) : writeScratchFile("update.udb", test.text);
             const UpdateScript script = readUpdateFile(path, test.build);
             EXPECT_EQ(script.error, test.error);
             EXPECT_THAT(script.statements, ElementsAreArray(test.statements));
@@ -74,9 +81,9 @@ TEST(UpdateFile, ATruncatedOrCorruptStreamOrAMissingFileRunsNothing)
 
     QByteArray corrupt = bytes;
     corrupt[corrupt.size() - 6] ^= 0x55; // the checksum in the trailer
-    for (const auto& [name, damaged] : {std::pair{"truncated", bytes.first(bytes.size() / 2)},
-                                        std::pair{"no trailer", bytes.chopped(8)},
-                                        std::pair{"checksum", corrupt}}) {
+    for (const auto& [name, damaged] :
+         {std::pair{"truncated", bytes.first(bytes.size() / 2)}, std::pair{"no trailer", bytes.chopped(8)},
+          std::pair{"checksum", corrupt}}) {
         SCOPED_TRACE(name);
         const UpdateScript script = readUpdateFile(writeScratchFile("damaged.udb", damaged), 2110);
         EXPECT_EQ(script.error, UpdateFileError::Damaged);

@@ -1,5 +1,5 @@
-#include "shell/worker_runner.h"
 #include "common/progress.h"
+#include "shell/worker_runner.h"
 #include "support/testing.h"
 #include "support/windows.h"
 

@@ -38,13 +38,13 @@ TEST(ReportFields, CaptionsAreOwnOrDerivedFromTheKind)
 TEST(ReportFields, TableKindsGoByTensOfTheNumber)
 {
     const std::pair<int, TableKind> cases[] = {
-        {1, TableKind::ReplaceWorks},   {9, TableKind::ReplaceWorks},  {465, TableKind::ReplaceWorks},
-        {478, TableKind::RepairWorks},  {481, TableKind::RemovalWorks}, {499, TableKind::ControlWorks},
-        {508, TableKind::PaintWorks},   {512, TableKind::Parts},       {525, TableKind::Materials},
-        {553, TableKind::Analogues},    {550, TableKind::Analogues},   {554, TableKind::None},
-        {559, TableKind::None},         {682, TableKind::Photos},      {693, TableKind::Damages},
-        {741, TableKind::AllWorks},     {765, TableKind::SalvageItems}, {766, TableKind::SalvageItems},
-        {767, TableKind::None},         {10, TableKind::None},         {420, TableKind::None},
+        {1, TableKind::ReplaceWorks},  {9, TableKind::ReplaceWorks},   {465, TableKind::ReplaceWorks},
+        {478, TableKind::RepairWorks}, {481, TableKind::RemovalWorks}, {499, TableKind::ControlWorks},
+        {508, TableKind::PaintWorks},  {512, TableKind::Parts},        {525, TableKind::Materials},
+        {553, TableKind::Analogues},   {550, TableKind::Analogues},    {554, TableKind::None},
+        {559, TableKind::None},        {682, TableKind::Photos},       {693, TableKind::Damages},
+        {741, TableKind::AllWorks},    {765, TableKind::SalvageItems}, {766, TableKind::SalvageItems},
+        {767, TableKind::None},        {10, TableKind::None},          {420, TableKind::None},
     };
     for (const auto& [number, kind] : cases)
         EXPECT_EQ(GetFieldTableKind(number), kind) << number;

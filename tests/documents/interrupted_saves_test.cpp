@@ -1,5 +1,6 @@
 // What the crash and concurrency tools of tools/ found worth keeping: a save that fails under the window's
-// lock, because another workstation took the record or the server went away, keeps the edits and stores nothing.
+// lock, because another workstation took the record or the server went away, keeps the edits and stores
+// nothing.
 
 #include "documents/act_item.h"
 #include "documents/record_lock.h"

@@ -56,7 +56,8 @@ protected:
     WorkAddingResult add(WorkSelection& selection, qint64 id, bool replacement)
     {
         __KOMPLEX& komplex = find(id);
-        return selection.AddWork(komplex, OfferedOperations(komplex, found, replacement), replacement, answers);
+        return selection.AddWork(komplex, OfferedOperations(komplex, found, replacement), replacement,
+                                 answers);
     }
     Calculation calculation()
     {
@@ -87,7 +88,8 @@ TEST_F(WorkAdding, AReplacementBringsItsOperationsPartsAndMaterials)
     const __WORKS& root = selection.works[0];
     EXPECT_EQ(root.WORK_NUM_ID, kReplacementWorkNumId);
     EXPECT_EQ(root.PARENT_KOMPLEX_ID, 0);
-    EXPECT_THAT(valuesOf(selection.works, &__WORKS::KOMPLEX_ID), ElementsAre(1013, 1037, 1054, 1005, 1006, 1014));
+    EXPECT_THAT(valuesOf(selection.works, &__WORKS::KOMPLEX_ID),
+                ElementsAre(1013, 1037, 1054, 1005, 1006, 1014));
     EXPECT_THAT(valuesOf(selection.works, &__WORKS::NORM), ElementsAre(5.2, 3, 0, 0.3, 0.4, 2.4));
     for (int i = 1; i < selection.works.size(); ++i) {
         EXPECT_EQ(selection.works[i].ParentWork, root.Key);

@@ -140,8 +140,8 @@ private:
     QString m_openerLog;
 };
 
-/// Logs in, prints a calculation and saves a template in the editor with the program at `path`, and checks the
-/// database and the report.
+/// Logs in, prints a calculation and saves a template in the editor with the program at `path`, and checks
+/// the database and the report.
 void Programs::walk(const QString& path)
 {
     const QString marker = "E2E" + QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -188,19 +188,20 @@ TEST_F(Programs, PrintACalculationAndSaveATemplateInTheEditor)
     walk(buildPath("bin/TAVOApp"));
 }
 
-// What `cmake --install` puts in place runs by itself: the link in bin finds the editor, the network module and
-// installation.ini beside the program it points to.
+// What `cmake --install` puts in place runs by itself: the link in bin finds the editor, the network module
+// and installation.ini beside the program it points to.
 TEST_F(Programs, TheInstalledCopyDoesTheSame)
 {
     const QString prefix = scratchPath("installed/usr");
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start("cmake", {"--install", buildPath(""), "--prefix", prefix});
-    ASSERT_TRUE(install.waitForFinished(120'000) && install.exitCode() == 0) << install.readAll().toStdString();
-    for (const char* file : {"bin/tavo", "bin/tavo-editor", "bin/tavodb", "lib/tavo/libtavo-download.so",
-                             "lib/tavo/installation.ini", "share/tavo/database/schema.sql",
-                             "share/applications/tavo.desktop", "share/icons/hicolor/scalable/apps/tavo.svg",
-                             "share/doc/tavo/help/editor.html"})
+    ASSERT_TRUE(install.waitForFinished(120'000) && install.exitCode() == 0)
+        << install.readAll().toStdString();
+    for (const char* file :
+         {"bin/tavo", "bin/tavo-editor", "bin/tavodb", "lib/tavo/libtavo-download.so",
+          "lib/tavo/installation.ini", "share/tavo/database/schema.sql", "share/applications/tavo.desktop",
+          "share/icons/hicolor/scalable/apps/tavo.svg", "share/doc/tavo/help/editor.html"})
         EXPECT_TRUE(QFileInfo::exists(prefix + '/' + file)) << file;
     walk(prefix + "/bin/tavo");
 }

@@ -15,8 +15,14 @@ using editor::CEditorCommandLineInfo;
 QStringList mainProgramLine(const QString& file, const QString& name, const QString& id = "12",
                             const QString& type = "0")
 {
-    return {"/f", file, "/n", name, "/i", id, "/t", type, "/l", "EXPERT", "/r", "ROLE_ADMIN",
-            "/s", "localhost/3051", "/d", "/var/lib/tavo/base.fdb"};
+    return {"/f", file,
+            "/n", name,
+            "/i", id,
+            "/t", type,
+            "/l", "EXPERT",
+            "/r", "ROLE_ADMIN",
+            "/s", "localhost/3051",
+            "/d", "/var/lib/tavo/base.fdb"};
 }
 
 TEST(EditorCommandLine, TakesTheValuesOfTheMainProgramWhole)
@@ -76,9 +82,11 @@ TEST(EditorCommandLine, ReadsTheIdentifierAndTypeAsLeadingIntegers)
 TEST(EditorMeasurements, ParseCentimetresWithACommaAndOtherUnitsByName)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"12,5 см", 7100}, {"12,5", 7100}, {"12.5 см", std::nullopt}, {"2in", 2880}, {"2 IN", 2880},
-        {"1\"", 1440},     {"3 пт", 60},   {"1 pi", 240},           {"2 мм", std::nullopt},
-        {"", std::nullopt}, {"см", std::nullopt}, {"-1 см", -568}, {"40 см", 22720},
+        {"12,5 см", 7100},  {"12,5", 7100},       {"12.5 см", std::nullopt},
+        {"2in", 2880},      {"2 IN", 2880},       {"1\"", 1440},
+        {"3 пт", 60},       {"1 pi", 240},        {"2 мм", std::nullopt},
+        {"", std::nullopt}, {"см", std::nullopt}, {"-1 см", -568},
+        {"40 см", 22720},
     };
     for (const auto& [text, twips] : cases)
         EXPECT_EQ(editor::ParseMeasurement(QString::fromUtf8(text)), twips) << text;

@@ -17,9 +17,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsView>
 #include <QSlider>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 
 #include <memory>
 
@@ -32,8 +32,8 @@ protected:
         file = writeScratchFile("report_tmp.rtf", body);
         app = std::make_unique<editor::CEditorApp>();
         const bool started =
-            app->InitInstance({"/f", file, "/n", "Шаблон", "/i", "7", "/t", QString::number(templateType), "/l",
-                               "SYSDBA", "/r", "", "/s", "", "/d", "none"});
+            app->InitInstance({"/f", file, "/n", "Шаблон", "/i", "7", "/t", QString::number(templateType),
+                               "/l", "SYSDBA", "/r", "", "/s", "", "/d", "none"});
         EXPECT_TRUE(started);
         frame().showNormal();
         frame().resize(1280, 700);

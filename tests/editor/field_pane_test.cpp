@@ -105,7 +105,8 @@ TEST_F(FieldPane, ADoubleClickInsertsTheMarkerAtTheCaret)
     doubleClick(list, item);
     EXPECT_EQ(text().toPlainText(), "Итого [631]");
     // A group inserts nothing.
-    QTreeWidgetItem* group = pane().list().findItems("Детали", Qt::MatchExactly | Qt::MatchRecursive, 1).value(0);
+    QTreeWidgetItem* group =
+        pane().list().findItems("Детали", Qt::MatchExactly | Qt::MatchRecursive, 1).value(0);
     ASSERT_NE(group, nullptr);
     doubleClick(list, group);
     EXPECT_EQ(text().toPlainText(), "Итого [631]");

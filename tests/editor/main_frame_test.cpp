@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -50,8 +50,8 @@ TEST_F(FileWindow, TheFileMenuOffersWhatWorksAndExitAsksToSave)
         if (!entry->isSeparator())
             captions << entry->text();
     }
-    EXPECT_EQ(captions, QStringList({"Создать", "Открыть...", "Сохранить в БД", "Сохранить на диск...", "Печать",
-                                     "Закрыть", "Последние документы", "Выход"}));
+    EXPECT_EQ(captions, QStringList({"Создать", "Открыть...", "Сохранить в БД", "Сохранить на диск...",
+                                     "Печать", "Закрыть", "Последние документы", "Выход"}));
     EXPECT_FALSE(frame().action(CloseFile)->isEnabled());
 
     typeText("изменено");
@@ -85,8 +85,8 @@ TEST_F(FileWindow, FindAndReplaceShareOneWindowAndLeaveNoOther)
 
 TEST_F(FileWindow, WhatHasNoCounterpartHereIsDisabled)
 {
-    for (auto command : {InsertObject, ObjectProperties, Formula, PageBreak, Header, Footer, Symbol, Numbering,
-                         FormatPainter, MoreColors, FontDialog, ParagraphDialog})
+    for (auto command : {InsertObject, ObjectProperties, Formula, PageBreak, Header, Footer, Symbol,
+                         Numbering, FormatPainter, MoreColors, FontDialog, ParagraphDialog})
         EXPECT_FALSE(frame().action(command)->isEnabled()) << static_cast<int>(command);
     for (auto command : {Table, ChangeStyles, Orientation, PageSize, Columns, GoTo})
         EXPECT_TRUE(frame().action(command)->isEnabled()) << static_cast<int>(command);
@@ -127,7 +127,8 @@ TEST_F(TemplateWindow, ThePreviewHidesTheRibbonThePaneAndTheRuler)
 
 TEST_F(FileWindow, AFileDroppedOnTheWindowIsOpened)
 {
-    const QString other = writeScratchFile("other.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'f0\\'f3\\'e3\\'ee\\'e9\\par}");
+    const QString other =
+        writeScratchFile("other.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'f0\\'f3\\'e3\\'ee\\'e9\\par}");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(other)});
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -15,7 +15,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-
 QTextCharFormat font(double points, bool bold = false)
 {
     QTextCharFormat format;

@@ -1,8 +1,8 @@
 // The ruler: indents, tab stops and the cell borders of a table row, dragged with the mouse.
 
 #include "editor/app/measurements.h"
-#include "editor/ruler/ruler_bar.h"
 #include "editor/rtf/rtf_carried.h"
+#include "editor/ruler/ruler_bar.h"
 #include "editor_window.h"
 
 #include <QTextTable>
@@ -15,7 +15,10 @@ constexpr int kCentimetre = 568;
 
 class Ruler : public EditorWindow {
 protected:
-    explicit Ruler(const QByteArray& body = "{\\rtf1\\ansi\\ansicpg1251 \\'d2\\'e5\\'ea\\'f1\\'f2\\par}") : EditorWindow(-1, body) {}
+    explicit Ruler(const QByteArray& body = "{\\rtf1\\ansi\\ansicpg1251 \\'d2\\'e5\\'ea\\'f1\\'f2\\par}")
+        : EditorWindow(-1, body)
+    {
+    }
 
     CRulerBar& ruler() { return frame().ruler(); }
 
@@ -25,8 +28,8 @@ protected:
         const QPoint press(ruler().xOfTwips(from), y);
         const QPoint release(ruler().xOfTwips(to), releaseY < 0 ? y : releaseY);
         QTest::mousePress(&ruler(), Qt::LeftButton, {}, press);
-        QMouseEvent move(QEvent::MouseMove, release, ruler().mapToGlobal(release), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, release, ruler().mapToGlobal(release), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&ruler(), &move);
         QTest::mouseRelease(&ruler(), Qt::LeftButton, {}, release);
         settle();
@@ -98,8 +101,9 @@ TEST_F(Ruler, WithEveryTabMarkInUseAClickSetsNoStop)
 class TableRuler : public Ruler {
 protected:
     TableRuler()
-        : Ruler("{\\rtf1\\ansi\\ansicpg1251 \\trowd\\cellx2000\\cellx5000 \\intbl [1]\\cell [511]\\cell\\row"
-                "\\trowd\\cellx2000\\cellx5000 \\intbl \\'c8\\'f2\\'ee\\'e3\\'ee\\cell\\cell\\row\\pard\\par}")
+        : Ruler(
+              "{\\rtf1\\ansi\\ansicpg1251 \\trowd\\cellx2000\\cellx5000 \\intbl [1]\\cell [511]\\cell\\row"
+              "\\trowd\\cellx2000\\cellx5000 \\intbl \\'c8\\'f2\\'ee\\'e3\\'ee\\cell\\cell\\row\\pard\\par}")
     {
     }
 };

@@ -19,8 +19,7 @@ protected:
     TemplateSaving() : DatabaseTest(Contents::Working)
     {
         id = value("select min(ID) from REPORTS where TYPE=1");
-        file = writeScratchFile("report_tmp.rtf",
-                                "{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'ea\\'f2 [10]\\par}");
+        file = writeScratchFile("report_tmp.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'ea\\'f2 [10]\\par}");
         line.m_strFileName = file;
         line.m_strReportName = "Калькуляция ремонта";
         line.m_nReportId = id;
@@ -129,8 +128,9 @@ TEST_F(TemplateSaving, TheDatabaseAlwaysGetsTheTemplatesOwnFile)
 
 TEST_F(TemplateSaving, ClosingAfterAFailedSaveStaysOpen)
 {
-    QStringList arguments{"/f", file, "/n", "Калькуляция ремонта", "/i", QString::number(id), "/t", "1",
-                          "/l", "SYSDBA", "/r", "", "/s", testServer(), "/d", databasePath};
+    QStringList arguments{
+        "/f", file, "/n", "Калькуляция ремонта", "/i", QString::number(id), "/t", "1", "/l", "SYSDBA",
+        "/r", "",   "/s", testServer(),          "/d", databasePath};
     editor::CEditorApp app;
     ASSERT_TRUE(app.InitInstance(arguments, "wrong"));
     editor::CMainFrame& frame = *app.mainFrame();

@@ -3,8 +3,8 @@
 
 #include "editor/fields/field_pane.h"
 #include "editor/galleries/galleries.h"
-#include "editor/ruler/ruler_bar.h"
 #include "editor/rtf/rtf_tables.h"
+#include "editor/ruler/ruler_bar.h"
 #include "editor_window.h"
 #include "platform/desktop.h"
 #include "reports/engine/report_context.h"
@@ -62,9 +62,10 @@ TEST_F(WrittenTemplate, PrintsTheRowsAndValuesOfACalculation)
 {
     const QString file = writeScratchFile("report_tmp.rtf", {});
     // As the templates dialog starts the editor; the password comes on its input.
-    ASSERT_TRUE(app.InitInstance({"/f", file, "/n", "Калькуляция", "/i", QString::number(kCalculationTemplate),
-                                  "/t", "1", "/l", "SYSDBA", "/r", "", "/s", testServer(), "/d", databasePath},
-                                 testPassword()));
+    ASSERT_TRUE(
+        app.InitInstance({"/f", file, "/n", "Калькуляция", "/i", QString::number(kCalculationTemplate), "/t",
+                          "1", "/l", "SYSDBA", "/r", "", "/s", testServer(), "/d", databasePath},
+                         testPassword()));
     frame().showNormal();
     frame().resize(1280, 700);
     present(frame());
@@ -88,7 +89,8 @@ TEST_F(WrittenTemplate, PrintsTheRowsAndValuesOfACalculation)
     const int border = ruler.marks().tabs[0];
     const QPoint from(ruler.xOfTwips(border), 13), to(ruler.xOfTwips(border - 1136), 13);
     QTest::mousePress(&ruler, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, ruler.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, ruler.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&ruler, &move);
     QTest::mouseRelease(&ruler, Qt::LeftButton, {}, to);
     EXPECT_EQ(editor::cellBorders(*table).front(), editor::snapped(border - 1136, 142));

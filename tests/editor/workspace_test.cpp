@@ -82,7 +82,8 @@ TEST_F(Workspace, AClickOnTheSheetBelowTheTextPutsTheCaretThere)
     QWidget* elsewhere = &control(frame(), "fontFace");
     elsewhere->setFocus();
     const QRect sheet = workspace().pageRect();
-    QTest::mouseClick(&page(), Qt::LeftButton, {}, QPoint(sheet.center().x(), sheet.top() + sheet.height() / 2));
+    QTest::mouseClick(&page(), Qt::LeftButton, {},
+                      QPoint(sheet.center().x(), sheet.top() + sheet.height() / 2));
     typeText(" строка");
     EXPECT_EQ(text().toPlainText(), "первая\nвторая строка");
 }

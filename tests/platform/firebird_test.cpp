@@ -175,7 +175,7 @@ void noteSignal(int) {}
 TEST_F(Firebird, AttachmentsLeaveTheProgramsSignalHandlers)
 {
     const auto handler = [](int signal) {
-        struct sigaction action{};
+        struct sigaction action {};
         sigaction(signal, nullptr, &action);
         return action.sa_handler;
     };

@@ -149,9 +149,10 @@ TEST_F(Converter, EachWriteOfASaveMayFailAndLeavesTheRulesAsTheyWereWithTheEdits
         click(dialog, "moveUp"); // every rule after it takes a new position
         refuseEachWriteOf([&] { click(dialog, "save"); },
                           [&] {
-                              EXPECT_THAT(gridRows(grid), ElementsAre("1||Доллар США (USD)|92,00|7,0",
-                                                                      "2||Юань (CNY)|11,50|0,0",
-                                                                      "3||Евро (EUR)|Курс на дату калькуляции|0,0"));
+                              EXPECT_THAT(gridRows(grid),
+                                          ElementsAre("1||Доллар США (USD)|92,00|7,0",
+                                                      "2||Юань (CNY)|11,50|0,0",
+                                                      "3||Евро (EUR)|Курс на дату калькуляции|0,0"));
                               EXPECT_EQ(grid.recordAt(1)->GetRowState(), RowState::New);
                           });
         EXPECT_THAT(storedOrder(), ElementsAre(2, 10, 3));

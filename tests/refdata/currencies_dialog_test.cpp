@@ -157,7 +157,8 @@ TEST_F(Currencies, EachWriteOfASaveMayFailAndLeavesTheCurrenciesAsTheyWereWithTh
         refuseEachWriteOf([&] { click(dialog, "save"); },
                           [&] {
                               EXPECT_EQ(gridRows(grid)[3], "|Юань|юан.|CNY||||||");
-                              EXPECT_THAT(gridRows(grid)[2].toStdString(), testing::StartsWith("|Евро|евр.|EUR"));
+                              EXPECT_THAT(gridRows(grid)[2].toStdString(),
+                                          testing::StartsWith("|Евро|евр.|EUR"));
                               EXPECT_EQ(MoneyCache[3].RowState, RowState::New);
                               EXPECT_EQ(gridRows(rates(dialog))[0], "|Доллар США|1 USD =|77,000");
                           });

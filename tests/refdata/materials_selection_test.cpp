@@ -1,10 +1,10 @@
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/materials_selection.h"
 #include "refdata/catalogue/parts_selection.h"
-#include "support/program/selection_windows.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/program/selection_windows.h"
 
 #include <QComboBox>
 
@@ -25,7 +25,10 @@ protected:
         calculation.record.concl.K_MATS = 1.1;
     }
 
-    CReportControl& grid(QWidget& dialog, const QString& name) { return control<CReportControl>(dialog, name); }
+    CReportControl& grid(QWidget& dialog, const QString& name)
+    {
+        return control<CReportControl>(dialog, name);
+    }
     QStringList entries(QWidget& dialog)
     {
         auto& parts = control<QComboBox>(dialog, "part");
@@ -64,8 +67,7 @@ TEST_F(MaterialsSelection, TheTickedAreasProposeTheQuantityAtTheCalculationsPric
     calculation.record.materials.append(stored);
 
     answerWindows(
-        [&] { CMaterialSelectDlg(calculation, &frame()).exec(); },
-        {[&](QWidget& dialog) {
+        [&] { CMaterialSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
             // Each number once, by the first name given to it, after the parts of the calculation.
             EXPECT_THAT(entries(dialog), ElementsAre("Капот", "Бампер передний", "<Добавить деталь...>"));
             focusMaterial(dialog, "Мастика антикоррозионная");
@@ -119,15 +121,14 @@ TEST_F(MaterialsSelection, APartFromTheCatalogueMayBeMeasuredByVolume)
     hood.NAME = "Капот";
     calculation.record.parts.append(hood);
     answerWindows(
-        [&] { CMaterialSelectDlg(calculation, &frame()).exec(); },
-        {[&](QWidget& dialog) {
+        [&] { CMaterialSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
             EXPECT_EQ(grid(dialog, "areas").emptyText(),
                       "Параметры детали не заданы. Введите количество материала вручную.");
-            answerWindows([&] { choose(dialog, "part", "<Добавить деталь...>"); },
-                          {[&](QWidget& parts) {
+            answerWindows([&] { choose(dialog, "part", "<Добавить деталь...>"); }, {[&](QWidget& parts) {
                               type(parts, "name", "двигатель в сборе");
                               click(parts, "search");
-                              waitForSearch([&] { return static_cast<CPartsSelectDlg&>(parts).isSearching(); });
+                              waitForSearch(
+                                  [&] { return static_cast<CPartsSelectDlg&>(parts).isSearching(); });
                               CReportControl& found = grid(parts, "foundParts");
                               clickCell(found, rowWith(found, "Двигатель в сборе"), 1);
                               click(parts, "addPart");

@@ -28,32 +28,33 @@ TEST_F(ModelChooser, OffersTheVehiclesWithHoursByTypeMakerAndModelAndFindsThemOn
 {
     connectAs(AccessMode::User);
     // Neither a vehicle without standard hours nor an engine is offered.
-    execute("insert into MOD_MOD (ID, MODELS_ID, VEH_TYPE_ID, NAME) values (99, 1, 1, 'Светлояр Иволга без норм')");
+    execute(
+        "insert into MOD_MOD (ID, MODELS_ID, VEH_TYPE_ID, NAME) values (99, 1, 1, 'Светлояр Иволга без норм')");
     CSelectModelDlg chooser(&frame());
-    inModalWindow([&] { chooser.exec(); },
-                  [&](QWidget& dialog) {
-                      CReportControl& grid = control<CReportControl>(dialog, "modifications");
-                      EXPECT_THAT(gridRows(grid),
-                                  ElementsAre("[Автобусы]", "[Грузовые автомобили]", "[Легковые автомобили]",
-                                              "[Мототехника]"));
-                      EXPECT_FALSE(control<QPushButton>(dialog, "choose").isEnabled());
-                      EXPECT_TRUE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
+    inModalWindow(
+        [&] { chooser.exec(); },
+        [&](QWidget& dialog) {
+            CReportControl& grid = control<CReportControl>(dialog, "modifications");
+            EXPECT_THAT(gridRows(grid), ElementsAre("[Автобусы]", "[Грузовые автомобили]",
+                                                    "[Легковые автомобили]", "[Мототехника]"));
+            EXPECT_FALSE(control<QPushButton>(dialog, "choose").isEnabled());
+            EXPECT_TRUE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
 
-                      EXPECT_TRUE(search(dialog, "попутчик"));
-                      EXPECT_EQ(gridRows(grid).at(grid.focusedRow()),
-                                "Ветлуга Попутчик 2.8 автобус|ВД-28|Дизельный|2 790|88,0(120,0)|Автобус|... - 2020");
-                      // On from there, without starting again at the top.
-                      for (const char* name : {"Светлояр Иволга 1.4 хэтчбек", "Светлояр Иволга 1.6 седан",
-                                               "Светлояр Иволга 1.6 универсал"}) {
-                          EXPECT_TRUE(search(dialog, "ИВОЛГА"));
-                          EXPECT_EQ(focusedName(dialog), name);
-                      }
-                      EXPECT_FALSE(search(dialog, "иволга")); // and beeps
-                      EXPECT_FALSE(search(dialog, "попутчик"));
-                      EXPECT_FALSE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
-                      screenshot(dialog, "model-chooser");
-                      click(dialog, "choose");
-                  });
+            EXPECT_TRUE(search(dialog, "попутчик"));
+            EXPECT_EQ(gridRows(grid).at(grid.focusedRow()),
+                      "Ветлуга Попутчик 2.8 автобус|ВД-28|Дизельный|2 790|88,0(120,0)|Автобус|... - 2020");
+            // On from there, without starting again at the top.
+            for (const char* name : {"Светлояр Иволга 1.4 хэтчбек", "Светлояр Иволга 1.6 седан",
+                                     "Светлояр Иволга 1.6 универсал"}) {
+                EXPECT_TRUE(search(dialog, "ИВОЛГА"));
+                EXPECT_EQ(focusedName(dialog), name);
+            }
+            EXPECT_FALSE(search(dialog, "иволга")); // and beeps
+            EXPECT_FALSE(search(dialog, "попутчик"));
+            EXPECT_FALSE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
+            screenshot(dialog, "model-chooser");
+            click(dialog, "choose");
+        });
     ASSERT_TRUE(chooser.chosen());
     EXPECT_EQ(chooser.chosen()->ID, 3);
     EXPECT_EQ(chooser.chosen()->ENGINE_ID, 101);

@@ -2,11 +2,11 @@
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/parts_selection.h"
 #include "refdata/catalogue/works_selection.h"
-#include "support/program/selection_windows.h"
 #include "shared/grid/report_control.h"
 #include "shared/picture_view.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/program/selection_windows.h"
 
 #include <QCheckBox>
 
@@ -21,7 +21,10 @@ class PartsSelection : public ProgramTest {
 protected:
     PartsSelection() { connectAs(AccessMode::User); }
 
-    CReportControl& grid(QWidget& dialog, const QString& name) { return control<CReportControl>(dialog, name); }
+    CReportControl& grid(QWidget& dialog, const QString& name)
+    {
+        return control<CReportControl>(dialog, name);
+    }
 
     void search(QWidget& dialog, const QString& name)
     {
@@ -51,8 +54,7 @@ TEST_F(PartsSelection, ACalculationTakesPartsAtItsPricesConvertedWhereNeededAndE
     bumper.NAME = "Бампер передний";
     calculation.record.parts.append(bumper);
 
-    answerWindows([&] { CPartsSelectDlg(calculation, &frame()).exec(); },
-                  {[&](QWidget& dialog) {
+    answerWindows([&] { CPartsSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
                       EXPECT_EQ(textOf(dialog, "applicability"), QString("Модель ") + kSedan);
                       search(dialog, "светодиодные");
                       CReportControl& found = grid(dialog, "foundParts");
@@ -145,10 +147,9 @@ TEST_F(PartsSelection, AnActReplacesAPartOnceAndItsDamagesMayNameAPartTwice)
                       CReportControl& added = grid(dialog, "addedParts");
                       EXPECT_TRUE(chooseInRowMenu(added, rowWith(added, "Батарея"), "Удалить"));
                       add(dialog, "Батарея аккумуляторная");
-                      EXPECT_THAT(gridRows(added),
-                                  ElementsAre("|3140-3703010|Батарея аккумуляторная",
-                                              "|3140-1201005|Глушитель основной",
-                                              "|3140-3703010|Батарея аккумуляторная"));
+                      EXPECT_THAT(gridRows(added), ElementsAre("|3140-3703010|Батарея аккумуляторная",
+                                                               "|3140-1201005|Глушитель основной",
+                                                               "|3140-3703010|Батарея аккумуляторная"));
                       EXPECT_EQ(added.recordAt(0)->GetRowState(), RowState::Deleted);
                       EXPECT_FALSE(grid(dialog, "foundParts").column(2).visible);
                       click(dialog, "apply");
@@ -180,8 +181,7 @@ TEST_F(PartsSelection, AVehicleWithoutWorksPartsOrPictureGivesEmptyLists)
     calculation.NewRecord();
     calculation.record.act.MOD_MOD_ID = 99;
     calculation.record.concl.MONEY_ID = 1;
-    answerWindows([&] { CPartsSelectDlg(calculation, &frame()).exec(); },
-                  {[&](QWidget& dialog) {
+    answerWindows([&] { CPartsSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
                       EXPECT_TRUE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
                       search(dialog, "");
                       EXPECT_EQ(grid(dialog, "foundParts").rowCount(), 0);
@@ -189,8 +189,7 @@ TEST_F(PartsSelection, AVehicleWithoutWorksPartsOrPictureGivesEmptyLists)
                                 "Нет элементов для просмотра в данном представлении.");
                       click(dialog, "apply");
                   }});
-    answerWindows([&] { CWorksSelectDlg(calculation, &frame()).exec(); },
-                  {[&](QWidget& dialog) {
+    answerWindows([&] { CWorksSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
                       type(dialog, "name", "");
                       click(dialog, "search");
                       waitForSearch([&] { return static_cast<CWorksSelectDlg&>(dialog).isSearching(); });

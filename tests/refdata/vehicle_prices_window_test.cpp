@@ -156,13 +156,14 @@ TEST_F(VehiclePrices, EachWriteOfASaveMayFailAndLeavesThePricesAsTheyWereWithThe
     editUserPrice(window, kSedan, UserCost, "1 300 000");
     editUserPrice(window, kHatchback, UserCost, "990 000");
     editUserPrice(window, kEstate, UserCost, "1 100 000");
-    refuseEachWriteOf([&] { click(window, "save"); },
-                      [&] {
-                          EXPECT_EQ(pricesOf(window, kSedan), "1 290 000,00 01.09.2024 1 300 000,00 " + kToday);
-                          EXPECT_THAT(pricesOf(window, kEstate).toStdString(), testing::HasSubstr(" 1 100 000,00 "));
-                          EXPECT_NE(vehicles(window).recordAt(rowOf(window, kHatchback))->GetRowState(),
-                                    RowState::Unchanged);
-                      });
+    refuseEachWriteOf(
+        [&] { click(window, "save"); },
+        [&] {
+            EXPECT_EQ(pricesOf(window, kSedan), "1 290 000,00 01.09.2024 1 300 000,00 " + kToday);
+            EXPECT_THAT(pricesOf(window, kEstate).toStdString(), testing::HasSubstr(" 1 100 000,00 "));
+            EXPECT_NE(vehicles(window).recordAt(rowOf(window, kHatchback))->GetRowState(),
+                      RowState::Unchanged);
+        });
     EXPECT_EQ(stored(1, 1), "1 290 000,00 01.09.2024 1 300 000,00 " + kToday);
     EXPECT_EQ(stored(2, 1), "980 000,00 01.09.2024 990 000,00 " + kToday);
     EXPECT_EQ(vehicles(window).recordAt(rowOf(window, kSedan))->GetRowState(), RowState::Unchanged);

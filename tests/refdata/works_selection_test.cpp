@@ -2,10 +2,10 @@
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/result_popup.h"
 #include "refdata/catalogue/works_selection.h"
-#include "support/program/selection_windows.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/program/selection_windows.h"
 
 #include <QCheckBox>
 
@@ -17,7 +17,10 @@ class WorksSelection : public ProgramTest {
 protected:
     WorksSelection() { connectAs(AccessMode::User); }
 
-    CReportControl& grid(QWidget& dialog, const QString& name) { return control<CReportControl>(dialog, name); }
+    CReportControl& grid(QWidget& dialog, const QString& name)
+    {
+        return control<CReportControl>(dialog, name);
+    }
 
     void search(QWidget& dialog, const QString& name)
     {
@@ -41,57 +44,56 @@ TEST_F(WorksSelection, AReplacementComplexBringsItsPartsAndMaterialsAndIsHandedO
     calculation.record.concl.MONEY_ID = 1;
     calculation.record.concl.K_MATS = 1.1;
 
-    answerWindows([&] { CWorksSelectDlg(calculation, &frame()).exec(); },
-                  {[&](QWidget& dialog) {
-                      search(dialog, "двигатель снятие");
-                      focus(dialog, "Двигатель в сборе - снятие и установка");
-                      auto& replacement = control<QCheckBox>(dialog, "replacement");
-                      EXPECT_TRUE(replacement.isEnabled());
-                      EXPECT_FALSE(replacement.isChecked());
-                      replacement.click();
+    answerWindows(
+        [&] { CWorksSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
+            search(dialog, "двигатель снятие");
+            focus(dialog, "Двигатель в сборе - снятие и установка");
+            auto& replacement = control<QCheckBox>(dialog, "replacement");
+            EXPECT_TRUE(replacement.isEnabled());
+            EXPECT_FALSE(replacement.isChecked());
+            replacement.click();
 
-                      // Two engines fit: the second is taken.
-                      answerWindows([&] { click(dialog, "addWork"); },
-                                    {[&](QWidget& choice) {
-                                        CReportControl& parts = grid(choice, "parts");
-                                        clickCell(parts, rowWith(parts, "без навесного"), 0);
-                                        screenshot(choice, "part-choice");
-                                        click(choice, "add");
-                                    }});
-                      EXPECT_THAT(gridRows(grid(dialog, "addedWorks")),
-                                  ElementsAre("|1000.013|29|Двигатель в сборе - снятие и установка|1,0|5,20",
-                                              "|2904.037|26|Подвеска передняя (одна сторона) - разборка и "
-                                              "сборка|1,0|3,00",
-                                              testing::_, testing::_, testing::_, testing::_));
-                      EXPECT_TRUE(gridRows(grid(dialog, "addedWorks")).at(2).endsWith("|0,00")); // included
-                      EXPECT_THAT(gridRows(grid(dialog, "addedParts")),
-                                  ElementsAre("|3140-1000260-10|Двигатель без навесного оборудования|124 000,00"));
-                      EXPECT_THAT(gridRows(grid(dialog, "addedMaterials")),
-                                  ElementsAre("|Масло моторное|3,80|682,00", "|Жидкость охлаждающая|7,50|286,00"));
-                      auto* popup = dialog.findChild<ResultPopup*>("replacedPartsPopup");
-                      ASSERT_TRUE(popup);
-                      EXPECT_TRUE(dialog.findChild<ResultPopup*>("materialsPopup"));
-                      screenshot(dialog, "works-selection");
+            // Two engines fit: the second is taken.
+            answerWindows([&] { click(dialog, "addWork"); }, {[&](QWidget& choice) {
+                              CReportControl& parts = grid(choice, "parts");
+                              clickCell(parts, rowWith(parts, "без навесного"), 0);
+                              screenshot(choice, "part-choice");
+                              click(choice, "add");
+                          }});
+            EXPECT_THAT(gridRows(grid(dialog, "addedWorks")),
+                        ElementsAre("|1000.013|29|Двигатель в сборе - снятие и установка|1,0|5,20",
+                                    "|2904.037|26|Подвеска передняя (одна сторона) - разборка и "
+                                    "сборка|1,0|3,00",
+                                    testing::_, testing::_, testing::_, testing::_));
+            EXPECT_TRUE(gridRows(grid(dialog, "addedWorks")).at(2).endsWith("|0,00")); // included
+            EXPECT_THAT(gridRows(grid(dialog, "addedParts")),
+                        ElementsAre("|3140-1000260-10|Двигатель без навесного оборудования|124 000,00"));
+            EXPECT_THAT(gridRows(grid(dialog, "addedMaterials")),
+                        ElementsAre("|Масло моторное|3,80|682,00", "|Жидкость охлаждающая|7,50|286,00"));
+            auto* popup = dialog.findChild<ResultPopup*>("replacedPartsPopup");
+            ASSERT_TRUE(popup);
+            EXPECT_TRUE(dialog.findChild<ResultPopup*>("materialsPopup"));
+            screenshot(dialog, "works-selection");
 
-                      // Again, with replacement: the question, then the present operations red and unticked.
-                      EXPECT_FALSE(replacement.isChecked());
-                      replacement.click();
-                      answerWindows([&] { click(dialog, "addWork"); },
-                                    {[&](QWidget& question) { click(question, "addAgain"); },
-                                     [&](QWidget& operations) {
-                                         CReportControl& rows = grid(operations, "operations");
-                                         ASSERT_EQ(rows.rowCount(), 6);
-                                         for (int row = 1; row < rows.rowCount(); ++row)
-                                             EXPECT_FALSE(rows.recordAt(row)->isChecked(0)) << row;
-                                         EXPECT_TRUE(rows.recordAt(0)->isChecked(0));
-                                         EXPECT_EQ(rows.styleOf(rows.cellAt(1, 2)).color, QColor(255, 0, 0));
-                                         screenshot(operations, "operation-choice");
-                                         click(operations, "add");
-                                     },
-                                     [&](QWidget& choice) { click(choice, "cancel"); }});
-                      EXPECT_EQ(grid(dialog, "addedWorks").rowCount(), 7);
-                      click(dialog, "apply");
-                  }});
+            // Again, with replacement: the question, then the present operations red and unticked.
+            EXPECT_FALSE(replacement.isChecked());
+            replacement.click();
+            answerWindows([&] { click(dialog, "addWork"); },
+                          {[&](QWidget& question) { click(question, "addAgain"); },
+                           [&](QWidget& operations) {
+                               CReportControl& rows = grid(operations, "operations");
+                               ASSERT_EQ(rows.rowCount(), 6);
+                               for (int row = 1; row < rows.rowCount(); ++row)
+                                   EXPECT_FALSE(rows.recordAt(row)->isChecked(0)) << row;
+                               EXPECT_TRUE(rows.recordAt(0)->isChecked(0));
+                               EXPECT_EQ(rows.styleOf(rows.cellAt(1, 2)).color, QColor(255, 0, 0));
+                               screenshot(operations, "operation-choice");
+                               click(operations, "add");
+                           },
+                           [&](QWidget& choice) { click(choice, "cancel"); }});
+            EXPECT_EQ(grid(dialog, "addedWorks").rowCount(), 7);
+            click(dialog, "apply");
+        }});
 
     const CVectorOfPtr<__WORKS>& works = calculation.record.works;
     ASSERT_EQ(works.size(), 7);
@@ -108,8 +110,7 @@ TEST_F(WorksSelection, CancelLeavesTheActAsItWas)
     CAktCardItem act;
     ASSERT_TRUE(act.LoadRecord(1));
     const auto before = valuesOf(act.record.works, &__WORKS::KOMPLEX_ID);
-    answerWindows([&] { CWorksSelectDlg(act, &frame()).exec(); },
-                  {[&](QWidget& dialog) {
+    answerWindows([&] { CWorksSelectDlg(act, &frame()).exec(); }, {[&](QWidget& dialog) {
                       EXPECT_EQ(textOf(dialog, "vehicle").left(8), "Модель: ");
                       EXPECT_EQ(gridRows(grid(dialog, "foundWorks")), QStringList());
                       search(dialog, "");

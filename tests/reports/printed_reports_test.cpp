@@ -54,12 +54,13 @@ private:
 
 TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
 {
-    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
-            "insert into AKTS_PHOTOS (ID, AKTS_ID, NOTE, PHOTO) select 900 + ID, 900, NOTE, PHOTO from AKTS_PHOTOS "
-            "where AKTS_ID=1;"
-            "insert into AKTS_DAMAGES (ID, AKTS_ID, PART_NAME, DAMAGE, ACTION) select 900 + ID, 900, PART_NAME, "
-            "DAMAGE, ACTION from AKTS_DAMAGES where AKTS_ID=1;"
-            "update AKTS set EXP_CONCL='{\\b}[10]\\x – как набрано' where ID=900;");
+    execute(
+        readFile(sourcePath("tests/support/worked_calculation.sql")) +
+        "insert into AKTS_PHOTOS (ID, AKTS_ID, NOTE, PHOTO) select 900 + ID, 900, NOTE, PHOTO from AKTS_PHOTOS "
+        "where AKTS_ID=1;"
+        "insert into AKTS_DAMAGES (ID, AKTS_ID, PART_NAME, DAMAGE, ACTION) select 900 + ID, 900, PART_NAME, "
+        "DAMAGE, ACTION from AKTS_DAMAGES where AKTS_ID=1;"
+        "update AKTS set EXP_CONCL='{\\b}[10]\\x – как набрано' where ID=900;");
     CConclCardItem calculation;
     ASSERT_TRUE(calculation.LoadRecord(900));
 
@@ -69,7 +70,8 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
     for (const char* figure :
          {"1 320,00", "1 980,00", "3 960,00", "7 260,00", "17 442,00", "12 522,05", "2 079,00", "26 781,00",
           "21 861,05", "Двадцать одна тысяча восемьсот шестьдесят один рубль 05 копеек", "4 574,93",
-          "303 000,00", "275 105,55", "0,75", "60 243,75", "К-900", "Мелкие детали", "Сопутствующие материалы"})
+          "303 000,00", "275 105,55", "0,75", "60 243,75", "К-900", "Мелкие детали",
+          "Сопутствующие материалы"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(figure))) << figure;
     expectNoMarkers(text);
     EXPECT_GE(keepPages(scratchPath("Калькуляция К-900.rtf"), "report-calculation"), 2);
@@ -78,7 +80,8 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
     act.SetDocument(report.AktItem);
     const QString actText = officeText(print(act, kActTemplate, "Акт А-900"));
     for (const char* expected : {"{\\b}[10]\\x – как набрано", "А-900", "Показания одометра", "Ясенев"})
-        EXPECT_TRUE(actText.contains(QString::fromUtf8(expected))) << expected << "\n" << actText.toStdString();
+        EXPECT_TRUE(actText.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                   << actText.toStdString();
     expectNoMarkers(actText, 1);
     EXPECT_GE(keepPages(scratchPath("Акт А-900.rtf"), "report-act"), 2);
 }

@@ -107,16 +107,19 @@ TEST_F(Template, ATableRowIsRepeatedForEachRecordOfItsList)
 {
     source.tables = {{TableKind::Parts, {0, 1, ReportSource::kExtraRow}}, {TableKind::PaintWorks, {1, 4, 8}}};
     source.cells = {{{512, 0}, "Фара"}, {{512, 1}, "Бампер"}, {{512, -1}, "Мелкие детали"},
-                    {{503, 1}, "a"}, {{503, 4}, "b"}, {{503, 8}, "c"}};
+                    {{503, 1}, "a"},    {{503, 4}, "b"},      {{503, 8}, "c"}};
     source.fields = {{10, "А-1"}};
     const QByteArray head = R"(\trowd\cellx1000 N\cell Name\cell\row)";
     const QByteArray works = R"(\trowd\cellx1000 [1]\cell [503]\cell\row)";
     const QByteArray report = filled(head + kPartsRow + works + "[10]");
-    EXPECT_EQ(report, head + R"(\trowd\cellx1000\cellx5000 1\cell \'d4\'e0\'f0\'e0\cell\row)"
-                             R"(\trowd\cellx1000\cellx5000 2\cell \'c1\'e0\'ec\'ef\'e5\'f0\cell\row)"
-                             R"(\trowd\cellx1000\cellx5000 \cell \'cc\'e5\'eb\'ea\'e8\'e5 \'e4\'e5\'f2\'e0\'eb\'e8\cell\row)"
-                             R"(\trowd\cellx1000 2\cell a\cell\row\trowd\cellx1000 5\cell b\cell\row)"
-                             R"(\trowd\cellx1000 9\cell c\cell\row\'c0-1)");
+    EXPECT_EQ(
+        report,
+        head +
+            R"(\trowd\cellx1000\cellx5000 1\cell \'d4\'e0\'f0\'e0\cell\row)"
+            R"(\trowd\cellx1000\cellx5000 2\cell \'c1\'e0\'ec\'ef\'e5\'f0\cell\row)"
+            R"(\trowd\cellx1000\cellx5000 \cell \'cc\'e5\'eb\'ea\'e8\'e5 \'e4\'e5\'f2\'e0\'eb\'e8\cell\row)"
+            R"(\trowd\cellx1000 2\cell a\cell\row\trowd\cellx1000 5\cell b\cell\row)"
+            R"(\trowd\cellx1000 9\cell c\cell\row\'c0-1)");
     source.tables.clear();
     EXPECT_EQ(filled(kPartsRow + QByteArray("{x}")), "{x}") << "an empty list leaves no row";
 }
@@ -125,7 +128,8 @@ TEST_F(Template, ARowOfDifferentListsIsLeftOut)
 {
     source.tables = {{TableKind::Parts, {0}}, {TableKind::Materials, {0}}};
     source.fields = {{10, "1"}};
-    for (const QByteArray row : {R"(\trowd [512]\cell [522]\cell\row)", R"(\trowd [512]\cell [10]\cell\row)"}) {
+    for (const QByteArray row :
+         {R"(\trowd [512]\cell [522]\cell\row)", R"(\trowd [512]\cell [10]\cell\row)"}) {
         messages.expect("В строке таблицы содержатся данные разных типов.");
         EXPECT_EQ(filled("<" + row + ">[10]"), "<>1");
         messages.verify();
@@ -138,10 +142,9 @@ TEST_F(Template, PhotographsFillTheCellsOfARowAsWideAsTheyAre)
     for (int i = 0; i < 7; ++i)
         source.photos << (i == 4 ? QByteArray() : "{P" + QByteArray::number(i) + "}");
     const QByteArray row = R"(\trowd\cellx3000\cellx6000\cellx9689 [680]\cell [681]\cell [682]\cell\row)";
-    EXPECT_EQ(filled(row),
-              R"(\trowd\cellx3000\cellx6000\cellx9689 {P0}\cell {P1}\cell {P2}\cell\row)"
-              R"(\trowd\cellx3000\cellx6000\cellx9689 {P3}\cell \cell {P5}\cell\row)"
-              R"(\trowd\cellx3000\cellx6000\cellx9689 {P6}\cell \cell \cell\row)");
+    EXPECT_EQ(filled(row), R"(\trowd\cellx3000\cellx6000\cellx9689 {P0}\cell {P1}\cell {P2}\cell\row)"
+                           R"(\trowd\cellx3000\cellx6000\cellx9689 {P3}\cell \cell {P5}\cell\row)"
+                           R"(\trowd\cellx3000\cellx6000\cellx9689 {P6}\cell \cell \cell\row)");
     EXPECT_THAT(source.photoWidths, testing::ElementsAre(3000, 3000, 3689, 3000, 3000, 3689, 3000));
 }
 

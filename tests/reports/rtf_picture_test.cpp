@@ -186,7 +186,10 @@ TEST(RtfPicture, SizesComeFromThePixelsAndTheWidthGiven)
 }
 
 /// A colour channel as the bitmap holds it: the values of "{", "}" and "\\" one step higher.
-int storedChannel(int value) { return value == 0x7B || value == 0x7D || value == 0x5C ? value + 1 : value; }
+int storedChannel(int value)
+{
+    return value == 0x7B || value == 0x7D || value == 0x5C ? value + 1 : value;
+}
 
 TEST(RtfPicture, BitmapIsThePictureOnWhitePaper)
 {
@@ -195,7 +198,8 @@ TEST(RtfPicture, BitmapIsThePictureOnWhitePaper)
     ASSERT_EQ(group.bitmap.size(), picture.size());
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const QRgb original = qAlpha(picture.pixel(x, y)) == 0 ? qRgb(255, 255, 255) : picture.pixel(x, y);
+            const QRgb original =
+                qAlpha(picture.pixel(x, y)) == 0 ? qRgb(255, 255, 255) : picture.pixel(x, y);
             const QRgb expected = qRgb(storedChannel(qRed(original)), storedChannel(qGreen(original)),
                                        storedChannel(qBlue(original)));
             ASSERT_EQ(group.bitmap.pixel(x, y), expected) << x << ", " << y;

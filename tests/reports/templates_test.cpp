@@ -3,9 +3,9 @@
 #include "db/blobs.h"
 #include "db/tables/named_lists.h"
 #include "platform/folders.h"
-#include "support/rtf.h"
 #include "support/database_test.h"
 #include "support/office.h"
+#include "support/rtf.h"
 #include "tavodb/script.h"
 
 #include <QImage>
@@ -37,25 +37,58 @@ std::set<int> offeredNumbers(int type)
     };
     const std::set<int> act = join({
         {10, 30, 90, 100, 110, 120, 150, 170, 180, 190, 200, 210, 240, 250, 260, 270, 280, 570, 580, 680},
-        range(21, 23), range(41, 43), range(51, 53), range(61, 64), range(631, 639), range(71, 74),
-        range(561, 569), range(81, 84), range(751, 759), range(131, 133), range(141, 142), range(221, 223),
-        range(231, 233), {1}, range(691, 693),
+        range(21, 23),
+        range(41, 43),
+        range(51, 53),
+        range(61, 64),
+        range(631, 639),
+        range(71, 74),
+        range(561, 569),
+        range(81, 84),
+        range(751, 759),
+        range(131, 133),
+        range(141, 142),
+        range(221, 223),
+        range(231, 233),
+        {1},
+        range(691, 693),
     });
     switch (type) {
     case 0:
         return act;
     case 1:
         return join({
-            act, {290, 710, 160, 350, 360, 320, 770, 370, 380, 390, 400, 410, 780}, range(301, 303),
-            range(701, 704), range(721, 729), range(731, 733), range(311, 313), range(741, 748),
-            range(461, 468), range(471, 478), range(481, 488), range(491, 498), range(501, 508),
-            range(511, 517), range(521, 525), range(421, 422), range(431, 434), range(441, 442),
-            range(451, 454), range(531, 535), range(541, 546), range(551, 555), range(761, 769),
+            act,
+            {290, 710, 160, 350, 360, 320, 770, 370, 380, 390, 400, 410, 780},
+            range(301, 303),
+            range(701, 704),
+            range(721, 729),
+            range(731, 733),
+            range(311, 313),
+            range(741, 748),
+            range(461, 468),
+            range(471, 478),
+            range(481, 488),
+            range(491, 498),
+            range(501, 508),
+            range(511, 517),
+            range(521, 525),
+            range(421, 422),
+            range(431, 434),
+            range(441, 442),
+            range(451, 454),
+            range(531, 535),
+            range(541, 546),
+            range(551, 555),
+            range(761, 769),
         });
     default:
         return join({
-            {51, 52, 53, 590, 600, 670, 100, 640, 650, 660}, range(611, 614), range(621, 629),
-            range(631, 639), range(311, 313),
+            {51, 52, 53, 590, 600, 670, 100, 640, 650, 660},
+            range(611, 614),
+            range(621, 629),
+            range(631, 639),
+            range(311, 313),
         });
     }
 }
@@ -68,20 +101,31 @@ int tableKind(int number)
     if (number >= 550 && number <= 553)
         return 10;
     switch (number / 10) {
-    case 0: case 46: return 1;
-    case 47: return 2;
-    case 48: return 3;
-    case 49: return 4;
-    case 50: return 5;
-    case 51: return 6;
-    case 52: return 7;
-    case 69: return 8;
-    case 68: return 9;
-    case 74: return 11;
-    default: return 0;
+    case 0:
+    case 46:
+        return 1;
+    case 47:
+        return 2;
+    case 48:
+        return 3;
+    case 49:
+        return 4;
+    case 50:
+        return 5;
+    case 51:
+        return 6;
+    case 52:
+        return 7;
+    case 69:
+        return 8;
+    case 68:
+        return 9;
+    case 74:
+        return 11;
+    default:
+        return 0;
     }
 }
-
 
 struct Template {
     __REPORTS row;
@@ -96,7 +140,8 @@ protected:
         _REPORTS table;
         DbSelect(table);
         for (const __REPORTS& row : table.Rows)
-            templates.push_back({row, LoadQueryBlob("select BODY from REPORTS where ID=?", row.ID).value_or("")});
+            templates.push_back(
+                {row, LoadQueryBlob("select BODY from REPORTS where ID=?", row.ID).value_or("")});
         std::ranges::sort(templates, {}, [](const Template& t) { return t.row.ID; });
     }
 
@@ -109,7 +154,8 @@ TEST_F(Templates, EveryNewDatabaseHoldsOneOfEachType)
     EXPECT_THAT(valuesOf(templates, [](const Template& t) { return t.row.TYPE; }), ElementsAre(0, 1, 2));
     for (const Template& stored : templates)
         EXPECT_FALSE(stored.row.NAME.isEmpty() || stored.body.isEmpty()) << stored.row.ID;
-    EXPECT_GE(value("select gen_id(GEN_REPORTS_ID, 0) from RDB$DATABASE"), 3) << "the next template takes an id in use";
+    EXPECT_GE(value("select gen_id(GEN_REPORTS_ID, 0) from RDB$DATABASE"), 3)
+        << "the next template takes an id in use";
 }
 
 TEST_F(Templates, ScriptsStoreThemInWindows1251WithEveryLetterEscaped)
@@ -156,7 +202,8 @@ TEST_F(Templates, BodiesFollowTheRulesOfTheEngine)
         // Each row is one piece, and the markers in it fill it from one list.
         qsizetype rowEnd = 0;
         std::vector<std::pair<qsizetype, qsizetype>> rows;
-        for (qsizetype start = text.indexOf(R"(\trowd)"); start >= 0; start = text.indexOf(R"(\trowd)", rowEnd)) {
+        for (qsizetype start = text.indexOf(R"(\trowd)"); start >= 0;
+             start = text.indexOf(R"(\trowd)", rowEnd)) {
             const qsizetype end = text.indexOf(R"(\row)", start);
             ASSERT_GT(end, start) << "\\trowd at " << start << " has no \\row";
             const QString tableRow = text.mid(start, end - start);
@@ -174,7 +221,8 @@ TEST_F(Templates, BodiesFollowTheRulesOfTheEngine)
 
         // Each condition closes, and what it may remove is whole: groups and rows, or a piece of one cell.
         const auto rowAt = [&](qsizetype at) {
-            const auto found = std::ranges::find_if(rows, [at](auto r) { return r.first < at && at < r.second; });
+            const auto found =
+                std::ranges::find_if(rows, [at](auto r) { return r.first < at && at < r.second; });
             return found == rows.end() ? -1 : found - rows.begin();
         };
         int openings = 0;
@@ -204,12 +252,15 @@ TEST_F(Templates, BodiesFollowTheRulesOfTheEngine)
 TEST_F(Templates, OfficeReadsTheirHeadings)
 {
     const std::map<int, QStringList> headings = {
-        {0, {"АКТ ОСМОТРА ТРАНСПОРТНОГО СРЕДСТВА № [10]", "Повреждения транспортного средства",
-             "Заключение эксперта", "Фототаблица"}},
-        {1, {"КАЛЬКУЛЯЦИЯ № [290]", "Работы по окраске", "Стоимость восстановительного ремонта",
-             "Утрата товарной стоимости", "Стоимость годных остатков"}},
-        {2, {"ДОГОВОР № [52]", "Предмет договора", "Стоимость услуг и порядок расчётов",
-             "Адреса и подписи Сторон"}},
+        {0,
+         {"АКТ ОСМОТРА ТРАНСПОРТНОГО СРЕДСТВА № [10]", "Повреждения транспортного средства",
+          "Заключение эксперта", "Фототаблица"}},
+        {1,
+         {"КАЛЬКУЛЯЦИЯ № [290]", "Работы по окраске", "Стоимость восстановительного ремонта",
+          "Утрата товарной стоимости", "Стоимость годных остатков"}},
+        {2,
+         {"ДОГОВОР № [52]", "Предмет договора", "Стоимость услуг и порядок расчётов",
+          "Адреса и подписи Сторон"}},
     };
     for (const auto& [row, body] : templates) {
         const QString text = officeText(writeScratchFile(QString("template-%1.rtf").arg(row.ID), body));
@@ -228,7 +279,8 @@ TEST_F(Templates, PagesKeepToTheTextWidth)
     constexpr int kSlack = 3; // dots: a border line is drawn across the margin's edge
     for (const auto& [row, body] : templates) {
         const QString name = QString("template-%1").arg(row.TYPE);
-        const QString pdf = officePdf(writeScratchFile(name + ".rtf", body), QFileInfo(scratchPath(name)).path());
+        const QString pdf =
+            officePdf(writeScratchFile(name + ".rtf", body), QFileInfo(scratchPath(name)).path());
         const QString prefix = buildPath("screenshots/templates/" + name);
         ASSERT_TRUE(CreateDirectoryPath(prefix));
         for (const QString& page : pdfPages(pdf, prefix, kDotsPerInch)) {

@@ -100,8 +100,8 @@ TEST_F(DatePicker, PicksFromTheCalendar)
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
-// A date is typed into the field. An edit of the calendar's own, on typed digits, would be lost, and its memory
-// with it, when the popup closed in the middle of it.
+// A date is typed into the field. An edit of the calendar's own, on typed digits, would be lost, and its
+// memory with it, when the popup closed in the middle of it.
 TEST_F(DatePicker, TheCalendarTakesNoTypedDate)
 {
     picker.SetDate({2010, 3, 5});

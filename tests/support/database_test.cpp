@@ -157,7 +157,8 @@ DatabaseTest::RefusedRun DatabaseTest::runRefusingWrite(int write, const std::fu
     setSessionVariable("TEST_REFUSED", {});
     setSessionVariable("TEST_REFUSE_AT", QString::number(write));
     save();
-    RefusedRun run{.table = sessionVariable("TEST_REFUSED"), .writes = sessionVariable("TEST_WRITES").toInt()};
+    RefusedRun run{.table = sessionVariable("TEST_REFUSED"),
+                   .writes = sessionVariable("TEST_WRITES").toInt()};
     setSessionVariable("TEST_REFUSE_AT", {});
     return run;
 }

@@ -58,13 +58,13 @@ protected:
     static constexpr auto kRefusedWrite = "TEST_REFUSAL";
 
     /// Runs `save` once for each insert, update and delete that it makes on the shared session, the n-th time
-    /// with its n-th write refused: each time expects the refusal's message, no transaction open, the database
-    /// row for row as before and `check` (the window still shows its edits); then lets the save go through
-    /// whole, which is the retry. The save must write at least once.
+    /// with its n-th write refused: each time expects the refusal's message, no transaction open, the
+    /// database row for row as before and `check` (the window still shows its edits); then lets the save go
+    /// through whole, which is the retry. The save must write at least once.
     void refuseEachWriteOf(const std::function<void()>& save, const std::function<void()>& check);
 
     struct RefusedRun {
-        QString table; ///< where the write was refused; empty when the save made fewer writes
+        QString table;  ///< where the write was refused; empty when the save made fewer writes
         int writes = 0; ///< up to and with the refused one
     };
     /// Runs `save` with its `write`-th write on the shared session refused.

@@ -17,7 +17,8 @@ class FreshProfile : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    // The smallest screen that the program is made for, so that windows sized by their screen are tested as seen.
+    // The smallest screen that the program is made for, so that windows sized by their screen are tested as
+    // seen.
     const QString screens = writeScratchFile(
         "screens.json", R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());

@@ -51,7 +51,8 @@ QString convert(const QString& documentPath, const QString& filter, const QStrin
     run(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
                  "--norestore", "--convert-to", filter, "--outdir", folder, documentPath});
     const QString extension = filter.section(':', 0, 0);
-    const QString converted = QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
+    const QString converted =
+        QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
     if (!QFileInfo::exists(converted))
         fail("the office made no " + extension + " of " + documentPath);
     return converted;

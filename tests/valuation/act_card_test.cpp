@@ -67,9 +67,10 @@ TEST_F(ActCard, AViewerOpensEveryPageAndChangesNothing)
     EXPECT_EQ(textOf(card, "number"), "А-2024/004");
     EXPECT_FALSE(control(card, "calculation").isEnabled());
     click(card, "first");
-    const std::pair<const char*, const char*> pages[] = {
-        {"Оборудование", "replacedParts"}, {"Работы", "works"}, {"Повреждения", "damages"},
-        {"Фотографии", "photos"}};
+    const std::pair<const char*, const char*> pages[] = {{"Оборудование", "replacedParts"},
+                                                         {"Работы", "works"},
+                                                         {"Повреждения", "damages"},
+                                                         {"Фотографии", "photos"}};
     for (const auto& [caption, gridName] : pages) {
         showTab(card, caption);
         EXPECT_FALSE(grid(card, gridName).isEditable()) << caption;
@@ -180,7 +181,8 @@ TEST_F(ActCard, WorksAreRenamedRepricedAndDeletedWithTheirOperations)
     CReportControl& works = grid(card, "works");
     screenshot(card, "act-works-edit");
     const qint64 before = count("AKTS_WORKS where AKTS_ID=4");
-    const QString catalogueName = value<QString>("select first 1 NAME from AKTS_WORKS where AKTS_ID=4 order by ID");
+    const QString catalogueName =
+        value<QString>("select first 1 NAME from AKTS_WORKS where AKTS_ID=4 order by ID");
 
     editCell(works, 0, 3, "Своё название");
     EXPECT_THAT(gridRows(works)[0].toStdString(), testing::HasSubstr("Своё название"));
@@ -191,11 +193,12 @@ TEST_F(ActCard, WorksAreRenamedRepricedAndDeletedWithTheirOperations)
     EXPECT_EQ(count("AKTS_WORKS where AKTS_ID=4 and (NAME_USER<>'' or NORM<>NORM_BASE)"), 0);
 
     // A complex with operations: Yes takes them along; they stay in sight until saved.
-    const qint64 complexes = count("AKTS_WORKS where AKTS_ID=4 and IS_KOMPLEX=1 and PARENT_KOMPLEX_ID is null");
+    const qint64 complexes =
+        count("AKTS_WORKS where AKTS_ID=4 and IS_KOMPLEX=1 and PARENT_KOMPLEX_ID is null");
     ASSERT_GT(complexes, 0);
-    const qint64 complexId =
-        value("select first 1 ID from AKTS_WORKS where AKTS_ID=4 and IS_KOMPLEX=1 and PARENT_KOMPLEX_ID is null "
-              "order by ID");
+    const qint64 complexId = value(
+        "select first 1 ID from AKTS_WORKS where AKTS_ID=4 and IS_KOMPLEX=1 and PARENT_KOMPLEX_ID is null "
+        "order by ID");
     click(card, "edit");
     ASSERT_TRUE(works.FocusRecordById(complexId));
     const int rows = works.rowCount();
@@ -295,8 +298,7 @@ TEST_F(ActCard, TheVehicleComesFromTheModelsAndAReplacedPartFromTheCatalogue)
     showTab(card, "Оборудование");
     CReportControl& replaced = grid(card, "replacedParts");
     const int before = replaced.rowCount();
-    answerWindows([&] { click(card, "add"); },
-                  {[&](QWidget& dialog) {
+    answerWindows([&] { click(card, "add"); }, {[&](QWidget& dialog) {
                       type(dialog, "name", "глушитель основной");
                       click(dialog, "search");
                       waitForSearch([&] { return static_cast<CPartsSelectDlg&>(dialog).isSearching(); });
@@ -308,7 +310,8 @@ TEST_F(ActCard, TheVehicleComesFromTheModelsAndAReplacedPartFromTheCatalogue)
     EXPECT_EQ(replaced.rowCount(), before + 1);
     click(card, "save");
     EXPECT_EQ(count("AKTS where ID=4 and MOD_MOD_ID=3"), 1);
-    EXPECT_EQ(count("REPLACE_PARTS R join PARTS P on P.ID=R.PARTS_ID where R.AKTS_ID=4 and P.CHN='1201005'"), 1);
+    EXPECT_EQ(count("REPLACE_PARTS R join PARTS P on P.ID=R.PARTS_ID where R.AKTS_ID=4 and P.CHN='1201005'"),
+              1);
 }
 
 TEST_F(ActCard, ItsCalculationIsOpenedFromItAndRatesItsWear)
@@ -354,15 +357,15 @@ TEST_F(ActCard, EachWriteOfASaveMayFailAndLeavesTheActAsItWasWithTheEditsShown)
     damages.focusRow(0);
     click(card, "remove");
 
-    refuseEachWriteOf([&] { click(card, "save"); },
-                      [&] {
-                          EXPECT_TRUE(control(card, "save").isEnabled());
-                          EXPECT_EQ(textOf(card, "place"), "г. Верхнеозёрск, ул. Новая, 7");
-                          EXPECT_EQ(extra(card, equipment).checkState(), Qt::Checked);
-                          EXPECT_THAT(gridRows(grid(card, "works"))[0].toStdString(),
-                                      testing::HasSubstr("Своё название"));
-                          EXPECT_THAT(gridRows(damages).join('\n').toStdString(), testing::HasSubstr("Трещина"));
-                      });
+    refuseEachWriteOf(
+        [&] { click(card, "save"); },
+        [&] {
+            EXPECT_TRUE(control(card, "save").isEnabled());
+            EXPECT_EQ(textOf(card, "place"), "г. Верхнеозёрск, ул. Новая, 7");
+            EXPECT_EQ(extra(card, equipment).checkState(), Qt::Checked);
+            EXPECT_THAT(gridRows(grid(card, "works"))[0].toStdString(), testing::HasSubstr("Своё название"));
+            EXPECT_THAT(gridRows(damages).join('\n').toStdString(), testing::HasSubstr("Трещина"));
+        });
     EXPECT_EQ(value<QString>("select PLACE from AKTS where ID=4"), "г. Верхнеозёрск, ул. Новая, 7");
     EXPECT_EQ(count("AKTS_WORKS where AKTS_ID=4 and NAME_USER='Своё название'"), 1);
     EXPECT_EQ(count("AKTS_DAMAGES where AKTS_ID=4"), damageRows - 1);

@@ -1,8 +1,8 @@
 #include "documents/act_item.h"
 #include "shared/grid/report_control.h"
-#include "valuation/calculation/calculation_card.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "valuation/calculation/calculation_card.h"
 
 #include <QTabWidget>
 
@@ -51,7 +51,8 @@ protected:
               "Работы по окраске|3 960,00", "Стоимость деталей без износа|17 442,00",
               "Стоимость деталей с износом|12 522,05", "Стоимость материалов|2 079,00",
               "Стоимость восстановительного ремонта (без износа)|26 781,00",
-              "Стоимость материального ущерба (с износом)|21 861,05", "Утрата товарной стоимости (УТС)|4 574,93",
+              "Стоимость материального ущерба (с износом)|21 861,05",
+              "Утрата товарной стоимости (УТС)|4 574,93",
               "Рыночная стоимость АМТС (сравнительный подход)|303 000,00",
               "Рыночная стоимость АМТС (затратный подход)|275 105,55", "Стоимость годных остатков|60 243,75"})
             EXPECT_TRUE(results.contains(expected)) << expected << "\n" << results.join('\n').toStdString();
@@ -68,7 +69,8 @@ TEST_F(CalculationCard, ShowsTheWorkedCalculationWithFreshTotals)
     EXPECT_EQ(textOf(card, "wear"), "27,75");
     expectWorkedFigures(card);
     screenshot(card, "calculation-parameters");
-    for (const char* page : {"Работы", "Детали", "Материалы", "Cтоимость АМТС", "Годные остатки", "Список кальк."}) {
+    for (const char* page :
+         {"Работы", "Детали", "Материалы", "Cтоимость АМТС", "Годные остатки", "Список кальк."}) {
         showTab(card, page);
         screenshot(card, QString("calculation-") + page);
     }
@@ -77,15 +79,16 @@ TEST_F(CalculationCard, ShowsTheWorkedCalculationWithFreshTotals)
 TEST_F(CalculationCard, TheWorkedCalculationCanBeTypedIn)
 {
     // The lists of the worked calculation, with none of the figures that the expert types.
-    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
-            "update CONCLUSIONS set NUM_CONCL='черновик', SHOW_MONEY_ID=2, SHOW_RATE=1, K_WORK=1, K_METAL=1, "
-            "K_UNITS=1, K_MATS=1, K_SMALL_PARTS=0, K_DOP_MATS=0, MOD_MOD_COST=0, MOD_COST_OLD=0, "
-            "COST_DOP_OBORUD=0, COST_FUNK_USTAR=0, MODE_MOD_COST=0, CALC_GODN_OSTAT=0 where ID=900;"
-            "update GROUP_WORKS_CONCL_MONEY set COST=0 where CONCLUSIONS_ID=900;"
-            "update CONCL_WORKS set NORM=NORM_BASE, COST_WORK=0 where CONCLUSIONS_ID=900;"
-            "update CONCL_PARTS set KOL=1, COST_MANUAL=0 where CONCL_ID=900;"
-            "update CONCL_MATS set QUANTITY=1 where CONCL_ID=900;"
-            "delete from CONCL_MOD_COST where CONCL_ID=900; delete from CONCL_GODN_OSTAT where CONCL_ID=900;");
+    execute(
+        readFile(sourcePath("tests/support/worked_calculation.sql")) +
+        "update CONCLUSIONS set NUM_CONCL='черновик', SHOW_MONEY_ID=2, SHOW_RATE=1, K_WORK=1, K_METAL=1, "
+        "K_UNITS=1, K_MATS=1, K_SMALL_PARTS=0, K_DOP_MATS=0, MOD_MOD_COST=0, MOD_COST_OLD=0, "
+        "COST_DOP_OBORUD=0, COST_FUNK_USTAR=0, MODE_MOD_COST=0, CALC_GODN_OSTAT=0 where ID=900;"
+        "update GROUP_WORKS_CONCL_MONEY set COST=0 where CONCLUSIONS_ID=900;"
+        "update CONCL_WORKS set NORM=NORM_BASE, COST_WORK=0 where CONCLUSIONS_ID=900;"
+        "update CONCL_PARTS set KOL=1, COST_MANUAL=0 where CONCL_ID=900;"
+        "update CONCL_MATS set QUANTITY=1 where CONCL_ID=900;"
+        "delete from CONCL_MOD_COST where CONCL_ID=900; delete from CONCL_GODN_OSTAT where CONCL_ID=900;");
     connectAs(AccessMode::User);
     QWidget& card = openFromRibbon(Command::Calculations);
     click(card, "mask");
@@ -145,9 +148,10 @@ TEST_F(CalculationCard, TheWorkedCalculationCanBeTypedIn)
     click(card, "save");
     showTab(card, "Параметры");
     expectWorkedFigures(card);
-    EXPECT_EQ(value<QString>("select NUM_CONCL || '|' || SHOW_RATE || '|' || MOD_MOD_COST || '|' || K_SMALL_PARTS "
-                             "|| '|' || MODE_MOD_COST || '|' || GO_K_OP from CONCLUSIONS where ID=900"),
-              "К-900|30.00000000000000|14000.00000000000|2.000000000000000|3|0.7500000000000000");
+    EXPECT_EQ(
+        value<QString>("select NUM_CONCL || '|' || SHOW_RATE || '|' || MOD_MOD_COST || '|' || K_SMALL_PARTS "
+                       "|| '|' || MODE_MOD_COST || '|' || GO_K_OP from CONCLUSIONS where ID=900"),
+        "К-900|30.00000000000000|14000.00000000000|2.000000000000000|3|0.7500000000000000");
     EXPECT_EQ(value<double>("select COST_WORK from CONCL_WORKS where ID=9001"), 22);
     EXPECT_EQ(value("select sum(KOL) from CONCL_PARTS where CONCL_ID=900"), 3);
     EXPECT_EQ(value<double>("select sum(PROCENT) from CONCL_GODN_OSTAT where CONCL_ID=900"), 45);

@@ -21,11 +21,12 @@ TEST_F(Damages, EachPartOfTheWorksIsOneLineWithItsActions)
 {
     const CacheLease numbers = AcquireWorksNumCache();
     const CVectorOfPtr<__WORKS> works{
-        work("8201020", 71), work("8201020", 30),     // painting and replacement, in the order of the numbers
-        work("6100014", 63),                          // named by its work number
-        work("6100014", 30, 1054),                    // an operation inside a complex gives nothing
-        work("", 30),                                 // no part
-        work("5500001", 30, 1054),                    // an operation alone gives no line either
+        work("8201020", 71),
+        work("8201020", 30),       // painting and replacement, in the order of the numbers
+        work("6100014", 63),       // named by its work number
+        work("6100014", 30, 1054), // an operation inside a complex gives nothing
+        work("", 30),              // no part
+        work("5500001", 30, 1054), // an operation alone gives no line either
     };
     CVectorOfPtr<__AKTS_DAMAGES> damages;
     damages.append({}).PART_NUM = "6100014";

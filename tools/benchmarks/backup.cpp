@@ -26,11 +26,13 @@ const Benchmark backup("backup", [] {
     // The same steps: shutdown, mending, online again, sweep, and the backup written by the server.
     const double referenceTime = bestTime(
         [&] {
-            runServerTool("gfix", {"-shut", "multi", "-force", QString::number(kShutdownTimeoutSeconds), database});
+            runServerTool("gfix",
+                          {"-shut", "multi", "-force", QString::number(kShutdownTimeoutSeconds), database});
             runServerTool("gfix", {"-mend", "-ignore", "-kill", database});
             runServerTool("gfix", {"-online", database});
             runServerTool("gfix", {"-sweep", database});
-            runServerTool("gbak", {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
+            runServerTool("gbak",
+                          {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
         },
         2);
 

@@ -3,8 +3,8 @@
 #include "app/commands.h"
 #include "db/session.h"
 #include "shared/grid/report_control.h"
-#include "valuation/act/act_card.h"
 #include "shared/skin.h"
+#include "valuation/act/act_card.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,10 +49,11 @@ const Benchmark actList("act-list", [] {
     // What the window must read: the acts, and the names that its list shows and its page offers.
     const double bare = bestTime([] {
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the first query is written on two lines
-        bareFetchAll({"select ID, AKT_NUM, AKT_DATE, OWNER_ID, EXPERTS_ID, MOD_MOD_ID, CREATE_DATE, CREATE_USER, "
-                      "MODIFY_DATE, MODIFY_USER from AKTS order by UPPER(AKT_NUM)",
-                      "select * from CLIENTS", "select * from EXPERTS", "select * from MOD_MOD",
-                      "select * from COLORS", "select * from DOGOVORS", "select ID, NAME from BODY_TYPE"});
+        bareFetchAll(
+            {"select ID, AKT_NUM, AKT_DATE, OWNER_ID, EXPERTS_ID, MOD_MOD_ID, CREATE_DATE, CREATE_USER, "
+             "MODIFY_DATE, MODIFY_USER from AKTS order by UPPER(AKT_NUM)",
+             "select * from CLIENTS", "select * from EXPERTS", "select * from MOD_MOD",
+             "select * from COLORS", "select * from DOGOVORS", "select ID, NAME from BODY_TYPE"});
     });
     return QList<Measurement>{{"act-list", timeToList(Command::Acts), bare, 2, kWindowAllowanceMs}};
 });

@@ -103,7 +103,8 @@ const Benchmark worksSearch("works-search", [] {
 });
 
 const Benchmark partsSearch("parts-search", [] {
-    const double bare = bestTime([] { require(fetchPartsBare() == 2 * kPartsOfModification, "every price"); });
+    const double bare =
+        bestTime([] { require(fetchPartsBare() == 2 * kPartsOfModification, "every price"); });
     applySkin();
     CConclCardItem calculation;
     calculation.NewRecord();
@@ -125,7 +126,8 @@ const Benchmark partsSelect("parts-select", [] {
                     parts.Rows.back().PriceList.size() == 2,
                 "every part with both prices");
     });
-    const double bare = bestTime([] { require(fetchPartsBare() == 2 * kPartsOfModification, "every price"); });
+    const double bare =
+        bestTime([] { require(fetchPartsBare() == 2 * kPartsOfModification, "every price"); });
     return QList<Measurement>{{"parts-select", ours, bare, 1.5}};
 });
 

@@ -55,8 +55,8 @@ QString makeSource(int documents)
     require(script.open(QIODevice::ReadOnly), "the source's script");
     fb::Database database(login);
     database.connect();
-    for (const QString& sql :
-         splitScript(QString::fromUtf8(script.readAll()).replace("{documents}", QString::number(documents)))) {
+    for (const QString& sql : splitScript(
+             QString::fromUtf8(script.readAll()).replace("{documents}", QString::number(documents)))) {
         fb::Transaction transaction(database, fb::Access::Write);
         transaction.start();
         fb::Statement(transaction).run(sql);

@@ -22,8 +22,9 @@ double fillTime(int parts)
     context.ConclItem.Recalculate();
 
     const QByteArray head = "{\\rtf1\\ansi\\ansicpg1251 [290] \\par\\{433>0\\}[433]\\{433\\}";
-    const QByteArray row = "\\trowd\\trgaph108\\cellx600\\cellx2600\\cellx7600\\cellx9689\\pard\\intbl [1]\\cell "
-                           "[511]\\cell [512]\\cell [513]\\cell\\row ";
+    const QByteArray row =
+        "\\trowd\\trgaph108\\cellx600\\cellx2600\\cellx7600\\cellx9689\\pard\\intbl [1]\\cell "
+        "[511]\\cell [512]\\cell [513]\\cell\\row ";
     const QByteArray body = head + row + "\\pard [451] [452]}";
     QByteArray text;
     return bestTime(

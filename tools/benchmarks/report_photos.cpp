@@ -47,8 +47,9 @@ QImage syntheticPhoto(quint32 seed)
     painter.drawImage(photo.rect(),
                       noise({16, 12}).scaled(kPhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.setOpacity(0.2);
-    painter.drawImage(photo.rect(),
-                      noise({1333, 1000}).scaled(kPhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(
+        photo.rect(),
+        noise({1333, 1000}).scaled(kPhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.setOpacity(1);
     painter.setPen(QPen(Qt::black, 12));
     for (int i = 0; i < 6; ++i) {
@@ -75,8 +76,14 @@ QImage syntheticPhoto(quint32 seed)
 
 } // namespace
 
-static QString photoFolder() { return QFileInfo(LoginDbPath).absolutePath() + "/photos-3"; }
-static QString photoPath(int index) { return QString("%1/%2.jpg").arg(photoFolder()).arg(index + 1, 2, 10, QChar('0')); }
+static QString photoFolder()
+{
+    return QFileInfo(LoginDbPath).absolutePath() + "/photos-3";
+}
+static QString photoPath(int index)
+{
+    return QString("%1/%2.jpg").arg(photoFolder()).arg(index + 1, 2, 10, QChar('0'));
+}
 
 /// The photographs, made once and kept beside the large database. Every third was taken upright and carries
 /// the orientation tag "turn a quarter clockwise".
@@ -157,4 +164,3 @@ const Benchmark reportPhotos("report-photos", [] {
 });
 
 } // namespace
-

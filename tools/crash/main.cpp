@@ -1,5 +1,5 @@
-// tavo-crash SERVER FOLDER COMMAND [ARGUMENT...]: the part of tools/crash-saves and tools/concurrent-edits that
-// speaks to the database, through the program's own acts, locks and transactions.
+// tavo-crash SERVER FOLDER COMMAND [ARGUMENT...]: the part of tools/crash-saves and tools/concurrent-edits
+// that speaks to the database, through the program's own acts, locks and transactions.
 //
 //   prepare              makes FOLDER/crash.fdb with twenty acts and a calculation of each
 //   save SEED            saves acts and calculations until it is killed; when a save fails it checks what the
@@ -59,7 +59,10 @@ public:
     int count = 0;
     QString last;
 
-    MessageResult show(const Message& message) override { return note(message.instruction + " " + message.content); }
+    MessageResult show(const Message& message) override
+    {
+        return note(message.instruction + " " + message.content);
+    }
     void showDatabaseError(const QString& detail, const QString&) override { note(detail); }
 
 private:
@@ -249,11 +252,12 @@ struct Calculations {
         for (const __CONCL_MATS& material : record.materials)
             whole &= material.PART_NAME == expected && material.COST_MANUAL == generation;
         if (!whole)
-            fault(QString("calculation %1 of generation %2 has %3 parts and %4 materials of other generations")
-                      .arg(record.id())
-                      .arg(generation)
-                      .arg(record.parts.size())
-                      .arg(record.materials.size()));
+            fault(
+                QString("calculation %1 of generation %2 has %3 parts and %4 materials of other generations")
+                    .arg(record.id())
+                    .arg(generation)
+                    .arg(record.parts.size())
+                    .arg(record.materials.size()));
         return whole;
     }
 
@@ -335,8 +339,8 @@ int prepare()
     return EXIT_SUCCESS;
 }
 
-/// What a card window does from "Изменить" to "Сохранить": the lock, the record read afresh, the edit, the lock
-/// taken again and given up for the write, and the lock taken back after a failure.
+/// What a card window does from "Изменить" to "Сохранить": the lock, the record read afresh, the edit, the
+/// lock taken again and given up for the write, and the lock taken back after a failure.
 enum class Saved { Yes, Taken, Failed };
 template <class Kind>
 Saved editAndSave(typename Kind::Item& item, RecordLock& lock, qint64 id,
@@ -401,11 +405,14 @@ int save(quint32 seed)
     QRandomGenerator random(seed);
     const std::vector<qint64> acts = Acts::ids();
     const std::vector<qint64> calculations = Calculations::ids();
-    const auto any = [&](const std::vector<qint64>& ids) { return ids[random.bounded(static_cast<int>(ids.size()))]; };
+    const auto any = [&](const std::vector<qint64>& ids) {
+        return ids[random.bounded(static_cast<int>(ids.size()))];
+    };
     bool sound = true;
     for (int generation = static_cast<int>(seed % 1000) * 100'000 + 1;; ++generation) {
-        const bool saved = random.bounded(2) == 0 ? saveGeneration<Acts>(any(acts), generation, sound)
-                                                  : saveGeneration<Calculations>(any(calculations), generation, sound);
+        const bool saved = random.bounded(2) == 0
+                               ? saveGeneration<Acts>(any(acts), generation, sound)
+                               : saveGeneration<Calculations>(any(calculations), generation, sound);
         if (!saved)
             return sound ? EXIT_SUCCESS : EXIT_FAILURE;
     }
@@ -460,8 +467,8 @@ QString editMarker(int editor, int number)
     return QString("правка %1.%2").arg(editor).arg(number);
 }
 
-/// Each save raises a count of the document by one and adds a row named after it. A save that overwrote another
-/// with what it had read before shows as a count below the number of saves.
+/// Each save raises a count of the document by one and adds a row named after it. A save that overwrote
+/// another with what it had read before shows as a count below the number of saves.
 int edit(int seconds, int editor)
 {
     if (!DbConnect())
@@ -477,9 +484,8 @@ int edit(int seconds, int editor)
         const qint64 id = ids[random.bounded(static_cast<int>(ids.size()))];
         const QString marker = editMarker(editor, saves + failed + 1);
         const int messagesBefore = messages.count;
-        const Saved saved = editAndSave<Kind>(item, lock, id, [&](typename Kind::Item::Record& record) {
-            Kind::addEdit(record, marker);
-        });
+        const Saved saved = editAndSave<Kind>(
+            item, lock, id, [&](typename Kind::Item::Record& record) { Kind::addEdit(record, marker); });
         lock.release();
         const QString name = QString("%1 %2").arg(Kind::kName).arg(id);
         if (saved == Saved::Yes) {

@@ -1,12 +1,13 @@
-// Opens every window of the ribbon in turn on the demonstration database, and the template editor on each tab of
-// its own ribbon, and sends it random clicks and keys for a bounded time, then closes what is left. A crash, a
-// sanitizer's finding or a window that will not close is a finding; database errors are listed, to be judged.
+// Opens every window of the ribbon in turn on the demonstration database, and the template editor on each tab
+// of its own ribbon, and sends it random clicks and keys for a bounded time, then closes what is left. A
+// crash, a sanitizer's finding or a window that will not close is a finding; database errors are listed, to
+// be judged.
 //
 // Clicks reach the file dialogs too, which can create, rename and delete folders and files with the rights of
 // whoever runs the tool, and the backups are written by the server wherever a typed name points. The file
-// dialogs are made read-only here, and the tool refuses to run as root: run it as a user who may lose nothing,
-// on a machine that may be thrown away. Not part of ./test: tools/random_clicks/run builds it under the
-// sanitizers and runs it on a test server of its own, `tools/random_clicks/run --gtest_filter='*/acts'`.
+// dialogs are made read-only here, and the tool refuses to run as root: run it as a user who may lose
+// nothing, on a machine that may be thrown away. Not part of ./test: tools/random_clicks/run builds it under
+// the sanitizers and runs it on a test server of its own, `tools/random_clicks/run --gtest_filter='*/acts'`.
 // TAVO_CLICKS_SECONDS (20) is the time for each window, TAVO_CLICKS_SEED (the time) the start of the random
 // choices; the seed is printed, so a run can be repeated. A window that takes no input for a minute ends the
 // run with the stack of the main thread.
@@ -145,13 +146,21 @@ public:
                   << '\n';
         std::vector<MessageResult> choices;
         switch (message.buttons) {
-        case MessageButtons::Ok: choices = {MessageResult::Ok}; break;
-        case MessageButtons::OkCancel: choices = {MessageResult::Cancel, MessageResult::Ok}; break;
+        case MessageButtons::Ok:
+            choices = {MessageResult::Ok};
+            break;
+        case MessageButtons::OkCancel:
+            choices = {MessageResult::Cancel, MessageResult::Ok};
+            break;
         case MessageButtons::YesNoCancel:
             choices = {MessageResult::No, MessageResult::Yes, MessageResult::Cancel};
             break;
-        case MessageButtons::YesNo: choices = {MessageResult::No, MessageResult::Yes}; break;
-        case MessageButtons::RetryCancel: choices = {MessageResult::Cancel, MessageResult::Retry}; break;
+        case MessageButtons::YesNo:
+            choices = {MessageResult::No, MessageResult::Yes};
+            break;
+        case MessageButtons::RetryCancel:
+            choices = {MessageResult::Cancel, MessageResult::Retry};
+            break;
         }
         if (closing)
             return choices.front();
@@ -311,8 +320,8 @@ private:
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!stays(*window) && window->isVisible()) {
-                // A field whose text cannot be stored keeps its card open, and the focus, until it is cleared;
-                // the card need not be the active window.
+                // A field whose text cannot be stored keeps its card open, and the focus, until it is
+                // cleared; the card need not be the active window.
                 auto* field = qobject_cast<QLineEdit*>(window->focusWidget());
                 if (field && !field->isReadOnly() && m_closeAttempts % 2 == 1) {
                     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -439,8 +448,9 @@ protected:
     {
         m_editor.reset();
         m_editor = std::make_unique<editor::CEditorApp>();
-        const QStringList arguments{"/f", m_file, "/n", "Шаблон", "/i", QString::number(m_template), "/t", "1",
-                                    "/l", "SYSDBA", "/r", "", "/s", testServer(), "/d", databasePath};
+        const QStringList arguments{"/f", m_file,       "/n", "Шаблон",    "/i", QString::number(m_template),
+                                    "/t", "1",          "/l", "SYSDBA",    "/r", "",
+                                    "/s", testServer(), "/d", databasePath};
         if (!m_editor->InitInstance(arguments, testPassword())) {
             ADD_FAILURE() << "the editor did not start";
             return;

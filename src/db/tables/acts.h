@@ -73,8 +73,8 @@ struct __AKTS_PHOTOS : EditedRow {
     qint64 ID = 0;
     qint64 AKTS_ID = 0;
     QString NOTE;
-    /// The picture file's bytes, kept from the moment it was chosen until it is stored; empty keeps the stored
-    /// picture.
+    /// The picture file's bytes, kept from the moment it was chosen until it is stored; empty keeps the
+    /// stored picture.
     QByteArray Photo;
 };
 

@@ -35,7 +35,8 @@ QString WorksSearchCondition(const WorkSearchCriteria& criteria, fb::Names names
     if (!name.isEmpty())
         filter.addCondition(name);
     if (criteria.category != WorkCategory::None)
-        filter.addCondition(GetWorkCategoryCondition(criteria.category).replace("WORKS_NUM_ID", "A.WORKS_NUM_ID"));
+        filter.addCondition(
+            GetWorkCategoryCondition(criteria.category).replace("WORKS_NUM_ID", "A.WORKS_NUM_ID"));
     return filter.text();
 }
 

@@ -50,26 +50,41 @@ CEditorCommandLineInfo CEditorCommandLineInfo::parse(const QStringList& argument
     CEditorCommandLineInfo line;
     Value state = Value::File;
     for (const QString& token : arguments) {
-        const auto* found = std::ranges::find(kSwitches, token, [](const auto& entry) {
-            return QString::fromLatin1(entry.first);
-        });
+        const auto* found = std::ranges::find(
+            kSwitches, token, [](const auto& entry) { return QString::fromLatin1(entry.first); });
         if (found != kSwitches.end()) {
             state = found->second;
             continue;
         }
         switch (state) {
-        case Value::File: join(line.m_strFileName, token); break;
-        case Value::Name: join(line.m_strReportName, token); break;
-        case Value::Database: join(line.m_strDatabase, token); break;
-        case Value::Id: line.m_nReportId = leadingInteger(token); break;
-        case Value::Type: line.m_nReportType = static_cast<int>(leadingInteger(token)); break;
-        case Value::User: line.m_strUser = token; break;
+        case Value::File:
+            join(line.m_strFileName, token);
+            break;
+        case Value::Name:
+            join(line.m_strReportName, token);
+            break;
+        case Value::Database:
+            join(line.m_strDatabase, token);
+            break;
+        case Value::Id:
+            line.m_nReportId = leadingInteger(token);
+            break;
+        case Value::Type:
+            line.m_nReportType = static_cast<int>(leadingInteger(token));
+            break;
+        case Value::User:
+            line.m_strUser = token;
+            break;
         case Value::Password:
             line.m_strPassword = token;
             line.m_passwordGiven = true;
             break;
-        case Value::Server: line.m_strServer = token; break;
-        case Value::Role: line.m_strRole = token; break;
+        case Value::Server:
+            line.m_strServer = token;
+            break;
+        case Value::Role:
+            line.m_strRole = token;
+            break;
         }
     }
     return line;

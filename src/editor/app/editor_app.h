@@ -11,7 +11,6 @@
 
 class QPrinter;
 
-
 namespace editor {
 
 class CEditorDoc;

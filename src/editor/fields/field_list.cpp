@@ -14,9 +14,12 @@ constexpr int kMaxSubFields = 9;
 QString captionOf(int code)
 {
     switch (fieldNumber(code)) {
-    case 513: return "Стоимость детали";
-    case 515: return "Стоимость детали с износом";
-    default: return GetFieldCaption(code);
+    case 513:
+        return "Стоимость детали";
+    case 515:
+        return "Стоимость детали с износом";
+    default:
+        return GetFieldCaption(code);
     }
 }
 
@@ -36,10 +39,14 @@ bool IsActField(int code)
 QString GetFieldGroupCaption(int type, int code)
 {
     switch (type) {
-    case 0: return R"(Редактор "Акт осмотра")";
-    case 1: return IsActField(code) ? R"(Редактор "Акт осмотра")" : R"(Редактор "Калькуляция")";
-    case 2: return R"(Редактор "Договор")";
-    default: return {};
+    case 0:
+        return R"(Редактор "Акт осмотра")";
+    case 1:
+        return IsActField(code) ? R"(Редактор "Акт осмотра")" : R"(Редактор "Калькуляция")";
+    case 2:
+        return R"(Редактор "Договор")";
+    default:
+        return {};
     }
 }
 
@@ -54,7 +61,8 @@ QList<FieldGroup> fieldGroups(int type)
         const int number = fieldNumber(code);
         if (isFieldGroup(code)) {
             if (GetFieldTableKind(number) != TableKind::None)
-                row.children.push_back({kRowNumberField, markerOf(kRowNumberField), GetFieldCaption(kRowNumberField), {}});
+                row.children.push_back(
+                    {kRowNumberField, markerOf(kRowNumberField), GetFieldCaption(kRowNumberField), {}});
             for (int k = 1; k <= kMaxSubFields; ++k) {
                 const QString caption = captionOf(code + k);
                 if (caption.isEmpty())

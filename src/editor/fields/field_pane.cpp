@@ -37,7 +37,7 @@ public:
         QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
         painter->save();
         painter->setPen(option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
-                                                               : option.palette.text().color());
+                                                              : option.palette.text().color());
         painter->setFont(option.font);
         Markup(markup).paint(*painter, plain.rect.adjusted(4, 0, 0, 0));
         painter->restore();

@@ -149,8 +149,9 @@ CCustomizeDlg::CCustomizeDlg(const Customization& current, const std::map<Editor
     connect(m_keyCommands, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item) {
             const auto chosen = m_result.shortcuts.find(commandOf(item));
-            m_key->setKeySequence(chosen != m_result.shortcuts.end() ? chosen->second
-                                                                      : m_actions.at(commandOf(item))->shortcut());
+            m_key->setKeySequence(chosen != m_result.shortcuts.end()
+                                      ? chosen->second
+                                      : m_actions.at(commandOf(item))->shortcut());
         }
     });
     connect(assign, &QPushButton::clicked, this, [this] {

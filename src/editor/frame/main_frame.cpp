@@ -23,17 +23,16 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
-#include <QMimeData>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
-#include <QImageReader>
 #include <QMenu>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -41,6 +40,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -95,9 +95,10 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
 
     QList<QAction*> mini;
     for (EditorCommand command :
-         {EditorCommand::GrowFont, EditorCommand::ShrinkFont, EditorCommand::ChangeStyles, EditorCommand::Bold,
-          EditorCommand::Italic, EditorCommand::AlignLeft, EditorCommand::AlignCenter, EditorCommand::AlignRight,
-          EditorCommand::IncreaseIndent, EditorCommand::DecreaseIndent, EditorCommand::Bullets})
+         {EditorCommand::GrowFont, EditorCommand::ShrinkFont, EditorCommand::ChangeStyles,
+          EditorCommand::Bold, EditorCommand::Italic, EditorCommand::AlignLeft, EditorCommand::AlignCenter,
+          EditorCommand::AlignRight, EditorCommand::IncreaseIndent, EditorCommand::DecreaseIndent,
+          EditorCommand::Bullets})
         mini << action(command);
     QComboBox* face = createFontFaceBox(64);
     QComboBox* size = createFontSizeBox(45);
@@ -106,8 +107,9 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     m_faceBoxes << face;
     m_sizeBoxes << size;
     m_miniToolbar = new MiniToolbar(face, size, mini, this);
-    for (EditorCommand command : {EditorCommand::Cut, EditorCommand::Copy, EditorCommand::Paste,
-                                  EditorCommand::FontDialog, EditorCommand::ParagraphDialog, EditorCommand::Bullets})
+    for (EditorCommand command :
+         {EditorCommand::Cut, EditorCommand::Copy, EditorCommand::Paste, EditorCommand::FontDialog,
+          EditorCommand::ParagraphDialog, EditorCommand::Bullets})
         m_contextMenu->addAction(action(command));
     m_contextMenu->setObjectName("contextMenu");
 
@@ -137,9 +139,8 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     // It would stand over text that is no longer there.
     connect(m_workspace, &CWorkspaceView::geometryChanged, m_miniToolbar, &QWidget::hide);
     connect(&view(), &CEditorView::miniToolbarRequested, this, &CMainFrame::showMiniToolbar);
-    connect(&document, &CEditorDoc::titleChanged, this, [this] {
-        setWindowTitle(m_document.title() + "[*] - Редактор отчетов");
-    });
+    connect(&document, &CEditorDoc::titleChanged, this,
+            [this] { setWindowTitle(m_document.title() + "[*] - Редактор отчетов"); });
     connect(&document.text(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
     connect(m_workspace, &CWorkspaceView::zoomChanged, this, &CMainFrame::updateZoom);
     connect(&m_app, &CEditorApp::printerChanged, m_ruler, qOverload<>(&QWidget::update));
@@ -187,8 +188,8 @@ void CMainFrame::createActions()
     action(New)->setShortcut(QKeySequence::New);
     action(Open)->setShortcut(QKeySequence::Open);
     action(About)->setShortcut(Qt::Key_F1);
-    for (EditorCommand checkable : {Bold, Italic, Underline, AlignLeft, AlignCenter, AlignRight, Justify, Bullets,
-                                    Ruler, StatusBar, MinimizeRibbon, NoHighlight})
+    for (EditorCommand checkable : {Bold, Italic, Underline, AlignLeft, AlignCenter, AlignRight, Justify,
+                                    Bullets, Ruler, StatusBar, MinimizeRibbon, NoHighlight})
         action(checkable)->setCheckable(true);
     for (const auto& [command, item] : m_actions) {
         if (!item->shortcut().isEmpty())
@@ -245,8 +246,10 @@ void CMainFrame::connectCommands()
     });
     on(Picture, [this] { insertPicture(); });
     on(Margins, [this] { pageSetup(); });
-    on(ClipboardLauncher, [] { ShowTaskMessage("Clipboard dialog", {}, MessageButtons::Ok, MessageIcon::None); });
-    on(ParagraphLauncher, [] { ShowTaskMessage("Paragraph dialog", {}, MessageButtons::Ok, MessageIcon::None); });
+    on(ClipboardLauncher,
+       [] { ShowTaskMessage("Clipboard dialog", {}, MessageButtons::Ok, MessageIcon::None); });
+    on(ParagraphLauncher,
+       [] { ShowTaskMessage("Paragraph dialog", {}, MessageButtons::Ok, MessageIcon::None); });
     on(FontLauncher, [this] {
         QFontDialog dialog(this);
         QTextCharFormat format = view().selectionCharFormat();
@@ -265,10 +268,18 @@ void CMainFrame::connectCommands()
     for (EditorCommand step : {LeftIndent, RightIndent, SpacingBefore, SpacingAfter}) {
         connect(m_stepBoxes.at(step), &StepBox::applied, this, [this, step](int twips) {
             switch (step) {
-            case LeftIndent: view().setLeftIndent(twips); break;
-            case RightIndent: view().setRightIndent(twips); break;
-            case SpacingBefore: view().setSpacingBefore(twips); break;
-            default: view().setSpacingAfter(twips); break;
+            case LeftIndent:
+                view().setLeftIndent(twips);
+                break;
+            case RightIndent:
+                view().setRightIndent(twips);
+                break;
+            case SpacingBefore:
+                view().setSpacingBefore(twips);
+                break;
+            default:
+                view().setSpacingAfter(twips);
+                break;
             }
             updateCommands();
         });
@@ -283,9 +294,12 @@ bool CMainFrame::canLeaveDocument()
     if (!m_document.isModified())
         return true;
     switch (askToSaveChanges()) {
-    case MessageResult::Yes: return saveToDatabase();
-    case MessageResult::No: return true;
-    default: return false;
+    case MessageResult::Yes:
+        return saveToDatabase();
+    case MessageResult::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -304,7 +318,8 @@ void CMainFrame::openDocument()
 {
     if (!canLeaveDocument())
         return;
-    CFileDialogEx dialog(CFileDialogEx::Kind::Open, kRtfFilter, QFileInfo(m_document.pathName()).path(), this);
+    CFileDialogEx dialog(CFileDialogEx::Kind::Open, kRtfFilter, QFileInfo(m_document.pathName()).path(),
+                         this);
     if (const std::optional<QString> path = dialog.DoModal())
         openFile(*path);
 }
@@ -426,10 +441,12 @@ void CMainFrame::printPreview()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_preview = new QPrintPreviewWidget(&printer);
     m_preview->setObjectName("previewPages");
-    bar->addAction(namedIcon("document-print"), "Печать", this, [this] {
-        closePreview();
-        print();
-    })->setObjectName("previewPrint");
+    bar->addAction(namedIcon("document-print"), "Печать", this,
+                   [this] {
+                       closePreview();
+                       print();
+                   })
+        ->setObjectName("previewPrint");
     bar->addAction(namedIcon("zoom-in"), "Крупнее", m_preview, [this] { m_preview->zoomIn(); });
     bar->addAction(namedIcon("zoom-out"), "Мельче", m_preview, [this] { m_preview->zoomOut(); });
     bar->addAction(namedIcon("document-close"), "Закрыть просмотр", this, &CMainFrame::closePreview)
@@ -501,7 +518,8 @@ void CMainFrame::pageSetup()
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
     const int width = qRound(paper.width() * kTwipsPerPoint);
     const int height = qRound(paper.height() * kTwipsPerPoint);
-    if (std::abs(width - offered.width) > kTwipsPerPoint || std::abs(height - offered.height) > kTwipsPerPoint) {
+    if (std::abs(width - offered.width) > kTwipsPerPoint ||
+        std::abs(height - offered.height) > kTwipsPerPoint) {
         page.width = width;
         page.height = height;
     }
@@ -629,7 +647,8 @@ void CMainFrame::createFieldPane()
     m_fieldDock->setWidget(m_fields);
     addDockWidget(Qt::RightDockWidgetArea, m_fieldDock);
     resizeDocks({m_fieldDock}, {kPaneWidth}, Qt::Horizontal);
-    connect(m_fields, &CPaneFields::insertField, this, [this](int number) { view().InsertFieldMarker(number); });
+    connect(m_fields, &CPaneFields::insertField, this,
+            [this](int number) { view().InsertFieldMarker(number); });
 }
 
 } // namespace editor

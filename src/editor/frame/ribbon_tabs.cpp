@@ -198,9 +198,8 @@ void CMainFrame::createRibbon()
             view().setHighlight(highlights->colorAt(index));
             action(Highlight)->setIcon(colouredIcon(namedIcon("draw-highlight"), view().highlight()));
         });
-        connect(action(NoHighlight), &QAction::triggered, this, [this] {
-            action(Highlight)->setIcon(colouredIcon(namedIcon("draw-highlight"), {}));
-        });
+        connect(action(NoHighlight), &QAction::triggered, this,
+                [this] { action(Highlight)->setIcon(colouredIcon(namedIcon("draw-highlight"), {})); });
         action(Highlight)->setIcon(colouredIcon(namedIcon("draw-highlight"), {}));
 
         QToolButton* color = smallButton(action(FontColor), QToolButton::MenuButtonPopup);
@@ -233,12 +232,12 @@ void CMainFrame::createRibbon()
         };
         QToolButton* spacing = smallButton(action(LineSpacing), QToolButton::InstantPopup);
         menuOf(spacing)->addAction(action(LineSpacing));
-        paragraph.addWidget(rows({{split(Bullets), split(Numbering), split(Multilevel),
-                                   smallButton(action(DecreaseIndent)), smallButton(action(IncreaseIndent)),
-                                   smallButton(action(Sort)), smallButton(action(ShowMarks))},
-                                  {smallButton(action(AlignLeft)), smallButton(action(AlignCenter)),
-                                   smallButton(action(AlignRight)), smallButton(action(Justify)), spacing,
-                                   split(Shading), split(Borders)}}));
+        paragraph.addWidget(rows(
+            {{split(Bullets), split(Numbering), split(Multilevel), smallButton(action(DecreaseIndent)),
+              smallButton(action(IncreaseIndent)), smallButton(action(Sort)), smallButton(action(ShowMarks))},
+             {smallButton(action(AlignLeft)), smallButton(action(AlignCenter)),
+              smallButton(action(AlignRight)), smallButton(action(Justify)), spacing, split(Shading),
+              split(Borders)}}));
         paragraph.addWidget(rows({{}, {launcher(action(ParagraphLauncher))}}));
     }
     {
@@ -267,8 +266,8 @@ void CMainFrame::createRibbon()
     }
     insert.addGroup("Иллюстрации").addLargeButton(action(Picture));
     insert.addGroup("Связи").addWidget(rows({{smallButton(action(Hyperlink), {}, true)},
-                                              {smallButton(action(Bookmark), {}, true)},
-                                              {smallButton(action(CrossReference), {}, true)}}));
+                                             {smallButton(action(Bookmark), {}, true)},
+                                             {smallButton(action(CrossReference), {}, true)}}));
     {
         RibbonGroup& headers = insert.addGroup("Колонтитулы");
         for (EditorCommand command : {Header, Footer, PageNumber})
@@ -294,20 +293,27 @@ void CMainFrame::createRibbon()
         RibbonGroup& page = layout.addGroup("Параметры страницы");
         page.addLargeButton(action(Margins));
         QToolButton* columns = smallButton(action(Columns), QToolButton::MenuButtonPopup, true);
-        auto* choices = new ListGallery(galleries::columnChoices(), {140, 44}, [](QPainter& painter, QRect rect,
-                                                                                   int index) {
-            painter.drawText(rect.adjusted(44, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                             galleries::columnChoices().value(index));
-            const int count = index < 3 ? index + 1 : 2;
-            const QRect picture(rect.left() + 6, rect.top() + 6, 32, 32);
-            painter.drawRect(picture.adjusted(0, 0, -1, -1));
-            for (int c = 0; c < count; ++c) {
-                const int width = index == 3 ? (c == 0 ? 8 : 16) : index == 4 ? (c == 0 ? 16 : 8) : 24 / count;
-                const int left = picture.left() + 4 + (c == 0 ? 0 : (index == 3 ? 10 : index == 4 ? 18 : c * (24 / count)));
-                for (int line = 0; line < 5; ++line)
-                    painter.drawLine(left, picture.top() + 6 + line * 5, left + width - 2, picture.top() + 6 + line * 5);
-            }
-        });
+        auto* choices = new ListGallery(
+            galleries::columnChoices(), {140, 44}, [](QPainter& painter, QRect rect, int index) {
+                painter.drawText(rect.adjusted(44, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                                 galleries::columnChoices().value(index));
+                const int count = index < 3 ? index + 1 : 2;
+                const QRect picture(rect.left() + 6, rect.top() + 6, 32, 32);
+                painter.drawRect(picture.adjusted(0, 0, -1, -1));
+                for (int c = 0; c < count; ++c) {
+                    const int width = index == 3   ? (c == 0 ? 8 : 16)
+                                      : index == 4 ? (c == 0 ? 16 : 8)
+                                                   : 24 / count;
+                    const int left = picture.left() + 4 +
+                                     (c == 0 ? 0
+                                             : (index == 3   ? 10
+                                                : index == 4 ? 18
+                                                             : c * (24 / count)));
+                    for (int line = 0; line < 5; ++line)
+                        painter.drawLine(left, picture.top() + 6 + line * 5, left + width - 2,
+                                         picture.top() + 6 + line * 5);
+                }
+            });
         choices->setObjectName("columnsGallery");
         addGallery(*menuOf(columns), choices, choices);
         connect(choices, &Gallery::chosen, this, [this, choices](int index) {
@@ -420,24 +426,24 @@ void CMainFrame::createStylesMenu()
     for (const galleries::Palette& palette : galleries::themePalettes())
         paletteNames << palette.name;
     QMenu* colours = menu->addMenu("Цвета");
-    auto* themeColors = new ListGallery(paletteNames, {200, 20}, [](QPainter& painter, QRect rect, int index) {
-        const galleries::Palette& palette = galleries::themePalettes().at(index);
-        const int shown[] = {3, 2, 4, 5, 6, 7, 8, 9};
-        for (int i = 0; i < 8; ++i) {
-            const QRect swatch(rect.left() + 4 + i * 11, rect.top() + 4, 10, rect.height() - 8);
-            painter.fillRect(swatch, palette.colors[shown[i]]);
-            painter.setPen(QColor(134, 134, 134));
-            painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-        }
-        painter.setPen(Qt::black);
-        painter.drawText(rect.adjusted(98, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, palette.name);
-    });
+    auto* themeColors =
+        new ListGallery(paletteNames, {200, 20}, [](QPainter& painter, QRect rect, int index) {
+            const galleries::Palette& palette = galleries::themePalettes().at(index);
+            const int shown[] = {3, 2, 4, 5, 6, 7, 8, 9};
+            for (int i = 0; i < 8; ++i) {
+                const QRect swatch(rect.left() + 4 + i * 11, rect.top() + 4, 10, rect.height() - 8);
+                painter.fillRect(swatch, palette.colors[shown[i]]);
+                painter.setPen(QColor(134, 134, 134));
+                painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+            }
+            painter.setPen(Qt::black);
+            painter.drawText(rect.adjusted(98, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, palette.name);
+        });
     themeColors->setObjectName("themeColorGallery");
     themeColors->setHeading("Built-In");
     remembered(themeColors, m_themeColors);
-    connect(themeColors, &Gallery::chosen, this, [this](int index) {
-        m_fontColors->setPalette(galleries::themePalettes().at(index - 1));
-    });
+    connect(themeColors, &Gallery::chosen, this,
+            [this](int index) { m_fontColors->setPalette(galleries::themePalettes().at(index - 1)); });
     addGallery(*colours, themeColors, themeColors);
     colours->addAction("Create New Theme Colors...")->setEnabled(false);
 

@@ -97,7 +97,8 @@ void CMainFrame::createStatusBar()
     zoomRow->addWidget(zoomIn);
     connect(zoomOut, &QToolButton::clicked, this,
             [this] { m_workspace->setZoom(zoom::out(m_workspace->zoom())); });
-    connect(zoomIn, &QToolButton::clicked, this, [this] { m_workspace->setZoom(zoom::in(m_workspace->zoom())); });
+    connect(zoomIn, &QToolButton::clicked, this,
+            [this] { m_workspace->setZoom(zoom::in(m_workspace->zoom())); });
     connect(m_zoomSlider, &QSlider::actionTriggered, this, &CMainFrame::setZoomFromSlider);
 
     bar->addPermanentWidget(shortcuts);
@@ -130,8 +131,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         ShowTaskMessage("Zoom dialog box", {}, MessageButtons::Ok, MessageIcon::None);
         return true;
     }
-    if ((event->type() == QEvent::KeyRelease &&
-         static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock) ||
+    if ((event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock) ||
         (watched == this && event->type() == QEvent::WindowActivate))
         m_capsLock->setText(capsLockText());
     return QMainWindow::eventFilter(watched, event);
@@ -142,13 +142,24 @@ void CMainFrame::setZoomFromSlider(int sliderAction)
     const int current = m_workspace->zoom();
     switch (sliderAction) {
     case QAbstractSlider::SliderPageStepAdd:
-    case QAbstractSlider::SliderSingleStepAdd: m_workspace->setZoom(current + zoom::kStep); break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        m_workspace->setZoom(current + zoom::kStep);
+        break;
     case QAbstractSlider::SliderPageStepSub:
-    case QAbstractSlider::SliderSingleStepSub: m_workspace->setZoom(current - zoom::kStep); break;
-    case QAbstractSlider::SliderToMinimum: m_workspace->setZoom(zoom::kMinimum); break;
-    case QAbstractSlider::SliderToMaximum: m_workspace->setZoom(zoom::kMaximum); break;
-    case QAbstractSlider::SliderMove: m_workspace->setZoom(zoom::tracked(m_zoomSlider->sliderPosition())); break;
-    default: break;
+    case QAbstractSlider::SliderSingleStepSub:
+        m_workspace->setZoom(current - zoom::kStep);
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        m_workspace->setZoom(zoom::kMinimum);
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        m_workspace->setZoom(zoom::kMaximum);
+        break;
+    case QAbstractSlider::SliderMove:
+        m_workspace->setZoom(zoom::tracked(m_zoomSlider->sliderPosition()));
+        break;
+    default:
+        break;
     }
     // The slider shows the zoom, not where the mouse left it.
     m_zoomSlider->setSliderPosition(zoom::sliderPosition(m_workspace->zoom()));

@@ -96,7 +96,8 @@ void Gallery::paintEvent(QPaintEvent*)
             paintLabel(painter, m_items[i].rect, m_items[i].caption);
             continue;
         }
-        paintItem(painter, i, (m_hovered >= 0 && highlights(i, m_hovered)) || (m_hovered < 0 && i == m_selected));
+        paintItem(painter, i,
+                  (m_hovered >= 0 && highlights(i, m_hovered)) || (m_hovered < 0 && i == m_selected));
     }
 }
 
@@ -274,7 +275,8 @@ ListGallery::ListGallery(const QStringList& entries, QSize itemSize, Painter pai
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i) / columns;
         const int column = static_cast<int>(i) % columns;
-        items.push_back({QRect(QPoint(column * itemSize.width(), row * itemSize.height()), itemSize), entries[i]});
+        items.push_back(
+            {QRect(QPoint(column * itemSize.width(), row * itemSize.height()), itemSize), entries[i]});
     }
     const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
     setItems(std::move(items), QSize(columns * itemSize.width(), rows * itemSize.height()));
@@ -318,7 +320,8 @@ public:
         QList<Item> items;
         for (qsizetype i = 0; i < entries.size(); ++i)
             items.push_back({QRect(0, static_cast<int>(i) * kEntryHeight, kWidth, kEntryHeight), entries[i]});
-        setItems(std::move(items), QSize(kWidth, std::max<int>(1, static_cast<int>(entries.size())) * kEntryHeight));
+        setItems(std::move(items),
+                 QSize(kWidth, std::max<int>(1, static_cast<int>(entries.size())) * kEntryHeight));
     }
 
 private:

@@ -19,7 +19,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-
 } // namespace
 
 Token Tokenizer::next()

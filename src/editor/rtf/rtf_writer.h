@@ -49,7 +49,7 @@ private:
     const Carried& m_carried;
     QList<Font> m_fonts;
     QList<QColor> m_colors;
-    QHash<QRgb, int> m_colorIndex; ///< the first entry of each colour
+    QHash<QRgb, int> m_colorIndex;       ///< the first entry of each colour
     QMap<int, qsizetype> m_fontByNumber; ///< into `m_fonts`
     QHash<QString, int> m_fontByName;
     QList<const QTextList*> m_lists; ///< in the order of their first paragraphs

@@ -10,8 +10,8 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include <QStyleOptionGraphicsItem>
 #include <QMimeData>
+#include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextList>
@@ -33,8 +33,8 @@ constexpr int kMaximumIndent = 22000;
 constexpr int kMaxFaceLength = 31;
 constexpr int kMaxSizeTwips = 32760; ///< 1638 points, the largest size that a file keeps
 constexpr int kMaxSpacing = 31680;   ///< twips, 1584 points: more is a slip of the keyboard
-constexpr int kCellMargin = 50;   ///< twips, of an inserted table
-constexpr int kRowHeight = 300;   ///< twips
+constexpr int kCellMargin = 50;      ///< twips, of an inserted table
+constexpr int kRowHeight = 300;      ///< twips
 constexpr auto kCellBorder = "\\brdrs\\brdrw10\\brdrcf#000000";
 
 int twipsOf(double pixels)
@@ -68,14 +68,22 @@ QString russianLanguageName(int code)
 QString undoKindName(UndoKind kind)
 {
     switch (kind) {
-    case UndoKind::Formatting: return "форматирование";
-    case UndoKind::Typing: return "ввод";
-    case UndoKind::Deletion: return "удаление";
-    case UndoKind::Moving: return "перемещение";
-    case UndoKind::CutFragment: return "удаление фрагмента";
-    case UndoKind::PasteFragment: return "добавление фрагмента";
-    case UndoKind::AutoCorrect: return "выполнение автозамены";
-    case UndoKind::Other: break;
+    case UndoKind::Formatting:
+        return "форматирование";
+    case UndoKind::Typing:
+        return "ввод";
+    case UndoKind::Deletion:
+        return "удаление";
+    case UndoKind::Moving:
+        return "перемещение";
+    case UndoKind::CutFragment:
+        return "удаление фрагмента";
+    case UndoKind::PasteFragment:
+        return "добавление фрагмента";
+    case UndoKind::AutoCorrect:
+        return "выполнение автозамены";
+    case UndoKind::Other:
+        break;
     }
     return "операция";
 }
@@ -196,8 +204,8 @@ QString CEditorView::fontSizeShown() const
     std::optional<int> halfPoints;
     bool mixed = false;
     forEachFormat(textCursor(), [&](const QTextCharFormat& format) {
-        const double points = format.fontPointSize() > 0 ? format.fontPointSize()
-                                                          : document()->defaultFont().pointSizeF();
+        const double points =
+            format.fontPointSize() > 0 ? format.fontPointSize() : document()->defaultFont().pointSizeF();
         const int half = static_cast<int>(std::lround(points * 2));
         if (halfPoints && *halfPoints != half)
             mixed = true;
@@ -214,7 +222,7 @@ QString CEditorView::languageName() const
 {
     const QTextCharFormat format = selectionCharFormat();
     return russianLanguageName(format.hasProperty(rtf::Language) ? format.intProperty(rtf::Language)
-                                                                  : m_document.rtf().carried.defaultLanguage);
+                                                                 : m_document.rtf().carried.defaultLanguage);
 }
 
 bool CEditorView::selectionIsPicture() const

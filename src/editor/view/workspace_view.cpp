@@ -114,8 +114,8 @@ void CWorkspaceView::layoutPage()
     m_view->setPos(rtf::pixels(page.left), rtf::pixels(page.top));
     const double contentHeight = m_view->boundingRect().height();
     const double width = rtf::pixels(page.width);
-    const double height = std::max(rtf::pixels(page.height),
-                                   rtf::pixels(page.top) + contentHeight + rtf::pixels(page.bottom));
+    const double height =
+        std::max(rtf::pixels(page.height), rtf::pixels(page.top) + contentHeight + rtf::pixels(page.bottom));
     if (m_sheet->rect() != QRectF(0, 0, width, height))
         m_sheet->setRect(0, 0, width, height);
     const QRectF scene(-kLeftGap, -kTopGap, width + kLeftGap + kRightGap,

@@ -60,8 +60,8 @@ public:
     ProgramSignals& operator=(const ProgramSignals&) = delete;
 
 private:
-    struct sigaction m_interrupt{};
-    struct sigaction m_terminate{};
+    struct sigaction m_interrupt {};
+    struct sigaction m_terminate {};
 };
 
 } // namespace fb::detail

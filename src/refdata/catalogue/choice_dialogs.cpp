@@ -147,7 +147,8 @@ CSelectPartDlg::CSelectPartDlg(CVectorOfPtr<__PARTS>& parts, const QStringList& 
                        .width = 50,
                        .alignment = Qt::AlignRight,
                        .visible = priced});
-    m_grid->AddColumn({.caption = "Дата цены", .width = 50, .alignment = Qt::AlignHCenter, .visible = priced});
+    m_grid->AddColumn(
+        {.caption = "Дата цены", .width = 50, .alignment = Qt::AlignHCenter, .visible = priced});
     const int workColumn = m_grid->AddColumn({.width = 20, .visible = false});
     m_grid->setSortColumn(-1);
     m_grid->setGrouping({workColumn});
@@ -159,22 +160,24 @@ CSelectPartDlg::CSelectPartDlg(CVectorOfPtr<__PARTS>& parts, const QStringList& 
         record.AddTextItem(workNames.value(i));
     }
     m_grid->Populate();
-    connect(m_grid, &CReportControl::checkChanged, this, [this, workColumn](const GridCell& cell, bool checked) {
-        if (!checked)
-            return;
-        const QString work = cell.record->GetItemText(workColumn);
-        for (const auto& other : m_grid->records()) {
-            if (other != cell.record && other->GetItemText(workColumn) == work)
-                other->item(0)->setChecked(false);
-        }
-        m_grid->redraw();
-    });
+    connect(m_grid, &CReportControl::checkChanged, this,
+            [this, workColumn](const GridCell& cell, bool checked) {
+                if (!checked)
+                    return;
+                const QString work = cell.record->GetItemText(workColumn);
+                for (const auto& other : m_grid->records()) {
+                    if (other != cell.record && other->GetItemText(workColumn) == work)
+                        other->item(0)->setChecked(false);
+                }
+                m_grid->redraw();
+            });
 
     auto* layout = new QVBoxLayout(this);
-    groupWith(*layout, "Обнаружено несколько деталей, которые могут быть включены в список под замену",
-              notice("Отметьте галкой деталь(и), которые нужно добавить в список.\nЕсли добавление детали(ей) не "
-                     "требуется, нажмите кнопку  \"Отмена\"."),
-              m_grid);
+    groupWith(
+        *layout, "Обнаружено несколько деталей, которые могут быть включены в список под замену",
+        notice("Отметьте галкой деталь(и), которые нужно добавить в список.\nЕсли добавление детали(ей) не "
+               "требуется, нажмите кнопку  \"Отмена\"."),
+        m_grid);
     auto* buttons = new QHBoxLayout;
     addDialogButtons(*buttons, *this, helpButton(), {"add", "Добавить"}, {"cancel", "Отмена"});
     layout->addLayout(buttons);
@@ -185,7 +188,8 @@ void CSelectPartDlg::accept()
     bool any = false;
     for (const auto& record : m_grid->records()) {
         const bool ticked = record->isChecked(0);
-        m_parts[static_cast<int>(record->GetRecordID())].RowState = ticked ? RowState::New : RowState::Unchanged;
+        m_parts[static_cast<int>(record->GetRecordID())].RowState =
+            ticked ? RowState::New : RowState::Unchanged;
         any = any || ticked;
     }
     if (!any) {

@@ -41,7 +41,8 @@ enum AreaColumn { AreaName, Outer, Whole };
 
 void addPart(CVectorOfPtr<__PARTS>& parts, const QString& number, const QString& name)
 {
-    if (number.isEmpty() || std::ranges::any_of(parts, [&](const __PARTS& part) { return part.CHN == number; }))
+    if (number.isEmpty() ||
+        std::ranges::any_of(parts, [&](const __PARTS& part) { return part.CHN == number; }))
         return;
     __PARTS part;
     part.CHN = number;
@@ -80,8 +81,8 @@ CMaterialSelectDlg::CMaterialSelectDlg(CConclCardItem& calculation, QWidget* par
       m_parts(PartsForMaterials(calculation.record)), m_copy(calculation.record.materials),
       m_part(new QComboBox), m_areas(new CReportControl), m_areaLabel(new QLabel("Площадь")),
       m_name(new QLineEdit), m_description(new QLineEdit), m_materialsGrid(new CReportControl),
-      m_area(figureEdit("area", true)), m_flow(figureEdit("flow", true)), m_quantity(figureEdit("quantity", false)),
-      m_unit(new QLabel("кг")), m_added(nullptr)
+      m_area(figureEdit("area", true)), m_flow(figureEdit("flow", true)),
+      m_quantity(figureEdit("quantity", false)), m_unit(new QLabel("кг")), m_added(nullptr)
 {
     setObjectName("materialsSelection");
     setWindowTitle("Материалы");

@@ -139,8 +139,8 @@ void CSelectModelDlg::FillGrid()
         record.AddTextItem(modification.ENGINE);
         record.AddTextItem(FindNameById(m_engineTypes, modification.ENG_TYPE_ID));
         record.AddNumberItem(modification.ENG_VOL, {.decimals = 0, .blankIfZero = true});
-        record.AddTextItem(FormatNumber(modification.ENG_POW_KWT, 1) + '(' + FormatNumber(modification.ENG_POW_LS, 1) +
-                           ')');
+        record.AddTextItem(FormatNumber(modification.ENG_POW_KWT, 1) + '(' +
+                           FormatNumber(modification.ENG_POW_LS, 1) + ')');
         record.AddTextItem(FindNameById(m_bodyTypes, modification.BODY_TYPE_ID));
         record.AddTextItem(productionPeriod(modification));
     }

@@ -33,7 +33,8 @@ constexpr QSize kInitialSize(1120, 640);
 constexpr QColor kOwnValueColor(70, 130, 255);
 
 /// The applicability's entries select these, in this order.
-constexpr PartsMode kApplicabilityModes[] = {PartsMode::OfTwoModifications, PartsMode::OfModel, PartsMode::All};
+constexpr PartsMode kApplicabilityModes[] = {PartsMode::OfTwoModifications, PartsMode::OfModel,
+                                             PartsMode::All};
 
 QString priceCaption(qint64 moneyId)
 {
@@ -45,8 +46,9 @@ QString priceCaption(qint64 moneyId)
 CPartsSelectDlg::CPartsSelectDlg(qint64 modModId, qint64 moneyId, std::unique_ptr<PartTarget> target,
                                  QWidget* parent)
     : CCatalogueSelectDlg(DialogId::PartsSelection, modModId, parent), m_moneyId(moneyId),
-      m_target(std::move(target)), m_applicability(new QComboBox), m_name(new CComboFind("CPartsSelectDlg", 0)),
-      m_foundGrid(new CReportControl), m_addedGrid(new CReportControl)
+      m_target(std::move(target)), m_applicability(new QComboBox),
+      m_name(new CComboFind("CPartsSelectDlg", 0)), m_foundGrid(new CReportControl),
+      m_addedGrid(new CReportControl)
 {
     setObjectName("partsSelection");
     setWindowTitle("Выбор деталей");
@@ -190,7 +192,8 @@ QWidget* CPartsSelectDlg::addedPane()
     m_addedGrid->AddColumn({.caption = "Наименование детали", .width = 300, .autoSize = true});
     if (priced) {
         m_addedGrid->AddColumn({.caption = "Количество", .width = 30, .alignment = Qt::AlignHCenter});
-        m_addedGrid->AddColumn({.caption = priceCaption(m_moneyId), .width = 70, .alignment = Qt::AlignRight});
+        m_addedGrid->AddColumn(
+            {.caption = priceCaption(m_moneyId), .width = 70, .alignment = Qt::AlignRight});
     }
     m_addedGrid->setSortColumn(-1);
     connect(m_addedGrid, &CReportControl::rowMenuRequested, this, &CPartsSelectDlg::OnAddedMenu);

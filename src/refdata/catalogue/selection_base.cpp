@@ -37,8 +37,8 @@ CPicture StoredPicture(const std::optional<QByteArray>& bytes)
 
 CCatalogueSelectDlg::CCatalogueSelectDlg(DialogId id, qint64 modModId, QWidget* parent)
     : CHelpDlg(id, parent), m_host(new QMainWindow), m_picture(new PictureView(PictureView::Scaling::Shrink)),
-      m_model(new QLabel), m_groupEdit(new CBrowseGrSub), m_browser(new CGrSubWnd),
-      m_groupsPane(nullptr), m_runner(*this)
+      m_model(new QLabel), m_groupEdit(new CBrowseGrSub), m_browser(new CGrSubWnd), m_groupsPane(nullptr),
+      m_runner(*this)
 {
     m_modification.ID = modModId;
     m_host->setWindowFlags(Qt::Widget);

@@ -5,8 +5,8 @@
 #include "db/work_category.h"
 #include "documents/act_item.h"
 #include "documents/calculation_item.h"
-#include "refdata/catalogue/choice_dialogs.h"
 #include "refdata/catalogue/catalogue_lists.h"
+#include "refdata/catalogue/choice_dialogs.h"
 #include "refdata/catalogue/result_popup.h"
 #include "refdata/catalogue/work_editor.h"
 #include "reports/dialog_layout.h"
@@ -40,7 +40,8 @@ void addWorkColumns(CReportControl& grid, int numberWidth, int nameWidth)
 {
     grid.AddColumn({.caption = "Номер", .width = numberWidth, .sortable = false, .tree = true});
     grid.AddColumn({.caption = "Код", .width = 25, .alignment = Qt::AlignHCenter, .sortable = false});
-    grid.AddColumn({.caption = "Наименование работы", .width = nameWidth, .autoSize = true, .sortable = false});
+    grid.AddColumn(
+        {.caption = "Наименование работы", .width = nameWidth, .autoSize = true, .sortable = false});
     grid.AddColumn({.caption = "Кол. опер.", .width = 30, .alignment = Qt::AlignRight, .sortable = false});
     grid.AddColumn({.caption = "Н/ч", .width = 30, .alignment = Qt::AlignRight, .sortable = false});
     grid.setSortColumn(-1);
@@ -135,7 +136,8 @@ void CWorksSelectDlg::build()
     connect(m_worksGrid, &CReportControl::focusChanged, m_worksGrid, &CReportControl::redraw);
     connect(m_worksGrid, &CReportControl::rowMenuRequested, this,
             [this](const GridCell& cell, QPoint position) { OnWorkMenu(*cell.record, position); });
-    QDockWidget* worksPane = addPane("addedWorksPane", "Добавленные работы", m_worksGrid, Qt::BottomDockWidgetArea);
+    QDockWidget* worksPane =
+        addPane("addedWorksPane", "Добавленные работы", m_worksGrid, Qt::BottomDockWidgetArea);
 
     if (m_selection->isCalculation()) {
         const QString symbol = GetMoneyText(m_selection->moneyId(), MoneyText::Symbol);
@@ -148,19 +150,22 @@ void CWorksSelectDlg::build()
         m_materialsGrid = addedGrid("addedMaterials");
         m_materialsGrid->AddColumn({.caption = "Материал", .width = 300, .autoSize = true});
         m_materialsGrid->AddColumn({.caption = "Количество", .width = 75, .alignment = Qt::AlignRight});
-        m_materialsGrid->AddColumn({.caption = "Цена за ед., " + symbol, .width = 75, .alignment = Qt::AlignRight});
+        m_materialsGrid->AddColumn(
+            {.caption = "Цена за ед., " + symbol, .width = 75, .alignment = Qt::AlignRight});
         for (CReportControl* grid : {m_partsGrid, m_materialsGrid}) {
-            connect(grid, &CReportControl::rowMenuRequested, this, [this, grid](const GridCell& cell, QPoint at) {
-                QMenu menu;
-                menu.setObjectName("rowMenu");
-                if (!menu.addAction(CMainFrame::GetCommandIcon(Command::Remove), "Удалить") || !menu.exec(at))
-                    return;
-                if (auto* part = cell.record->source<__CONCL_PARTS>())
-                    m_selection->parts.markDeleted(*part);
-                if (auto* material = cell.record->source<__CONCL_MATS>())
-                    m_selection->materials.markDeleted(*material);
-                grid == m_partsGrid ? FillAddedParts() : FillAddedMaterials();
-            });
+            connect(grid, &CReportControl::rowMenuRequested, this,
+                    [this, grid](const GridCell& cell, QPoint at) {
+                        QMenu menu;
+                        menu.setObjectName("rowMenu");
+                        if (!menu.addAction(CMainFrame::GetCommandIcon(Command::Remove), "Удалить") ||
+                            !menu.exec(at))
+                            return;
+                        if (auto* part = cell.record->source<__CONCL_PARTS>())
+                            m_selection->parts.markDeleted(*part);
+                        if (auto* material = cell.record->source<__CONCL_MATS>())
+                            m_selection->materials.markDeleted(*material);
+                        grid == m_partsGrid ? FillAddedParts() : FillAddedMaterials();
+                    });
         }
         host().tabifyDockWidget(worksPane, addPane("addedPartsPane", "Добавленные детали", m_partsGrid,
                                                    Qt::BottomDockWidgetArea));
@@ -195,7 +200,8 @@ void CWorksSelectDlg::build()
 QWidget* CWorksSelectDlg::searchBox()
 {
     for (const auto& [text, category] :
-         {std::pair{"", WorkCategory::None}, {"Замена", WorkCategory::Replacement},
+         {std::pair{"", WorkCategory::None},
+          {"Замена", WorkCategory::Replacement},
           {"Ремонт, устранение перекоса", WorkCategory::Repair},
           {"Снятие и установка (замена)", WorkCategory::Removal},
           {"Контроль и диагностика (техобслуживание)", WorkCategory::Inspection},
@@ -247,7 +253,8 @@ void CWorksSelectDlg::OnSearch()
     const WorkSearchCriteria criteria{.groupNumber = groupNumber(),
                                       .operationNumber = m_operationNumber->text(),
                                       .name = m_name->currentText(),
-                                      .category = static_cast<WorkCategory>(m_category->currentData().toInt())};
+                                      .category =
+                                          static_cast<WorkCategory>(m_category->currentData().toInt())};
     m_name->RememberText();
     m_foundGrid->ClearRecords();
     m_foundGrid->setEmptyText(kLoadingText);
@@ -391,9 +398,9 @@ RepeatedWork CWorksSelectDlg::askRepeated(bool withReplacement)
     }
 }
 
-std::optional<std::vector<bool>> CWorksSelectDlg::chooseOperations(const __KOMPLEX& komplex,
-                                                                   const std::vector<OfferedOperation>& operations,
-                                                                   const std::vector<bool>& present)
+std::optional<std::vector<bool>>
+CWorksSelectDlg::chooseOperations(const __KOMPLEX& komplex, const std::vector<OfferedOperation>& operations,
+                                  const std::vector<bool>& present)
 {
     CWorkRecord top(const_cast<__KOMPLEX&>(komplex));
     for (std::size_t i = 0; i < operations.size(); ++i)
@@ -457,7 +464,8 @@ void CWorksSelectDlg::FillAddedParts()
         record.AddStatusItem(&part.RowState);
         record.AddTextItem(part.FULL_NUM);
         record.AddTextItem(part.GetDisplayName());
-        record.AddNumberItem(CalcPartCost(m_calculation->record.concl, part, PartQuantity::One, PartWear::Without));
+        record.AddNumberItem(
+            CalcPartCost(m_calculation->record.concl, part, PartQuantity::One, PartWear::Without));
     }
     m_partsGrid->Populate();
 }
@@ -492,8 +500,8 @@ void CWorksSelectDlg::OnWorkMenu(const CListRecord& record, QPoint position)
     std::vector<__WORKS*> accompanying;
     bool withAccompanying = false;
     if (CollectAccompanyingOperations(m_selection->works, work, accompanying)) {
-        const MessageResult answer = ShowTaskMessage("Удалить все сопутствующие операции для этой работы?", {},
-                                                     MessageButtons::YesNoCancel);
+        const MessageResult answer = ShowTaskMessage("Удалить все сопутствующие операции для этой работы?",
+                                                     {}, MessageButtons::YesNoCancel);
         if (answer != MessageResult::Yes && answer != MessageResult::No)
             return;
         withAccompanying = answer == MessageResult::Yes;

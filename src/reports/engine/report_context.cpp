@@ -20,9 +20,15 @@ ReportContext::ReportContext(ReportType kind)
 {
 }
 
-void ReportContext::LoadAktDogovor(qint64 contractId) { AktDogovor = selectById(_DOGOVORS(), contractId); }
+void ReportContext::LoadAktDogovor(qint64 contractId)
+{
+    AktDogovor = selectById(_DOGOVORS(), contractId);
+}
 
-void ReportContext::LoadConclDogovor(qint64 contractId) { ConclDogovor = selectById(_DOGOVORS(), contractId); }
+void ReportContext::LoadConclDogovor(qint64 contractId)
+{
+    ConclDogovor = selectById(_DOGOVORS(), contractId);
+}
 
 namespace {
 
@@ -47,14 +53,20 @@ void loadPerson(CPersonCardItem& person, qint64 id)
 
 } // namespace
 
-void ReportContext::LoadFirmAddress(qint64 id, AddressMode mode) { FirmAddress = selectAddress(id, mode); }
+void ReportContext::LoadFirmAddress(qint64 id, AddressMode mode)
+{
+    FirmAddress = selectAddress(id, mode);
+}
 
 void ReportContext::LoadConclFirmAddress(qint64 id, AddressMode mode)
 {
     ConclFirmAddress = selectAddress(id, mode);
 }
 
-void ReportContext::SetDocument(const CAktCardItem& act) { AktItem = act; }
+void ReportContext::SetDocument(const CAktCardItem& act)
+{
+    AktItem = act;
+}
 
 void ReportContext::SetDocument(const CConclCardItem& calculation)
 {
@@ -63,7 +75,10 @@ void ReportContext::SetDocument(const CConclCardItem& calculation)
     AktItem.LoadRecord(concl().AKTS_ID);
 }
 
-void ReportContext::SetDocument(const __DOGOVORS& contract) { AktDogovor = contract; }
+void ReportContext::SetDocument(const __DOGOVORS& contract)
+{
+    AktDogovor = contract;
+}
 
 void ReportContext::LoadReferences()
 {
@@ -152,7 +167,8 @@ QList<int> ReportContext::tableRecords(TableKind kind) const
         return livePositions<__WORKS>(calculation.works, [&](const __WORKS& work) {
             if (concl().HIDE_INCL != 0 && GetWorkNormHours(concl(), work) == 0)
                 return false;
-            return kind == TableKind::AllWorks || static_cast<int>(reportedCategory(work)) == static_cast<int>(kind);
+            return kind == TableKind::AllWorks ||
+                   static_cast<int>(reportedCategory(work)) == static_cast<int>(kind);
         });
     case TableKind::Parts: {
         QList<int> parts = livePositions(calculation.parts);
@@ -166,11 +182,15 @@ QList<int> ReportContext::tableRecords(TableKind kind) const
             materials << kExtraRow;
         return materials;
     }
-    case TableKind::Damages: return livePositions(AktItem.record.damages);
-    case TableKind::Analogues: return livePositions(calculation.analogues);
-    case TableKind::SalvageItems: return livePositions(calculation.salvage);
+    case TableKind::Damages:
+        return livePositions(AktItem.record.damages);
+    case TableKind::Analogues:
+        return livePositions(calculation.analogues);
+    case TableKind::SalvageItems:
+        return livePositions(calculation.salvage);
     case TableKind::Photos:
-    case TableKind::None: break;
+    case TableKind::None:
+        break;
     }
     return {};
 }

@@ -6,7 +6,10 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 /// More digits than any field number has cannot be one.
 constexpr qsizetype kMaxFieldDigits = 6;
@@ -44,7 +47,10 @@ QList<Marker> markersOf(QByteArrayView text)
     return markers;
 }
 
-bool isTableField(int number) { return GetFieldTableKind(number) != TableKind::None; }
+bool isTableField(int number)
+{
+    return GetFieldTableKind(number) != TableKind::None;
+}
 
 /// The row with each marker replaced by what `valueOf` gives; a marker without a value stays.
 template <class ValueOf>
@@ -67,12 +73,18 @@ template <class T>
 bool compare(const T& left, CompareOp op, const T& right)
 {
     switch (op) {
-    case CompareOp::Equal: return left == right;
-    case CompareOp::NotEqual: return left != right;
-    case CompareOp::Less: return left < right;
-    case CompareOp::LessOrEqual: return left <= right;
-    case CompareOp::Greater: return left > right;
-    case CompareOp::GreaterOrEqual: return left >= right;
+    case CompareOp::Equal:
+        return left == right;
+    case CompareOp::NotEqual:
+        return left != right;
+    case CompareOp::Less:
+        return left < right;
+    case CompareOp::LessOrEqual:
+        return left <= right;
+    case CompareOp::Greater:
+        return left > right;
+    case CompareOp::GreaterOrEqual:
+        return left >= right;
     }
     return false;
 }
@@ -86,7 +98,10 @@ QByteArrayView trimBlanks(QByteArrayView text)
     return text;
 }
 
-double parseNumber(QByteArrayView text) { return ParseDouble(QString::fromLatin1(text)); }
+double parseNumber(QByteArrayView text)
+{
+    return ParseDouble(QString::fromLatin1(text));
+}
 
 /// Where the literal that begins with the apostrophe at the position ends, on its closing apostrophe; an
 /// apostrophe of a "\'xx" escape belongs to the letter. -1 when it does not end.
@@ -164,7 +179,8 @@ bool ReportTemplate::ApplyConditionalBlocks(QByteArray& text) const
                 reportMalformedTemplate();
                 return false;
             }
-            holds = compare(parseNumber(fieldText), *op, parseNumber(QByteArrayView(text).sliced(q, digitsEnd - q)));
+            holds = compare(parseNumber(fieldText), *op,
+                            parseNumber(QByteArrayView(text).sliced(q, digitsEnd - q)));
             tagEnd = digitsEnd + kCloseBrace.size();
         } else if (q < text.size() && text[q] == '\'') {
             const qsizetype closing = literalEnd(text, q);
@@ -250,7 +266,8 @@ void ReportTemplate::ExpandTableRow(QByteArrayView row, QByteArray& out) const
         if (kind == TableKind::None)
             kind = markerKind;
         if (markerKind != kind || markerKind == TableKind::None) {
-            ShowTaskMessage("В шаблоне обнаружена ошибка.", "В строке таблицы содержатся данные разных типов.");
+            ShowTaskMessage("В шаблоне обнаружена ошибка.",
+                            "В строке таблицы содержатся данные разных типов.");
             return;
         }
     }

@@ -15,7 +15,8 @@
 /// What a template is filled from.
 class ReportSource {
 public:
-    /// The record of the small-parts row of a parts table, or of the extra-materials row of a materials table.
+    /// The record of the small-parts row of a parts table, or of the extra-materials row of a materials
+    /// table.
     static constexpr int kExtraRow = -1;
 
     virtual ~ReportSource() = default;
@@ -23,8 +24,8 @@ public:
     /// The field's value as RTF; none for a number that has no value. `record` is a position in the
     /// field's list, or `kExtraRow`; single fields take 0.
     virtual std::optional<QByteArray> fieldValue(int number, int record) const = 0;
-    /// The same, appended to `out`; false, with nothing appended, for a number without a value. Table rows are
-    /// filled through it, so a source may write its values in place.
+    /// The same, appended to `out`; false, with nothing appended, for a number without a value. Table rows
+    /// are filled through it, so a source may write its values in place.
     virtual bool appendFieldValue(int number, int record, QByteArray& out) const
     {
         const std::optional<QByteArray> value = fieldValue(number, record);

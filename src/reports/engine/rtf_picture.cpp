@@ -25,7 +25,10 @@ constexpr QByteArrayView kEmptyGroup = "{\\pict\\wmetafile8}\\par";
 
 /// Some readers look for braces and backslashes even inside binary picture data and lose their place in the
 /// document. These bytes are kept out of it: a pixel by one step of one colour, a size by one pixel.
-bool isUnsafeInBinary(char byte) { return byte == '{' || byte == '}' || byte == '\\'; }
+bool isUnsafeInBinary(char byte)
+{
+    return byte == '{' || byte == '}' || byte == '\\';
+}
 /// Tries of sizes a pixel smaller; a clean header is found within a few.
 constexpr int kMaxSizeTries = 64;
 

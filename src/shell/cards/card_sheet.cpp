@@ -138,8 +138,8 @@ void CCardPropertySheet::start(qint64 initialId)
 
 void CCardPropertySheet::resizeToOpen()
 {
-    // A page with a grid of its own, beside the list, shows more of its rows the taller the card is. The others
-    // open as large as they need, since the address list of a person or a firm grows them later.
+    // A page with a grid of its own, beside the list, shows more of its rows the taller the card is. The
+    // others open as large as they need, since the address list of a person or a firm grows them later.
     const auto showsGrid = [this](int index) {
         QWidget* page = m_tabs->widget(index);
         const auto grids = page->findChildren<CReportControl*>();

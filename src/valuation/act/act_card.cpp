@@ -8,8 +8,8 @@
 #include "shell/main_frame.h"
 #include "valuation/act/damages_page.h"
 #include "valuation/act/equipment_page.h"
-#include "valuation/act/parameters_page.h"
 #include "valuation/act/linked_windows.h"
+#include "valuation/act/parameters_page.h"
 #include "valuation/act/photos_page.h"
 #include "valuation/act/works_page.h"
 
@@ -108,7 +108,6 @@ private:
 
 void OpenAktCard(QWidget* parent, qint64 initialId, Opening opening)
 {
-    openCard(Command::Acts, initialId, opening, [&] {
-        return std::make_unique<CAktPropertySheet>(parent, opening == Opening::Modeless);
-    });
+    openCard(Command::Acts, initialId, opening,
+             [&] { return std::make_unique<CAktPropertySheet>(parent, opening == Opening::Modeless); });
 }

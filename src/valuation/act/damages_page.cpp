@@ -3,8 +3,8 @@
 #include "db/records.h"
 #include "db/tables/part_groups.h"
 #include "refdata/catalogue/choice_dialogs.h"
-#include "valuation/act/load_damages_dialog.h"
 #include "valuation/act/linked_windows.h"
+#include "valuation/act/load_damages_dialog.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -20,10 +20,16 @@ CAktPropertyPage5::CAktPropertyPage5(ActSheet& sheet)
       m_fromWorks(makeButton("fromWorks", "Загурзить детали из списка работ", Command::Works,
                              [this] { OnLoadFromWorks(); }))
 {
-    m_grid->AddColumn({.caption = "Деталь", .width = 130, .autoSize = true, .editable = true, .maxLength = 2048});
     m_grid->AddColumn(
-        {.caption = "Повреждение", .width = 350, .autoSize = true, .editable = true, .maxLength = 2048, .button = true});
-    m_grid->AddColumn({.caption = "Действие", .width = 100, .autoSize = true, .editable = true, .maxLength = 2048});
+        {.caption = "Деталь", .width = 130, .autoSize = true, .editable = true, .maxLength = 2048});
+    m_grid->AddColumn({.caption = "Повреждение",
+                       .width = 350,
+                       .autoSize = true,
+                       .editable = true,
+                       .maxLength = 2048,
+                       .button = true});
+    m_grid->AddColumn(
+        {.caption = "Действие", .width = 100, .autoSize = true, .editable = true, .maxLength = 2048});
     m_grid->setSortable(false);
     connect(m_grid, &CReportControl::valueChanged, this, &CAktPropertyPage5::OnEdited);
     connect(m_grid, &CReportControl::buttonClicked, this, &CAktPropertyPage5::OnChooseDamage);
@@ -36,10 +42,14 @@ CAktPropertyPage5::CAktPropertyPage5(ActSheet& sheet)
 QString __AKTS_DAMAGES::*CAktPropertyPage5::fieldOf(int column)
 {
     switch (column) {
-    case Part: return &__AKTS_DAMAGES::PART_NAME;
-    case Damage: return &__AKTS_DAMAGES::DAMAGE;
-    case Action: return &__AKTS_DAMAGES::ACTION;
-    default: return nullptr;
+    case Part:
+        return &__AKTS_DAMAGES::PART_NAME;
+    case Damage:
+        return &__AKTS_DAMAGES::DAMAGE;
+    case Action:
+        return &__AKTS_DAMAGES::ACTION;
+    default:
+        return nullptr;
     }
 }
 

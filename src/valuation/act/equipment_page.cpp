@@ -15,7 +15,8 @@ constexpr int kExtrasColumnWidth = 250; // the longest names of the catalogue fi
 } // namespace
 
 CAktPropertyPage3::CAktPropertyPage3(ActSheet& sheet)
-    : ActListPage(DialogId::ActEquipmentPage, sheet), m_extras(new QListWidget), m_grid(makeGrid("replacedParts"))
+    : ActListPage(DialogId::ActEquipmentPage, sheet), m_extras(new QListWidget),
+      m_grid(makeGrid("replacedParts"))
 {
     m_extras->setObjectName("extras");
     m_extras->setFlow(QListView::TopToBottom);
@@ -99,7 +100,8 @@ void CAktPropertyPage3::UpdateControlsState()
     const bool editing = item().isBeingEdited();
     for (int i = 0; i < m_extras->count(); ++i) {
         QListWidgetItem& entry = *m_extras->item(i);
-        entry.setFlags(editing ? entry.flags() | Qt::ItemIsUserCheckable : entry.flags() & ~Qt::ItemIsUserCheckable);
+        entry.setFlags(editing ? entry.flags() | Qt::ItemIsUserCheckable
+                               : entry.flags() & ~Qt::ItemIsUserCheckable);
     }
 }
 

@@ -26,10 +26,14 @@ QString GetActionText(const __WORKS& work)
     if (work.WORK_NUM_ID >= kFirstNamedAction && work.WORK_NUM_ID <= kLastNamedAction)
         return GetWorksNumText(work.WORK_NUM_ID, WorkText::Name);
     switch (GetWorkCategory(work.WORK_NUM_ID)) {
-    case WorkCategory::Replacement: return "Замена";
-    case WorkCategory::Repair: return "Ремонт";
-    case WorkCategory::Painting: return "Окраска";
-    default: return {};
+    case WorkCategory::Replacement:
+        return "Замена";
+    case WorkCategory::Repair:
+        return "Ремонт";
+    case WorkCategory::Painting:
+        return "Окраска";
+    default:
+        return {};
     }
 }
 
@@ -73,8 +77,8 @@ CLoadDamagesDlg::CLoadDamagesDlg(const CVectorOfPtr<__WORKS>& works, CVectorOfPt
     resize(560, 400);
 
     m_grid->setObjectName("parts");
-    m_grid->AddColumn({.width = kCheckWidth, .alignment = Qt::AlignHCenter, .sortable = false,
-                       .icon = GridIcon::Ticked});
+    m_grid->AddColumn(
+        {.width = kCheckWidth, .alignment = Qt::AlignHCenter, .sortable = false, .icon = GridIcon::Ticked});
     m_grid->AddColumn({.caption = "Номер", .width = 50, .sortable = false});
     m_grid->AddColumn({.caption = "Наименование детали", .width = 150, .autoSize = true, .sortable = false});
     m_grid->AddColumn({.caption = "Действие", .width = 80, .autoSize = true, .sortable = false});

@@ -10,8 +10,8 @@ class CReportControl;
 struct DamageFromWorks {
     QString PART_NUM;
     QString PART_NAME;
-    QString ACTION;       ///< what the works do to it, joined by "; "
-    bool isNew = false;   ///< the act has no damage of this number yet
+    QString ACTION;     ///< what the works do to it, joined by "; "
+    bool isNew = false; ///< the act has no damage of this number yet
     bool operator==(const DamageFromWorks&) const = default;
 };
 
@@ -31,7 +31,8 @@ class CLoadDamagesDlg final : public CHelpDlg {
 
 public:
     /// Works only on the lists in memory; `damages` must outlive the dialog.
-    CLoadDamagesDlg(const CVectorOfPtr<__WORKS>& works, CVectorOfPtr<__AKTS_DAMAGES>& damages, QWidget* parent);
+    CLoadDamagesDlg(const CVectorOfPtr<__WORKS>& works, CVectorOfPtr<__AKTS_DAMAGES>& damages,
+                    QWidget* parent);
 
     void accept() override;
 

@@ -57,22 +57,25 @@ QWidget* CAktPropertyPage::actGroup()
     const bool strict = !isTestUser();
     Field& number = form().text("number", "№ акта", m_act.AKT_NUM, kDocumentNumber).required(strict);
     SetFirstControl(number.control());
-    m_contract = &form()
-                      .lookup("contract", "Договор", m_act.DOGOVORS_ID, choicesOf(m_contracts, FormatDocCaption))
-                      .unsorted()
-                      .link("Нажмите, чтобы вызвать редактор Договоров", [this] {
-                          openLinked(*m_contract, [this](qint64 id) { OpenDogovorCard(this, id, Opening::Modal); },
-                                     "DOGOVORS");
-                      });
+    m_contract =
+        &form()
+             .lookup("contract", "Договор", m_act.DOGOVORS_ID, choicesOf(m_contracts, FormatDocCaption))
+             .unsorted()
+             .link("Нажмите, чтобы вызвать редактор Договоров", [this] {
+                 openLinked(
+                     *m_contract, [this](qint64 id) { OpenDogovorCard(this, id, Opening::Modal); },
+                     "DOGOVORS");
+             });
     const auto personLink = [this](LookupField*& field, const QString& table) {
         return [this, &field, table] {
-            openLinked(*field, [this, table](qint64 id) { OpenPersonCard(table, this, id, Opening::Modal); },
-                       table);
+            openLinked(
+                *field, [this, table](qint64 id) { OpenPersonCard(table, this, id, Opening::Modal); }, table);
         };
     };
-    m_expert = &form()
-                    .lookup("expert", "Эксперт", m_act.EXPERTS_ID, choicesOf(m_experts, &__PERSONS::GetFullName))
-                    .link("Нажмите, чтобы вызвать редактор Экспертов", personLink(m_expert, kExpertsTable));
+    m_expert =
+        &form()
+             .lookup("expert", "Эксперт", m_act.EXPERTS_ID, choicesOf(m_experts, &__PERSONS::GetFullName))
+             .link("Нажмите, чтобы вызвать редактор Экспертов", personLink(m_expert, kExpertsTable));
     m_owner = &form()
                    .lookup("owner", "Владелец", m_act.OWNER_ID, choicesOf(m_clients, &__PERSONS::GetFullName))
                    .link("Нажмите, чтобы вызвать редактор Клиентов", personLink(m_owner, kClientsTable));
@@ -83,35 +86,36 @@ QWidget* CAktPropertyPage::actGroup()
              .link("Нажмите, чтобы вызвать редактор Доверенных лиц", personLink(m_procurator, kClientsTable));
 
     m_time = new QLineEdit;
-    m_time->setValidator(new QRegularExpressionValidator(QRegularExpression("([01]?\\d|2[0-3]):[0-5]\\d"), m_time));
+    m_time->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("([01]?\\d|2[0-3]):[0-5]\\d"), m_time));
     m_time->setPlaceholderText("чч:мм");
     m_time->setMaximumWidth(m_time->fontMetrics().horizontalAdvance("00:00") * 3);
-    Field& time = form().custom("time", "Время осмотра", m_time,
-                                {.display = [this](FormMode mode) {
-                                     m_time->setText(m_act.AKT_TIME.isValid() ? m_act.AKT_TIME.toString(kTimeFormat)
-                                                                              : QString());
-                                     m_time->setReadOnly(mode == FormMode::ReadOnly);
-                                 },
-                                 .write = [this] { m_act.AKT_TIME = QTime::fromString(m_time->text(), "h:mm"); },
-                                 .content = [this] { return m_time->text(); }});
+    Field& time = form().custom(
+        "time", "Время осмотра", m_time,
+        {.display =
+             [this](FormMode mode) {
+                 m_time->setText(m_act.AKT_TIME.isValid() ? m_act.AKT_TIME.toString(kTimeFormat) : QString());
+                 m_time->setReadOnly(mode == FormMode::ReadOnly);
+             },
+         .write = [this] { m_act.AKT_TIME = QTime::fromString(m_time->text(), "h:mm"); },
+         .content = [this] { return m_time->text(); }});
 
     DateField& accidentTo = form().date("accidentTo", "по", m_act.DtpDateTo).rangeEnd();
     DateField& inspectionTo = form().date("inspectionTo", "по", m_act.AktDateTo).rangeEnd();
-    return form().group(
-        "Акт осмотра",
-        {
-            {number},
-            {*m_contract},
-            {*m_expert},
-            {*m_owner},
-            {*m_procurator},
-            {form().text("place", "Место осмотра", m_act.PLACE, kPlaceLength)},
-            {labelledRow(form().date("accident", "Дата ДТП", m_act.DTP_DATE).required(strict),
-                         {accidentTo.caption(), accidentTo.control()})},
-            {labelledRow(form().date("inspection", "Дата осмотра", m_act.AKT_DATE),
-                         {inspectionTo.caption(), inspectionTo.control()})},
-            {time},
-        });
+    return form().group("Акт осмотра",
+                        {
+                            {number},
+                            {*m_contract},
+                            {*m_expert},
+                            {*m_owner},
+                            {*m_procurator},
+                            {form().text("place", "Место осмотра", m_act.PLACE, kPlaceLength)},
+                            {labelledRow(form().date("accident", "Дата ДТП", m_act.DTP_DATE).required(strict),
+                                         {accidentTo.caption(), accidentTo.control()})},
+                            {labelledRow(form().date("inspection", "Дата осмотра", m_act.AKT_DATE),
+                                         {inspectionTo.caption(), inspectionTo.control()})},
+                            {time},
+                        });
 }
 
 QWidget* CAktPropertyPage::vehicleGroup()
@@ -186,7 +190,8 @@ QWidget* CAktPropertyPage::vehicleGroup()
             {form().text("engineNumber", "№ двиг.", m_act.ENG_NUM, kCode),
              form().text("chassisNumber", "№ шасси", m_act.RACK_NUM, kCode)},
             {form().text("registration", "Регитрац. №", m_act.GOS_NUM, kCode)},
-            {document("certificate", "Св. о рег.\n(сер., №, дата)", m_act.SR_SERIE, m_act.SR_NUM, m_act.SR_DATE)},
+            {document("certificate", "Св. о рег.\n(сер., №, дата)", m_act.SR_SERIE, m_act.SR_NUM,
+                      m_act.SR_DATE)},
             {document("passport", "ПТС\n(сер., №, дата)", m_act.PTS_SERIE, m_act.PTS_NUM, m_act.PTS_DATE)},
             {form().flag("wrongPassport", "Данные ПТС не верны", m_act.PTS_OK).inverted()},
         });
@@ -219,7 +224,8 @@ QWidget* CAktPropertyPage::stamps()
     m_modified = readOnlyEdit("modified");
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [caption, edit] : {std::pair{"Создано:", m_created}, std::pair{"Изменено:", m_modified}}) {
+    for (const auto& [caption, edit] :
+         {std::pair{"Создано:", m_created}, std::pair{"Изменено:", m_modified}}) {
         auto* label = new QLabel(caption);
         label->setBuddy(edit);
         row->addWidget(label);
@@ -262,7 +268,9 @@ void CAktPropertyPage::loadLists()
 void CAktPropertyPage::OnSetActive()
 {
     // Another user may have added them since.
-    const auto lacks = [](const QHash<qint64, QString>& names, qint64 id) { return id != 0 && !names.contains(id); };
+    const auto lacks = [](const QHash<qint64, QString>& names, qint64 id) {
+        return id != 0 && !names.contains(id);
+    };
     if (lacks(m_clientNames, m_act.OWNER_ID) || lacks(m_clientNames, m_act.PROCURATOR_ID) ||
         lacks(m_expertNames, m_act.EXPERTS_ID) || lacks(m_modelNames, m_act.MOD_MOD_ID))
         loadLists();

@@ -17,9 +17,16 @@ constexpr int kPhotoRowHeight = 120;
 CAktPropertyPage4::CAktPropertyPage4(ActSheet& sheet)
     : ActListPage(DialogId::ActPhotosPage, sheet), m_grid(makeGrid("photos"))
 {
-    m_grid->AddColumn({.caption = "Фотография", .width = 101, .alignment = Qt::AlignCenter, .sortable = false});
-    m_grid->AddColumn({.caption = "Описание", .width = 300, .alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                       .autoSize = true, .sortable = false, .editable = true, .maxLength = 2048, .wrap = true});
+    m_grid->AddColumn(
+        {.caption = "Фотография", .width = 101, .alignment = Qt::AlignCenter, .sortable = false});
+    m_grid->AddColumn({.caption = "Описание",
+                       .width = 300,
+                       .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                       .autoSize = true,
+                       .sortable = false,
+                       .editable = true,
+                       .maxLength = 2048,
+                       .wrap = true});
     m_grid->setRowHeight(kPhotoRowHeight);
     m_grid->setSortColumn(-1);
     connect(m_grid, &CReportControl::valueChanged, this, &CAktPropertyPage4::OnEdited);
@@ -43,7 +50,8 @@ CPicture CAktPropertyPage4::pictureOf(const __AKTS_PHOTOS& photo)
         return *found;
     CPicture picture;
     const auto stored = LoadQueryBlob("select PHOTO from AKTS_PHOTOS where ID=?", photo.ID);
-    if (const auto bytes = stored ? unscramblePicture(*stored, Installation::load().pictureKey) : std::nullopt)
+    if (const auto bytes =
+            stored ? unscramblePicture(*stored, Installation::load().pictureKey) : std::nullopt)
         picture.LoadFromMemory(*bytes);
     m_stored.insert(photo.ID, picture); // also when there is none, so that it is not read again
     return picture;

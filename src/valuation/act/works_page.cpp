@@ -18,7 +18,10 @@ CAktPropertyPage2::CAktPropertyPage2(ActSheet& sheet)
 {
     m_grid->AddColumn({.caption = "Номер", .width = 80});
     m_grid->AddColumn({.caption = "Код", .width = 25, .alignment = Qt::AlignCenter});
-    m_grid->AddColumn({.caption = "Наименование работы", .width = 390, .autoSize = true, .editable = true,
+    m_grid->AddColumn({.caption = "Наименование работы",
+                       .width = 390,
+                       .autoSize = true,
+                       .editable = true,
                        .maxLength = 4099});
     m_grid->AddColumn({.caption = "Кол. опер.", .width = 25, .alignment = Qt::AlignRight});
     m_grid->AddColumn({.caption = "Н/ч", .width = 25, .alignment = Qt::AlignRight, .editable = true});
@@ -55,7 +58,8 @@ void CAktPropertyPage2::style(const GridCell& cell, CellStyle& style) const
     }
     const CListRecord* focused = m_grid->GetFocusedRecord();
     const __WORKS* focusedWork = focused ? focused->source<__WORKS>() : nullptr;
-    if (focusedWork && focusedWork != work && IsAccompanyingOperation(item().record.works, *focusedWork, *work))
+    if (focusedWork && focusedWork != work &&
+        IsAccompanyingOperation(item().record.works, *focusedWork, *work))
         style.background = CReportControl::relatedRowColor();
 }
 
@@ -65,7 +69,8 @@ void CAktPropertyPage2::OnEdited(const GridCell& cell, const QString& text)
     if (!work)
         return;
     if (cell.column == Name) {
-        const QString userName = text == work->NAME ? QString() : text; // the catalogue's name is no name of ours
+        const QString userName =
+            text == work->NAME ? QString() : text; // the catalogue's name is no name of ours
         if (userName == work->NAME_USER)
             return fill();
         work->NAME_USER = userName;
@@ -99,8 +104,8 @@ void CAktPropertyPage2::OnRemove()
     std::vector<__WORKS*> accompanying;
     bool withAccompanying = false;
     if (CollectAccompanyingOperations(selection.works, chosen, accompanying)) {
-        const MessageResult answer = ShowTaskMessage("Удалить все сопутствующие операции для этой работы?", {},
-                                                     MessageButtons::YesNoCancel, MessageIcon::Warning);
+        const MessageResult answer = ShowTaskMessage("Удалить все сопутствующие операции для этой работы?",
+                                                     {}, MessageButtons::YesNoCancel, MessageIcon::Warning);
         if (answer != MessageResult::Yes && answer != MessageResult::No)
             return;
         withAccompanying = answer == MessageResult::Yes;

@@ -58,7 +58,8 @@ QList<ResultLine> resultLines(const __CONCLUSIONS& concl)
         {"Стоимость материалов", money(GetSummaryValue(concl, 440))},
         {"Стоимость восстановительного ремонта (без износа)", money(GetSummaryValue(concl, 453))},
         {"Стоимость материального ущерба (с износом)", money(GetSummaryValue(concl, 451))},
-        {"Утрата товарной стоимости (УТС)", totals.UTS == kNotCalculated ? "Не считается" : money(totals.UTS)},
+        {"Утрата товарной стоимости (УТС)",
+         totals.UTS == kNotCalculated ? "Не считается" : money(totals.UTS)},
     };
     if (concl.MODE_MOD_COST & kComparativeApproach)
         lines.append({"Рыночная стоимость АМТС (сравнительный подход)", money(totals.MARKET_VALUE_CMP)});

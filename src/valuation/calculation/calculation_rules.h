@@ -48,7 +48,7 @@ struct CostApproachRow {
     QString symbol; ///< markup
     int sign = 1;   ///< of the amount in the sum
     double amount = 0;
-    double shownAmount = 0; ///< in the display currency
+    double shownAmount = 0;  ///< in the display currency
     double* field = nullptr; ///< what an edit goes into
     Edit edit = Nothing;
 };

@@ -93,21 +93,20 @@ void CConclListPage::OnAdd()
 }
 
 SurchargeControls::SurchargeControls(CConclListPage& page, NumberField& percent, double& value,
-                                     const QString& checkName, const QString& checkText, double (*settingsPercent)(),
-                                     std::function<void()> changed)
+                                     const QString& checkName, const QString& checkText,
+                                     double (*settingsPercent)(), std::function<void()> changed)
     : m_check(new QCheckBox(checkText)), m_percent(&percent), m_value(value)
 {
     m_check->setObjectName(checkName);
     // `clicked` is the user's alone, never the page's own filling.
-    QObject::connect(m_check, &QCheckBox::clicked, &page,
-                     [&page, &value, settingsPercent, changed = std::move(changed)](bool checked) {
-                         if (!page.OnKillActive())
-                             return;
-                         value = !checked              ? 0
-                                   : settingsPercent() > 0 ? settingsPercent()
-                                                         : kDefaultSurchargePercent;
-                         changed();
-                     });
+    QObject::connect(
+        m_check, &QCheckBox::clicked, &page,
+        [&page, &value, settingsPercent, changed = std::move(changed)](bool checked) {
+            if (!page.OnKillActive())
+                return;
+            value = !checked ? 0 : settingsPercent() > 0 ? settingsPercent() : kDefaultSurchargePercent;
+            changed();
+        });
 }
 
 void SurchargeControls::show(bool editing)

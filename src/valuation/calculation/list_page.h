@@ -30,8 +30,8 @@ protected:
     /// From the calculation into the grid, after recalculating. Keeps the focus and the scroll position.
     virtual void fill() = 0;
     virtual bool canRemove() const { return editingWithAct(); }
-    /// Recalculates, then has the grid show the list's rows, the surcharge's when one is charged, and the sum;
-    /// none for an empty list.
+    /// Recalculates, then has the grid show the list's rows, the surcharge's when one is charged, and the
+    /// sum; none for an empty list.
     void showRows(int listRows, bool withSurcharge, std::function<std::unique_ptr<CListRecord>(int)> make);
 
     void OnSetActive() override;

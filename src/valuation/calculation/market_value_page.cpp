@@ -24,7 +24,8 @@ QString formulaBlock(const QString& formula)
 QString comparativeFormula()
 {
     using namespace markup;
-    const QString sum = symbol("C", "1") + text(" + ") + symbol("C", "2") + text(" + ... + ") + symbol("C", "n");
+    const QString sum =
+        symbol("C", "1") + text(" + ") + symbol("C", "2") + text(" + ... + ") + symbol("C", "n");
     return formulaBlock(text("C = ") + fraction(sum, text("n")));
 }
 
@@ -32,8 +33,9 @@ QString costFormula()
 {
     using namespace markup;
     return formulaBlock(text("C = ") + symbol("Ц", "оа") + text(" ± ") + symbol("C", "об") + text(" ± ") +
-                        symbol("C", "ком") + text(" − ") + symbol("C", "физ") + text(" − ") + symbol("C", "деф") +
-                        text(" − ") + symbol("C", "ф") + text(" − ") + symbol("C", "э") + text(" − УТС"));
+                        symbol("C", "ком") + text(" − ") + symbol("C", "физ") + text(" − ") +
+                        symbol("C", "деф") + text(" − ") + symbol("C", "ф") + text(" − ") + symbol("C", "э") +
+                        text(" − УТС"));
 }
 
 CMarkupStatic* markupLabel(const QString& name, const QString& content)
@@ -67,7 +69,8 @@ QWidget* CConclPropertyPage5::comparativeGroup()
         {.caption = "Описание АМТС", .width = 150, .autoSize = true, .editable = true, .maxLength = 254});
     m_analogues->AddColumn(
         {.caption = "Источник", .width = 150, .autoSize = true, .editable = true, .maxLength = 254});
-    m_analogues->AddColumn({.caption = "Стоимость", .width = 75, .alignment = Qt::AlignRight, .editable = true});
+    m_analogues->AddColumn(
+        {.caption = "Стоимость", .width = 75, .alignment = Qt::AlignRight, .editable = true});
     m_analogues->AddColumn({.caption = "Стоимость", .width = 75, .alignment = Qt::AlignRight});
     connect(m_analogues, &CReportControl::valueChanged, this, &CConclPropertyPage5::OnAnalogueChanged);
 
@@ -107,7 +110,8 @@ QWidget* CConclPropertyPage5::costGroup()
                            .alignment = Qt::AlignCenter,
                            .editable = true,
                            .choices = {{"+", kPlus}, {"-", kMinus}}});
-    m_costGrid->AddColumn({.caption = "Стоимость", .width = 60, .alignment = Qt::AlignRight, .editable = true});
+    m_costGrid->AddColumn(
+        {.caption = "Стоимость", .width = 60, .alignment = Qt::AlignRight, .editable = true});
     m_costGrid->AddColumn({.caption = "Стоимость", .width = 60, .alignment = Qt::AlignRight});
     connect(m_costGrid, &CReportControl::valueChanged, this, &CConclPropertyPage5::OnCostChanged);
 

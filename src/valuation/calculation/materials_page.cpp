@@ -29,15 +29,17 @@ CConclPropertyPage4::CConclPropertyPage4(ConclSheet& sheet)
     materials.AddColumn({.caption = "Деталь", .width = 130, .autoSize = true});
     materials.AddColumn({.caption = "Материал", .width = 160, .autoSize = true});
     materials.AddColumn({.caption = "Цена*К", .width = 65, .alignment = Qt::AlignRight, .editable = true});
-    materials.AddColumn({.caption = "Количество", .width = 50, .alignment = Qt::AlignRight, .editable = true});
+    materials.AddColumn(
+        {.caption = "Количество", .width = 50, .alignment = Qt::AlignRight, .editable = true});
     materials.AddColumn({.caption = "Стоимость", .width = 65, .alignment = Qt::AlignRight});
     connect(&materials, &CReportControl::valueChanged, this, &CConclPropertyPage4::OnValueChanged);
 
     NumberField& koef = coefficient("materialsKoef", "Региональный коэффициент к ценам на материалы",
                                     concl().K_MATS, kKoefDecimals);
     m_accompanying = std::make_unique<SurchargeControls>(
-        *this, coefficient("accompanyingPercent", {}, concl().K_DOP_MATS, 1), concl().K_DOP_MATS, "accompanying",
-        "Добавить процент на сопутствующие  материалы", GetSettingsKoefDopMats, [this] { refresh(); });
+        *this, coefficient("accompanyingPercent", {}, concl().K_DOP_MATS, 1), concl().K_DOP_MATS,
+        "accompanying", "Добавить процент на сопутствующие  материалы", GetSettingsKoefDopMats,
+        [this] { refresh(); });
     build(form().grid({{koef, &m_accompanying->check(), m_accompanying->percent()}}));
 }
 
@@ -59,7 +61,8 @@ __CONCL_MATS* CConclPropertyPage4::materialAt(int row) const
 
 void CConclPropertyPage4::fill()
 {
-    showRows(calculation().materials.size(), concl().K_DOP_MATS > 0, [this](int row) { return makeRow(row); });
+    showRows(calculation().materials.size(), concl().K_DOP_MATS > 0,
+             [this](int row) { return makeRow(row); });
 }
 
 std::unique_ptr<CListRecord> CConclPropertyPage4::makeRow(int row)
@@ -82,8 +85,10 @@ std::unique_ptr<CListRecord> CConclPropertyPage4::makeRow(int row)
     record->AddStatusItem(GridIcon::None);
     const CalculationTotals& totals = concl_.CalcTotals;
     const QStringList texts =
-        surcharge ? QStringList{{}, "Сопутствующие материалы",
-                                QString::asprintf("%.1f%%", concl_.K_DOP_MATS).replace('.', DecimalSeparator), {},
+        surcharge ? QStringList{{},
+                                "Сопутствующие материалы",
+                                QString::asprintf("%.1f%%", concl_.K_DOP_MATS).replace('.', DecimalSeparator),
+                                {},
                                 money(totals.SUM_DOP_MATS)}
                   : QStringList{kSumCaption, {}, {}, {}, money(totals.SUM_MATS)};
     for (const QString& text : texts)

@@ -22,8 +22,8 @@
 #include "valuation/act/act_card.h"
 #include "valuation/calculation/calculation_links.h"
 #include "valuation/calculation/calculation_rules.h"
-#include "valuation/wear/wear_dialog.h"
 #include "valuation/page_controls.h"
+#include "valuation/wear/wear_dialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -39,7 +39,7 @@ constexpr int kRateDecimals = 6;
 constexpr int kWearDecimals = 2;
 constexpr int kResultsWidth = 400;
 constexpr int kAmountsColumn = 3; ///< of the form's grid: label, control, label, control
-constexpr int kEditPadding = 16;   ///< pixels of an edit's frame and margins
+constexpr int kEditPadding = 16;  ///< pixels of an edit's frame and margins
 
 const char* const kMethodologies[] = {"РД 37.009.015-98", "Постановление №361"};
 
@@ -81,26 +81,28 @@ CConclPropertyPage::~CConclPropertyPage() = default;
 QWidget* CConclPropertyPage::documentsGroup()
 {
     __CONCLUSIONS& row = concl();
-    Field& number = form().text("number", "№ калькуляции", row.NUM_CONCL, column_width::kName)
-                        .required(!isTestUser());
+    Field& number =
+        form().text("number", "№ калькуляции", row.NUM_CONCL, column_width::kName).required(!isTestUser());
     SetFirstControl(number.control());
     m_act = &form()
                  .lookup("act", "Акт осмотра", row.AKTS_ID, choicesOf(m_acts, &__ID_NAME::NAME))
                  .withoutEmptyEntry()
                  .required()
                  .link("Нажмите, чтобы вызвать редактор Актов осмотра", [this] { OnActLink(); });
-    m_contract = &form()
-                      .lookup("contract", "Договор", row.DOGOVORS_ID, choicesOf(m_contracts, &FormatDocCaption))
-                      .link("Нажмите, чтобы вызвать редактор Договоров", [this] {
-                          const qint64 id = m_contract->selectedId();
-                          OpenDogovorCard(this, id, Opening::Modal);
-                          loadLists();
-                          m_contract->select(id);
-                      });
-    m_expert = &form()
-                    .lookup("expert", "Эксперт", row.EXPERTS_ID, choicesOf(m_experts, &__PERSONS::GetFullName))
-                    .link("Нажмите, чтобы вызвать редактор Экспертов",
-                          [this] { openPerson(*m_expert, kExpertsTable); });
+    m_contract =
+        &form()
+             .lookup("contract", "Договор", row.DOGOVORS_ID, choicesOf(m_contracts, &FormatDocCaption))
+             .link("Нажмите, чтобы вызвать редактор Договоров", [this] {
+                 const qint64 id = m_contract->selectedId();
+                 OpenDogovorCard(this, id, Opening::Modal);
+                 loadLists();
+                 m_contract->select(id);
+             });
+    m_expert =
+        &form()
+             .lookup("expert", "Эксперт", row.EXPERTS_ID, choicesOf(m_experts, &__PERSONS::GetFullName))
+             .link("Нажмите, чтобы вызвать редактор Экспертов",
+                   [this] { openPerson(*m_expert, kExpertsTable); });
     m_model = readOnlyEdit("model");
     Field& model = form().custom("modelBox", "Модель АМТС", m_model,
                                  {[this](FormMode) { m_model->setText(calculation().modification.NAME); },

@@ -36,15 +36,24 @@ CConclPropertyPage3::CConclPropertyPage3(ConclSheet& sheet)
     parts.setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Wide enough for a whole catalogue number such as 3140-2803015-10.
     parts.AddColumn({.caption = "Номер", .width = 120});
-    parts.AddColumn({.caption = "Наименование детали", .width = 180, .autoSize = true, .editable = true,
+    parts.AddColumn({.caption = "Наименование детали",
+                     .width = 180,
+                     .autoSize = true,
+                     .editable = true,
                      .maxLength = 2048});
-    parts.AddColumn({.caption = "Цена*К", .width = 60, .alignment = Qt::AlignRight, .editable = true,
+    parts.AddColumn({.caption = "Цена*К",
+                     .width = 60,
+                     .alignment = Qt::AlignRight,
+                     .editable = true,
                      .toolTip = "Цена с учетом регионального коэффициента на детали"});
-    parts.AddColumn({.caption = "Кол.", .width = 25, .alignment = Qt::AlignRight, .editable = true,
+    parts.AddColumn({.caption = "Кол.",
+                     .width = 25,
+                     .alignment = Qt::AlignRight,
+                     .editable = true,
                      .toolTip = "Количество"});
     parts.AddColumn({.caption = "Стоим.", .width = 70, .alignment = Qt::AlignRight});
-    parts.AddColumn({.caption = "Износ,%", .width = 40, .alignment = Qt::AlignRight, .editable = true,
-                     .button = true});
+    parts.AddColumn(
+        {.caption = "Износ,%", .width = 40, .alignment = Qt::AlignRight, .editable = true, .button = true});
     parts.AddColumn({.caption = "Ст. с изн.", .width = 65, .alignment = Qt::AlignRight});
     connect(&parts, &CReportControl::valueChanged, this, &CConclPropertyPage3::OnValueChanged);
     connect(&parts, &CReportControl::buttonClicked, this, &CConclPropertyPage3::OnWear);
@@ -98,15 +107,16 @@ std::unique_ptr<CListRecord> CConclPropertyPage3::makeRow(int row)
         record->AddNumberItem(CalcPartCost(row_, *part, PartQuantity::Line, PartWear::Without))
             .setEditable(false);
         record->AddPlainItem(money(GetPartWear(row_, *part)));
-        record->AddNumberItem(CalcPartCost(row_, *part, PartQuantity::Line, PartWear::With)).setEditable(false);
+        record->AddNumberItem(CalcPartCost(row_, *part, PartQuantity::Line, PartWear::With))
+            .setEditable(false);
         return record;
     }
     const bool smallParts = row == calculation().parts.size() && row_.K_SMALL_PARTS > 0;
     record->AddStatusItem(GridIcon::None);
     if (smallParts) {
-        for (const QString& text : {QString(), QString("Мелкие детали"), percent(row_.K_SMALL_PARTS), QString(),
-                                    money(totals.SUM_SMALL_PARTS), money(row_.WearBlock.Wear),
-                                    money(totals.SUM_SMALL_PARTS_WEAR)})
+        for (const QString& text :
+             {QString(), QString("Мелкие детали"), percent(row_.K_SMALL_PARTS), QString(),
+              money(totals.SUM_SMALL_PARTS), money(row_.WearBlock.Wear), money(totals.SUM_SMALL_PARTS_WEAR)})
             record->AddPlainItem(text);
         record->setEditable(false);
     } else {

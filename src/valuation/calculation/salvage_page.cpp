@@ -56,10 +56,15 @@ CConclPropertyPage6::CConclPropertyPage6(ConclSheet& sheet) : CConclPage(DialogI
     m_units->AddStatusColumn();
     m_units->AddColumn({.caption = {}, .width = 18, .icon = GridIcon::Ticked});
     m_units->AddColumn({.caption = "Наименование агрегата, узла, детали", .width = 300, .autoSize = true});
-    m_units->AddColumn({.caption = "Ci, %", .width = 55, .alignment = Qt::AlignRight,
+    m_units->AddColumn({.caption = "Ci, %",
+                        .width = 55,
+                        .alignment = Qt::AlignRight,
                         .markup = markup::symbol("C", "i базов.") + markup::text(", %")});
     m_units->AddColumn({.caption = "Коэф.", .width = 30, .alignment = Qt::AlignRight, .editable = true});
-    m_units->AddColumn({.caption = "Ci, %", .width = 50, .alignment = Qt::AlignRight, .editable = true,
+    m_units->AddColumn({.caption = "Ci, %",
+                        .width = 50,
+                        .alignment = Qt::AlignRight,
+                        .editable = true,
                         .markup = markup::symbol("C", "i итог.") + markup::text(", %")});
     m_units->setCellStyler([](const GridCell& cell, CellStyle& style) {
         const CListRecord* record = cell.record.get();
@@ -72,8 +77,9 @@ CConclPropertyPage6::CConclPropertyPage6(ConclSheet& sheet) : CConclPage(DialogI
     connect(m_units, &CReportControl::checkChanged, this, &CConclPropertyPage6::OnUnitChecked);
     connect(m_units, &CReportControl::valueChanged, this, &CConclPropertyPage6::OnValueChanged);
 
-    m_warning = new QLabel("Внимание! Стоимость восстановительного ремонта АМТС с учетом износа менее 85% от его "
-                           "стоимости на момент повреждения.");
+    m_warning =
+        new QLabel("Внимание! Стоимость восстановительного ремонта АМТС с учетом износа менее 85% от его "
+                   "стоимости на момент повреждения.");
     m_warning->setObjectName("warning");
     m_warning->setWordWrap(true);
     QPalette palette = m_warning->palette();
@@ -248,7 +254,8 @@ void CConclPropertyPage6::fillUnits()
 
 void CConclPropertyPage6::OnUnitChecked(const GridCell& cell, bool checked)
 {
-    const __GODN_OSTAT* unit = cell.record ? item().salvageDictionary().GetById(cell.record->GetRecordID()) : nullptr;
+    const __GODN_OSTAT* unit =
+        cell.record ? item().salvageDictionary().GetById(cell.record->GetRecordID()) : nullptr;
     if (!unit || !changeable())
         return;
     checkSalvageUnit(calculation().salvage, unit->ID, baseOf(*unit), checked);
@@ -258,7 +265,8 @@ void CConclPropertyPage6::OnUnitChecked(const GridCell& cell, bool checked)
 
 void CConclPropertyPage6::OnValueChanged(const GridCell& cell, const QString& text)
 {
-    const __GODN_OSTAT* unit = cell.record ? item().salvageDictionary().GetById(cell.record->GetRecordID()) : nullptr;
+    const __GODN_OSTAT* unit =
+        cell.record ? item().salvageDictionary().GetById(cell.record->GetRecordID()) : nullptr;
     __CONCL_GODN_OSTAT* chosen = unit ? calculation().salvage.GetByGodnOstatId(unit->ID) : nullptr;
     if (!chosen || !changeable())
         return;
@@ -277,7 +285,8 @@ void CConclPropertyPage6::OnStep(QLineEdit* edit, double step)
         return;
     __CONCLUSIONS& row = concl();
     if (edit == m_koefZ) {
-        row.GO_K_Z = std::clamp(std::round((row.GO_K_Z + step) * 100) / 100, kLowestCostsKoef, kHighestCostsKoef);
+        row.GO_K_Z =
+            std::clamp(std::round((row.GO_K_Z + step) * 100) / 100, kLowestCostsKoef, kHighestCostsKoef);
     } else {
         item().Recalculate();
         const double stepped = std::round((row.GO_K_OP + step) * 100) / 100;

@@ -22,14 +22,16 @@ constexpr auto kSumCaption = "Cумма:"; // the first letter is Latin, as it a
 WorkCategory shownCategory(qint64 worksNumId)
 {
     const WorkCategory category = GetWorkCategory(worksNumId);
-    return category >= WorkCategory::Replacement && category <= WorkCategory::Painting ? category
-                                                                                        : WorkCategory::Replacement;
+    return category >= WorkCategory::Replacement && category <= WorkCategory::Painting
+               ? category
+               : WorkCategory::Replacement;
 }
 
 QString groupCaption(WorkCategory category)
 {
     constexpr int kFirstCategoryField = 450;
-    return GetFieldCaption(fieldCode(FieldKind::Works, kFirstCategoryField + 10 * static_cast<int>(category)));
+    return GetFieldCaption(
+        fieldCode(FieldKind::Works, kFirstCategoryField + 10 * static_cast<int>(category)));
 }
 
 } // namespace
@@ -42,7 +44,10 @@ CConclPropertyPage2::CConclPropertyPage2(ConclSheet& sheet)
     CReportControl& works = grid();
     works.AddColumn({.caption = "Номер", .width = 80});
     works.AddColumn({.caption = "Код", .width = 20, .alignment = Qt::AlignCenter});
-    works.AddColumn({.caption = "Наименование работы", .width = 340, .autoSize = true, .editable = true,
+    works.AddColumn({.caption = "Наименование работы",
+                     .width = 340,
+                     .autoSize = true,
+                     .editable = true,
                      .maxLength = 4099});
     works.AddColumn({.caption = "Кол. опер.", .width = 25, .alignment = Qt::AlignRight});
     works.AddColumn({.caption = "Н/ч*K", .width = 40, .alignment = Qt::AlignRight, .editable = true});
@@ -227,8 +232,8 @@ void CConclPropertyPage2::OnRemove()
     std::vector<__WORKS*> accompanying;
     bool withAccompanying = false;
     if (CollectAccompanyingOperations(calculation().works, *work, accompanying)) {
-        const MessageResult answer = ShowTaskMessage("Удалить все сопутствующие операции для этой работы?", {},
-                                                     MessageButtons::YesNoCancel);
+        const MessageResult answer = ShowTaskMessage("Удалить все сопутствующие операции для этой работы?",
+                                                     {}, MessageButtons::YesNoCancel);
         if (answer == MessageResult::Cancel || answer == MessageResult::None)
             return;
         withAccompanying = answer == MessageResult::Yes;
