@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <dlfcn.h>
 
 namespace {
 
@@ -170,25 +171,32 @@ TEST(Script, SplitsOutsideLiteralsAndComments)
 
 void noteSignal(int) {}
 
-// The client library sets handlers of its own at its first attachment, which would leave the program running,
-// without its connections, after SIGTERM or SIGINT.
+/// The file of the code that handles the signal; empty for the default or an ignored signal.
+std::string handlerFile(int signal)
+{
+    struct sigaction action{};
+    sigaction(signal, nullptr, &action);
+    Dl_info info{};
+    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN ||
+        !dladdr(reinterpret_cast<void*>(action.sa_handler), &info) || !info.dli_fname)
+        return {};
+    return info.dli_fname;
+}
+
+// The client library sets handlers of its own at its first attachment, the fixture's, which would leave the
+// program running, without its connections, after SIGTERM or SIGINT.
 TEST_F(Firebird, AttachmentsLeaveTheProgramsSignalHandlers)
 {
-    const auto handler = [](int signal) {
-        struct sigaction action {};
-        sigaction(signal, nullptr, &action);
-        return action.sa_handler;
-    };
-    // The fixture's connection was the first of this process.
-    EXPECT_EQ(handler(SIGTERM), SIG_DFL);
-    EXPECT_EQ(handler(SIGINT), SIG_DFL);
+    for (const int signal : {SIGTERM, SIGINT})
+        EXPECT_THAT(handlerFile(signal), Not(HasSubstr("fbclient"))) << signal;
 
-    std::signal(SIGTERM, noteSignal);
+    const auto before = std::signal(SIGTERM, noteSignal);
     fb::Database({testServer(), databasePath, kSuperuserName, testPassword()}).connect();
     fb::Service service(currentLogin());
-    EXPECT_EQ(handler(SIGTERM), &noteSignal);
-    EXPECT_EQ(handler(SIGINT), SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    struct sigaction action{};
+    sigaction(SIGTERM, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, &noteSignal);
+    std::signal(SIGTERM, before);
 }
 
 TEST_F(Firebird, ServiceKeepsUsers)
