@@ -130,7 +130,7 @@ const EditorCommandSpec& commandSpec(EditorCommand command)
         if (spec.command == command)
             return spec;
     }
-    throw std::logic_error("a command without a specification");
+    throw std::logic_error("a command that the command table lacks");
 }
 
 QString commandObjectName(EditorCommand command)
