@@ -114,6 +114,32 @@ Row newRow()
     return row;
 }
 
+/// What a failed save must leave as it was: the header, and the state and the written value of each row of
+/// two lists.
+template <class Header, class First, class Second>
+struct Edits {
+    Header header;
+    First first;
+    Second second;
+    bool operator==(const Edits&) const = default;
+};
+
+template <class Header, class First, class Second>
+Edits<Header, First, Second> makeEdits(const Header& header, First first, Second second)
+{
+    return {header, std::move(first), std::move(second)};
+}
+
+template <class Rows, class Projection>
+auto statesOf(const Rows& rows, Projection projection)
+{
+    using Value = std::decay_t<std::invoke_result_t<Projection, decltype(*rows.begin())>>;
+    std::vector<std::pair<RowState, Value>> states;
+    for (const auto& row : rows)
+        states.emplace_back(row.RowState, std::invoke(projection, row));
+    return states;
+}
+
 template <class Rows>
 void deleteAll(Rows& rows)
 {
@@ -178,21 +204,11 @@ struct Acts {
         return whole;
     }
 
-    /// The rows of the edited record that a failed save must leave as they were.
-    struct Edits {
-        __AKTS act;
-        std::vector<std::pair<RowState, QString>> damages;
-        std::vector<std::pair<RowState, qsizetype>> photos;
-
-        explicit Edits(const ActRecord& record) : act(record.act)
-        {
-            for (const __AKTS_DAMAGES& damage : record.damages)
-                damages.emplace_back(damage.RowState, damage.DAMAGE);
-            for (const __AKTS_PHOTOS& photo : record.photos)
-                photos.emplace_back(photo.RowState, photo.Photo.size());
-        }
-        bool operator==(const Edits&) const = default;
-    };
+    static auto edits(const ActRecord& record)
+    {
+        return makeEdits(record.act, statesOf(record.damages, &__AKTS_DAMAGES::DAMAGE),
+                         statesOf(record.photos, [](const __AKTS_PHOTOS& photo) { return photo.Photo.size(); }));
+    }
 
     static void addEdit(ActRecord& record, const QString& marker)
     {
@@ -261,20 +277,11 @@ struct Calculations {
         return whole;
     }
 
-    struct Edits {
-        __CONCLUSIONS concl;
-        std::vector<std::pair<RowState, QString>> parts;
-        std::vector<std::pair<RowState, QString>> materials;
-
-        explicit Edits(const Calculation& record) : concl(record.concl)
-        {
-            for (const __CONCL_PARTS& part : record.parts)
-                parts.emplace_back(part.RowState, part.NAME_MANUAL);
-            for (const __CONCL_MATS& material : record.materials)
-                materials.emplace_back(material.RowState, material.PART_NAME);
-        }
-        bool operator==(const Edits&) const = default;
-    };
+    static auto edits(const Calculation& record)
+    {
+        return makeEdits(record.concl, statesOf(record.parts, &__CONCL_PARTS::NAME_MANUAL),
+                         statesOf(record.materials, &__CONCL_MATS::PART_NAME));
+    }
 
     static void addEdit(Calculation& record, const QString& marker)
     {
@@ -370,11 +377,11 @@ bool saveGeneration(qint64 id, int generation, bool& sound)
 {
     typename Kind::Item item;
     RecordLock lock;
-    std::optional<typename Kind::Edits> edits;
+    std::optional<decltype(Kind::edits(item.record))> edits;
     const int messagesBefore = messages.count;
     const Saved saved = editAndSave<Kind>(item, lock, id, [&](typename Kind::Item::Record& record) {
         Kind::makeGeneration(record, generation);
-        edits.emplace(record);
+        edits.emplace(Kind::edits(record));
     });
     const QString name = QString("%1 %2").arg(Kind::kName).arg(id);
     if (saved == Saved::Yes) {
@@ -386,7 +393,7 @@ bool saveGeneration(qint64 id, int generation, bool& sound)
     sound = messages.count > messagesBefore;
     if (!sound)
         fault(QString("the save of %1 failed without a word").arg(name));
-    if (edits && typename Kind::Edits(item.record) != *edits) {
+    if (edits && Kind::edits(item.record) != *edits) {
         fault(QString("the failed save of %1 lost its edits").arg(name));
         sound = false;
     }
