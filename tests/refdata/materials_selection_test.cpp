@@ -19,9 +19,7 @@ protected:
     MaterialsSelection()
     {
         connectAs(AccessMode::User);
-        calculation.NewRecord();
-        calculation.record.act.MOD_MOD_ID = 1;
-        calculation.record.concl.MONEY_ID = 1;
+        startCalculationOfTheFirstModel(calculation);
         calculation.record.concl.K_MATS = 1.1;
     }
 

@@ -44,9 +44,7 @@ protected:
 TEST_F(PartsSelection, ACalculationTakesPartsAtItsPricesConvertedWhereNeededAndEachNumberOnce)
 {
     CConclCardItem calculation;
-    calculation.NewRecord();
-    calculation.record.act.MOD_MOD_ID = 1;
-    calculation.record.concl.MONEY_ID = 1;
+    startCalculationOfTheFirstModel(calculation);
     __CONCL_PARTS bumper;
     bumper.ID = 77;
     bumper.RowState = RowState::Deleted;

@@ -22,9 +22,7 @@ protected:
     SearchOnEnter()
     {
         connectAs(AccessMode::User);
-        calculation.NewRecord();
-        calculation.record.act.MOD_MOD_ID = 1;
-        calculation.record.concl.MONEY_ID = 1;
+        startCalculationOfTheFirstModel(calculation);
     }
 
     /// Types into the field and presses Enter where the keys go. Tells whether the dialog stayed open.

@@ -14,9 +14,7 @@ class SelectionsForAViewer : public ProgramTest {};
 TEST_F(SelectionsForAViewer, LookButHandNothingOver)
 {
     CConclCardItem calculation;
-    calculation.NewRecord();
-    calculation.record.act.MOD_MOD_ID = 1;
-    calculation.record.concl.MONEY_ID = 1;
+    startCalculationOfTheFirstModel(calculation);
     const std::function<void()> selections[] = {
         [&] { CWorksSelectDlg(calculation, &frame()).exec(); },
         [&] { CPartsSelectDlg(calculation, &frame()).exec(); },

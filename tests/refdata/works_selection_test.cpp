@@ -39,9 +39,7 @@ protected:
 
 TEST_F(WorksSelection, AReplacementComplexBringsItsPartsAndMaterialsAndIsHandedOverWhole)
 {
-    calculation.NewRecord();
-    calculation.record.act.MOD_MOD_ID = 1;
-    calculation.record.concl.MONEY_ID = 1;
+    startCalculationOfTheFirstModel(calculation);
     calculation.record.concl.K_MATS = 1.1;
 
     answerWindows(

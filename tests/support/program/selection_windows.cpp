@@ -1,5 +1,6 @@
 #include "support/program/selection_windows.h"
 
+#include "documents/calculation_item.h"
 #include "support/grids.h"
 #include "support/testing.h"
 #include "support/windows.h"
@@ -78,4 +79,11 @@ void waitForSearch(const std::function<bool()>& searching)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!searching(), 10000);
     settle();
+}
+
+void startCalculationOfTheFirstModel(CConclCardItem& calculation)
+{
+    calculation.NewRecord();
+    calculation.record.act.MOD_MOD_ID = 1;
+    calculation.record.concl.MONEY_ID = 1;
 }
