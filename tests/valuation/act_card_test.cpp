@@ -42,6 +42,16 @@ protected:
         return *found.front();
     }
 
+    /// The first equipment of the list in that state; null without one.
+    static QListWidgetItem* firstExtra(const QWidget& card, Qt::CheckState state)
+    {
+        for (QListWidgetItem* entry : control<QListWidget>(card, "extras").findItems("*", Qt::MatchWildcard)) {
+            if (entry->checkState() == state)
+                return entry;
+        }
+        return nullptr;
+    }
+
     static void toggle(const QWidget& card, QListWidgetItem& entry)
     {
         auto& list = control<QListWidget>(card, "extras");
@@ -150,11 +160,7 @@ TEST_F(ActCard, EquipmentIsTickedAndItsLinksAloneAreStored)
     click(card, "edit");
     showTab(card, "Оборудование");
     screenshot(card, "act-equipment-edit");
-    QListWidgetItem* ticked = nullptr;
-    for (QListWidgetItem* entry : control<QListWidget>(card, "extras").findItems("*", Qt::MatchWildcard)) {
-        if (entry->checkState() == Qt::Checked && !ticked)
-            ticked = entry;
-    }
+    QListWidgetItem* ticked = firstExtra(card, Qt::Checked);
     ASSERT_TRUE(ticked);
     const QString name = ticked->text();
     toggle(card, *ticked);
@@ -339,11 +345,7 @@ TEST_F(ActCard, EachWriteOfASaveMayFailAndLeavesTheActAsItWasWithTheEditsShown)
     click(card, "edit");
     type(card, "place", "г. Верхнеозёрск, ул. Новая, 7");
     showTab(card, "Оборудование");
-    QListWidgetItem* unticked = nullptr;
-    for (QListWidgetItem* entry : control<QListWidget>(card, "extras").findItems("*", Qt::MatchWildcard)) {
-        if (entry->checkState() == Qt::Unchecked && !unticked)
-            unticked = entry;
-    }
+    QListWidgetItem* unticked = firstExtra(card, Qt::Unchecked);
     ASSERT_TRUE(unticked);
     const QString equipment = unticked->text();
     toggle(card, *unticked);
