@@ -159,8 +159,10 @@ private:
                     check->deleteLater();
                     unsetCursor();
                     // An update has the shared session to itself, and changes the build compared with.
-                    if (m_runner.isRunning())
-                        return (void)(m_heldCheck = {outcome, published});
+                    if (m_runner.isRunning()) {
+                        m_heldCheck = {outcome, published};
+                        return;
+                    }
                     m_checkButton->setEnabled(true);
                     showCheckOutcome(outcome, published);
                 });
