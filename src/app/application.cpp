@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "db/session.h"
 #include "platform/profile.h"
+#include "shared/first_paint.h"
 #include "shared/icons.h"
 #include "shared/skin.h"
 #include "shell/banner.h"
@@ -34,17 +35,24 @@ CVELMSApp::~CVELMSApp()
 
 bool CVELMSApp::InitInstance()
 {
-    m_frame = std::make_unique<CMainFrame>(commandTable());
-    CLoginDlg login(m_frame.get());
-    m_frame->ShowMaximizedUnder(login);
-    const bool loggedIn = login.exec() == QDialog::Accepted;
-    m_frame->ShowBars();
-    if (!loggedIn)
+    // The user waits for the login: the main frame is made and shown under it once it has been painted.
+    CLoginDlg login;
+    callAfterFirstPaint(login, [this, &login] { CreateFrame(&login); });
+    if (login.exec() != QDialog::Accepted)
         return false;
+    CreateFrame(nullptr);
     m_frame->InitAfterLogin();
     QTimer::singleShot(kStartupChecksDelay, m_frame.get(),
                        [frame = m_frame.get()] { RunStartupChecks(*frame); });
     return true;
+}
+
+void CVELMSApp::CreateFrame(QWidget* over)
+{
+    if (m_frame)
+        return;
+    m_frame = std::make_unique<CMainFrame>(commandTable());
+    m_frame->ShowMaximizedUnder(over);
 }
 
 void CVELMSApp::ExitInstance()

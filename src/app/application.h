@@ -3,6 +3,7 @@
 #include <memory>
 
 class CMainFrame;
+class QWidget;
 
 /// The main program from its start to its end.
 class CVELMSApp {
@@ -14,6 +15,8 @@ public:
     bool InitInstance();
 
 private:
+    /// Once: the main frame, shown under `over` when that is not null.
+    void CreateFrame(QWidget* over);
     void ExitInstance();
 
     std::unique_ptr<CMainFrame> m_frame;

@@ -15,12 +15,10 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 
 namespace {
 
@@ -46,7 +44,7 @@ CMainFrame::CMainFrame(CommandTable openers)
     theFrame = this;
     setObjectName("mainFrame");
     setWindowTitle(kProductName);
-    // Centred, because the login centres itself on the frame before that has been maximised.
+    // Where it goes when it is no longer maximised.
     const QRect desktop = screen()->availableGeometry();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kRestoredSize, desktop));
     CreateRibbon();
@@ -152,50 +150,11 @@ void CMainFrame::updateCommands()
         action->setEnabled(isAvailable(command));
 }
 
-namespace {
-
-/// Calls the action once, after the first paint of the window it watches or, failing that, when the window is
-/// hidden.
-class AfterFirstPaint final : public QObject {
-public:
-    AfterFirstPaint(QWidget& window, std::function<void()> action)
-        : QObject(&window), m_action(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
-            // After the paint is on the screen: the next turn of the event loop.
-            QTimer::singleShot(0, parent(), m_action);
-            deleteLater();
-            parent()->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-} // namespace
-
-void CMainFrame::ShowMaximizedUnder(QWidget& first)
+void CMainFrame::ShowMaximizedUnder(QWidget* dialog)
 {
-    m_ribbon->hide();
-    statusBar()->hide();
     showMaximized();
-    new AfterFirstPaint(first, [frame = QPointer(this)] {
-        if (frame)
-            frame->ShowBars();
-    });
-}
-
-void CMainFrame::ShowBars()
-{
-    m_ribbon->show();
-    statusBar()->show();
+    if (dialog && dialog->isVisible())
+        bringToTop(*dialog);
 }
 
 void CMainFrame::InitAfterLogin()

@@ -33,11 +33,8 @@ public:
     /// Whether the user's access mode allows the dialog; when not, the user is told.
     static bool CheckAccess(DialogId dialog);
 
-    /// Shows the frame maximised for `first`, a dialog over it, which is what the user waits for: the ribbon
-    /// and the status bar are laid out and painted once that dialog has been painted, a moment later.
-    void ShowMaximizedUnder(QWidget& first);
-    /// The ribbon and the status bar, if `ShowMaximizedUnder` left them for later. Does nothing after that.
-    void ShowBars();
+    /// Shows the frame maximised, and `dialog`, when there is one, over it.
+    void ShowMaximizedUnder(QWidget* dialog);
     void InitAfterLogin();
 
     /// Brings the command's window to the top; false when it has none open.

@@ -8,6 +8,7 @@
 #include "support/windows.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace {
@@ -119,6 +120,12 @@ TEST_F(Start, ARefusedLoginSaysWhyAndRemembersNothing)
         {"server", stopped.name(), "Сервер Базы данных не найден."},
     };
     EXPECT_FALSE(start([&](QWidget& login) {
+        // The login is painted first, and the main frame comes under it.
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return CMainFrame::instance() && CMainFrame::instance()->isVisible(); }));
+        EXPECT_TRUE(CMainFrame::instance()->isMaximized());
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), &login);
         for (const auto& [field, text, message] : mistakes) {
             fill(login, kSuperuserName);
             type(login, field, text);
