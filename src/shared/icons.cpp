@@ -3,6 +3,7 @@
 #include "shared/drawing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -10,6 +11,8 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,12 +42,40 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
     }
 
+    /// The sizes drawn ahead. The X11 window system takes a window's icon at each size the icon has, and at
+    /// four sizes drawn anew when it has none.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : bakedSides()) {
+            if (QFile::exists(bakedPath(side)))
+                sizes.append({side, side});
+        }
+        return sizes;
+    }
+
 private:
+    static const QList<int>& bakedSides()
+    {
+        static const QList<int> sides = [] {
+            QList<int> found;
+            for (const QString& folder : QDir(kBakedIcons).entryList(QDir::Dirs))
+                found.append(folder.toInt());
+            std::sort(found.begin(), found.end());
+            return found;
+        }();
+        return sides;
+    }
+
+    QString bakedPath(int side) const
+    {
+        return QString("%1/%2/%3").arg(kBakedIcons).arg(side).arg(QFileInfo(m_path).completeBaseName());
+    }
+
     /// Drawn ahead at the sizes shown most, which is several times faster than drawing it here.
     QPixmap render(QSize size) const
     {
-        QFile baked(
-            QString("%1/%2/%3").arg(kBakedIcons).arg(size.width()).arg(QFileInfo(m_path).completeBaseName()));
+        QFile baked(bakedPath(size.width()));
         if (size.width() == size.height() && baked.open(QIODevice::ReadOnly)) {
             const QByteArray pixels = baked.readAll();
             const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
