@@ -50,9 +50,9 @@ the repair cost and the printed report. Workstations share one Firebird 3 databa
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the database client, the window system's plug-in,
-# and Xlib for the keyboard layout.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-qpa-plugins, libx11-6, fonts-dejavu-core")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the database client, the window system's plug-in, the
+# SVG plug-in that draws the icons not drawn ahead, and Xlib for the keyboard layout.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-qpa-plugins, libqt6svg6, libx11-6, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, breeze-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, firebird3.0-utils")
 if(TAVO_SYSTEM_CONFIG)
