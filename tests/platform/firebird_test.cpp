@@ -174,7 +174,7 @@ void noteSignal(int) {}
 /// The file of the code that handles the signal; empty for the default or an ignored signal.
 std::string handlerFile(int signal)
 {
-    struct sigaction action{};
+    struct sigaction action {};
     sigaction(signal, nullptr, &action);
     Dl_info info{};
     if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN ||
@@ -193,7 +193,7 @@ TEST_F(Firebird, AttachmentsLeaveTheProgramsSignalHandlers)
     const auto before = std::signal(SIGTERM, noteSignal);
     fb::Database({testServer(), databasePath, kSuperuserName, testPassword()}).connect();
     fb::Service service(currentLogin());
-    struct sigaction action{};
+    struct sigaction action {};
     sigaction(SIGTERM, nullptr, &action);
     EXPECT_EQ(action.sa_handler, &noteSignal);
     std::signal(SIGTERM, before);

@@ -45,7 +45,8 @@ protected:
     /// The first equipment of the list in that state; null without one.
     static QListWidgetItem* firstExtra(const QWidget& card, Qt::CheckState state)
     {
-        for (QListWidgetItem* entry : control<QListWidget>(card, "extras").findItems("*", Qt::MatchWildcard)) {
+        for (QListWidgetItem* entry :
+             control<QListWidget>(card, "extras").findItems("*", Qt::MatchWildcard)) {
             if (entry->checkState() == state)
                 return entry;
         }

@@ -206,8 +206,9 @@ struct Acts {
 
     static auto edits(const ActRecord& record)
     {
-        return makeEdits(record.act, statesOf(record.damages, &__AKTS_DAMAGES::DAMAGE),
-                         statesOf(record.photos, [](const __AKTS_PHOTOS& photo) { return photo.Photo.size(); }));
+        return makeEdits(
+            record.act, statesOf(record.damages, &__AKTS_DAMAGES::DAMAGE),
+            statesOf(record.photos, [](const __AKTS_PHOTOS& photo) { return photo.Photo.size(); }));
     }
 
     static void addEdit(ActRecord& record, const QString& marker)

@@ -24,5 +24,6 @@ bool chooseInRowMenu(QTreeView& grid, int row, const QString& command);
 /// Waits for a search on the worker to end, then lets the grid be filled.
 void waitForSearch(const std::function<bool()>& searching);
 
-/// Makes `calculation` a new one of the first vehicle model, in the first currency, as a selection is opened for.
+/// Makes `calculation` a new one of the first vehicle model, in the first currency, as a selection is opened
+/// for.
 void startCalculationOfTheFirstModel(CConclCardItem& calculation);
