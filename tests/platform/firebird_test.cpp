@@ -3,6 +3,7 @@
 #include "support/database_test.h"
 #include "tavodb/script.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <csignal>
@@ -236,3 +237,14 @@ TEST_F(Firebird, ServiceMaintainsBacksUpAndRestores)
 }
 
 } // namespace
+
+TEST_F(Firebird, AProgramThatExitsHoldingConnectionsEndsWithoutACrash)
+{
+    // The client library shuts itself down in exit() before the program's statics give back their handles.
+    QProcess program;
+    program.start(buildPath("bin/exit_with_connection"),
+                  {testServer(), databasePath, kSuperuserName, testPassword()});
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 3) << program.readAllStandardError().toStdString();
+}

@@ -18,7 +18,7 @@ constexpr qsizetype kSegmentSize = 32000;
 void cancelIfOpen(isc_blob_handle& handle)
 {
     Status ignored;
-    if (handle)
+    if (handle && !detail::processEnding())
         detail::client().isc_cancel_blob(ignored, &handle);
 }
 

@@ -14,7 +14,8 @@ constexpr std::size_t kMaxIdleStatements = 128;
 void freeStatement(Prepared& statement)
 {
     Status ignored;
-    client().isc_dsql_free_statement(ignored, &statement.handle, DSQL_drop);
+    if (!processEnding())
+        client().isc_dsql_free_statement(ignored, &statement.handle, DSQL_drop);
 }
 
 } // namespace
@@ -72,7 +73,8 @@ Attachment::~Attachment()
         return;
     closeDependents();
     Status ignored;
-    client().isc_detach_database(ignored, &handle);
+    if (!processEnding())
+        client().isc_detach_database(ignored, &handle);
 }
 
 void Attachment::check(const Status& status)
@@ -141,7 +143,8 @@ void TransactionState::abandon()
     if (!handle)
         return;
     Status ignored;
-    client().isc_rollback_transaction(ignored, &handle);
+    if (!processEnding())
+        client().isc_rollback_transaction(ignored, &handle);
     handle = 0;
     ++run;
 }

@@ -4,10 +4,20 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdlib>
+
 namespace fb::detail {
 namespace {
 
 constexpr auto kLibraryName = "libfbclient.so.2";
+
+std::atomic<bool> ending = false;
+
+void noteEnding()
+{
+    ending = true;
+}
 
 ClientLibrary load()
 {
@@ -18,6 +28,8 @@ ClientLibrary load()
     void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         refuse(dlerror());
+    // Registered after the statics of the program, so that it runs before they are destroyed.
+    std::atexit(noteEnding);
     ClientLibrary loaded;
 #define TAVO_CLIENT_RESOLVE(name)                                                                            \
     loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(library, #name));                            \
@@ -40,6 +52,11 @@ ProgramSignals::~ProgramSignals()
 {
     sigaction(SIGINT, &m_interrupt, nullptr);
     sigaction(SIGTERM, &m_terminate, nullptr);
+}
+
+bool processEnding()
+{
+    return ending;
 }
 
 const ClientLibrary& client()

@@ -49,6 +49,11 @@ struct ClientLibrary {
 /// Loads the library at the first call; throws `LogicException` when it cannot be loaded.
 const ClientLibrary& client();
 
+/// Whether the process has begun to end. The library shuts itself down in exit() before the program's own
+/// statics are destroyed (Qt calls exit() when the X server goes away, with connections still open), so a
+/// handle left then is not given back: the server rolls back and closes what a gone process held.
+bool processEnding();
+
 /// Held around an attachment. At its first one the library sets handlers of SIGINT and SIGTERM of its own,
 /// which shut the library down and leave the program running without its connections; the program keeps what
 /// it had, so that such a signal ends it as before.

@@ -65,7 +65,8 @@ Service::Service(const Login& login) : m_handle(std::make_unique<Handle>())
 Service::~Service()
 {
     Status ignored;
-    detail::client().isc_service_detach(ignored, &m_handle->value);
+    if (!detail::processEnding())
+        detail::client().isc_service_detach(ignored, &m_handle->value);
 }
 
 QByteArray Service::run(const Request& request, char outputItem)

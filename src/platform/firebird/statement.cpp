@@ -143,7 +143,8 @@ void Statement::closeCursor()
 {
     if (m_cursorRun == m_transaction.state().run) {
         Status ignored; // a broken connection shows at the next call
-        detail::client().isc_dsql_free_statement(ignored, &m_prepared->handle, DSQL_close);
+        if (!detail::processEnding())
+            detail::client().isc_dsql_free_statement(ignored, &m_prepared->handle, DSQL_close);
     }
     m_cursorRun.reset();
     m_hasRow = false;
