@@ -18,9 +18,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto kBackupFolderKey = "Settings/BackupFolder";
+constexpr int kButtonsGap = 6; // beside the layout's own spacing
 constexpr auto kRestoreFolderKey = "Settings/RestoreFolder";
 constexpr auto kRestoreStageText = "Восстановление из резервной копии...";
 constexpr int kMinimumWidth = 560;
@@ -79,10 +82,15 @@ public:
         alignLabels();
         layout->addWidget(warning);
         layout->addStretch();
+        layout->addSpacing(kButtonsGap);
         layout->addLayout(buttons);
 
         connect(&m_runner, &WorkerRunner::finished, this, &CBackupDlg::OnServiceFinished);
         m_backupButton->setFocus();
+        // As high as the wrapped warning needs at the dialog's own width, not at the narrower one of its
+        // hint.
+        const int width = std::max(sizeHint().width(), minimumWidth());
+        resize(width, heightForWidth(width));
     }
 
 private:

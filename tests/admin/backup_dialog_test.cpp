@@ -68,6 +68,7 @@ TEST_F(Backup, WithAnotherUserAttachedTheCopyRestoresWithEveryRowAndPhotograph)
                       messages.expect("База данных с таким именем уже существует.");
                       click(dialog, "restore");
                       screenshot(dialog, "backup");
+                      EXPECT_EQ(dialog.height(), dialog.heightForWidth(dialog.width())) << "no empty band";
                       click(dialog, "close");
                   });
     EXPECT_EQ(Profile().text("Settings/BackupFolder"), folder + "/");
