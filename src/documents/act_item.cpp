@@ -91,6 +91,9 @@ Validity CAktCardItem::IsValid() const
     const __AKTS& act = record.act;
     if (act.MOD_MOD_ID == 0)
         return Validity::Incomplete;
+    // The act is signed with its mileage, whoever saves it.
+    if (refuseIf(act.ACT_PROBEG < 0, "Неверный пробег.", "Пробег не может быть отрицательным."))
+        return Validity::Refused;
     if (isTestUser())
         return Validity::Valid;
     if (act.AKT_NUM.trimmed().isEmpty() || IsEmptyDate(act.DTP_DATE) || IsEmptyDate(act.PRODUCE_DATE))

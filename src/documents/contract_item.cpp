@@ -4,6 +4,7 @@
 #include "db/filters.h"
 #include "db/records.h"
 #include "db/settings.h"
+#include "documents/validation.h"
 
 void NLIST_DOGOVOR::Assign(const __DOGOVORS& contract)
 {
@@ -49,7 +50,14 @@ Validity CDogovorCardItem::IsValid() const
 {
     const bool complete = !record.NUM_DOG.trimmed().isEmpty() && record.CLIENTS_ID != 0 &&
                           record.FIRM_EXE_ID != 0 && !IsEmptyDate(record.WR_DATE);
-    return complete ? Validity::Valid : Validity::Incomplete;
+    if (!complete)
+        return Validity::Incomplete;
+    const bool endsBeforeItBegins = !IsEmptyDate(record.BEGIN_DATE) && !IsEmptyDate(record.END_DATE) &&
+                                    record.END_DATE < record.BEGIN_DATE;
+    return refuseIf(endsBeforeItBegins, "Неверный срок действия договора.",
+                    "Дата окончания срока действия не может быть раньше даты его начала.")
+               ? Validity::Refused
+               : Validity::Valid;
 }
 
 ContractRecord CDogovorCardItem::read(qint64 id)

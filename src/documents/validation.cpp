@@ -7,10 +7,14 @@ bool isTestUser()
     return LoginUser == "VELM_TEST";
 }
 
+bool refuseIf(bool wrong, const QString& instruction, const QString& reason)
+{
+    if (wrong)
+        ShowTaskMessage(instruction, reason);
+    return wrong;
+}
+
 bool refuseFutureDate(QDate date, const QString& instruction, const QString& reason)
 {
-    if (date <= QDate::currentDate())
-        return false;
-    ShowTaskMessage(instruction, reason);
-    return true;
+    return refuseIf(date > QDate::currentDate(), instruction, reason);
 }

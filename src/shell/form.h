@@ -33,6 +33,10 @@ public:
     {
         return add<DateField>(name, label, value);
     }
+    TimeField& time(const QString& name, const QString& label, QTime& value)
+    {
+        return add<TimeField>(name, label, value);
+    }
     FlagField& flag(const QString& name, const QString& text, short& value)
     {
         return add<FlagField>(name, text, value);

@@ -8,6 +8,7 @@
 #include "shared/link_label.h"
 #include "shared/number_validator.h"
 #include "shared/skin.h"
+#include "shared/time_edit.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -200,6 +201,38 @@ void DateField::write()
 QString DateField::content() const
 {
     return widget().GetDate().toString(Qt::ISODate);
+}
+
+TimeField::TimeField(const QString& name, const QString& label, QTime& value)
+    : FieldOf(name, label, new TimeEdit), m_value(value)
+{
+    connect(&widget(), &QLineEdit::textChanged, this, &TimeField::showWhetherMissing);
+}
+
+bool TimeField::check()
+{
+    if (!widget().hasInvalidText())
+        return true;
+    ShowTaskMessage("Неверное время: " + widget().text(),
+                    "Введите время от 00:00 до 23:59 или очистите поле.");
+    widget().setFocus();
+    return false;
+}
+
+void TimeField::display()
+{
+    widget().setTime(m_value);
+    widget().setReadOnly(mode() == FormMode::ReadOnly);
+}
+
+void TimeField::write()
+{
+    m_value = widget().time();
+}
+
+QString TimeField::content() const
+{
+    return widget().time().toString(Qt::ISODate);
 }
 
 FlagField::FlagField(const QString& name, const QString& text, short& value)

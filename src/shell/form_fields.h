@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QTime>
 
 #include <functional>
 
@@ -13,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class TimeEdit;
 
 enum class FormMode {
     Edit,
@@ -133,6 +135,21 @@ private:
 
     QDate& m_value;
     bool m_isRangeEnd = false;
+};
+
+/// A time of day; empty is no time.
+class TimeField final : public FieldOf<TimeField, TimeEdit> {
+public:
+    TimeField(const QString& name, const QString& label, QTime& value);
+
+    bool check() override;
+
+private:
+    void display() override;
+    void write() override;
+    QString content() const override;
+
+    QTime& m_value;
 };
 
 /// 1 or 0; in a mask also `kEither`.

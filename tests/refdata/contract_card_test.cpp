@@ -31,6 +31,14 @@ TEST_F(ContractCard, CreatesFindsAndDeletes)
     messages.expect("Внесите все необходимые данные.");
     click(card, "save");
     type(card, "signed", "5.3.21");
+    // A term that ends before it begins is refused, and nothing is stored.
+    type(card, "begins", "10.3.21");
+    type(card, "ends", "9.3.21");
+    messages.expect("Дата окончания срока действия не может быть раньше даты его начала.");
+    click(card, "save");
+    EXPECT_EQ(count("DOGOVORS"), 2);
+    EXPECT_TRUE(control(card, "save").isEnabled());
+    type(card, "ends", "");
     click(card, "save");
     EXPECT_EQ(textOf(card, "fee"), "1 234,50");
     EXPECT_EQ(value<QString>(

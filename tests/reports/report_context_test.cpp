@@ -186,7 +186,8 @@ TEST_F(Report, AReportIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(readFile(path), R"({\rtf1 \'ca-900 21 861,05})");
     EXPECT_EQ(opened, QStringList{path});
 
-    messages.expect("При запуске текстового редактора произошла ошибка.");
+    // The report stands written, so the message says where.
+    messages.expect("Отчет сохранен в файле " + QDir::toNativeSeparators(path));
     EXPECT_TRUE(context->GenerateReport(901, path));
     messages.verify();
 

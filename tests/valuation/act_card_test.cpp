@@ -123,6 +123,12 @@ TEST_F(ActCard, AnUnreliableOdometerMeansNoMileage)
     EXPECT_FALSE(control(card, "mileage").isEnabled());
     box.click();
     EXPECT_TRUE(control(card, "mileage").isEnabled());
+    // A negative mileage is refused, and nothing is stored.
+    type(card, "mileage", "-5");
+    messages.expect("Пробег не может быть отрицательным.");
+    click(card, "save");
+    EXPECT_EQ(count("AKTS where ID=4 and ACT_PROBEG=38500"), 1);
+    EXPECT_TRUE(control(card, "save").isEnabled());
     box.click();
     type(card, "place", "г. Верхнеозёрск, ул. O'Нила, 1");
     click(card, "save");
@@ -137,6 +143,26 @@ TEST_F(ActCard, AnUnreliableOdometerMeansNoMileage)
     click(card, "edit");
     box.click();
     EXPECT_TRUE(control(card, "mileage").isEnabled());
+}
+
+TEST_F(ActCard, TypedDigitsFillTheHoursAndThenTheMinutesOfTheTime)
+{
+    QWidget& card = openAct(AccessMode::User, 4);
+    click(card, "edit");
+    const std::pair<const char*, const char*> typed[] = {{"1030", "10:30"}, {"2359", "23:59"},
+                                                         {"9:05", "9:05"},  {"103059", "10:30"},
+                                                         {"1o3", "13"},     {"2599", "25:99"}};
+    for (const auto& [keys, shown] : typed) {
+        type(card, "time", keys);
+        EXPECT_EQ(textOf(card, "time"), shown) << keys;
+    }
+    // A time that cannot exist is refused, and nothing is stored.
+    messages.expect("Неверное время: 25:99");
+    click(card, "save");
+    EXPECT_EQ(count("AKTS where ID=4 and AKT_TIME is distinct from '07:45:00'"), 1);
+    type(card, "time", "0745");
+    click(card, "save");
+    EXPECT_EQ(count("AKTS where ID=4 and AKT_TIME='07:45:00'"), 1);
 }
 
 TEST_F(ActCard, AMaskFindsByMonthsOfProductionAndByText)
@@ -321,20 +347,31 @@ TEST_F(ActCard, TheVehicleComesFromTheModelsAndAReplacedPartFromTheCatalogue)
               1);
 }
 
-TEST_F(ActCard, ItsCalculationIsOpenedFromItAndRatesItsWear)
+TEST_F(ActCard, ANewCalculationIsMadeFromItAndRatesItsWear)
 {
-    QWidget& card = openAct(AccessMode::User, 1); // has a calculation
+    QWidget& card = openAct(AccessMode::User, 1); // has a calculation already
+    const qint64 works = count("AKTS_WORKS where AKTS_ID=1");
+    ASSERT_GT(works, 0);
     inModalWindow([&] { click(card, "calculation"); },
                   [&](QWidget& calculation) {
+                      // A new calculation of the act, not the one it has.
+                      EXPECT_TRUE(control(calculation, "save").isEnabled());
+                      EXPECT_FALSE(control(calculation, "edit").isEnabled());
                       EXPECT_EQ(textOf(calculation, "act"), "А-2024/001");
-                      click(calculation, "edit");
+                      EXPECT_EQ(textOf(calculation, "number"), "");
+                      showTab(calculation, "Работы");
+                      EXPECT_GE(grid(calculation, "grid").rowCount(), works);
+                      showTab(calculation, "Параметры");
                       inModalWindow([&] { click(calculation, "wearCalculator"); },
                                     [&](QWidget& wear) {
                                         EXPECT_EQ(wear.objectName(), "wearCalculator");
                                         click(wear, "cancel");
                                     });
+                      // Left unsaved, the new calculation stores nothing.
+                      messages.expect("Данные были изменены.", MessageResult::No);
                       click(calculation, "close");
                   });
+    EXPECT_EQ(count("CONCLUSIONS where AKTS_ID=1"), 1);
 }
 
 } // namespace

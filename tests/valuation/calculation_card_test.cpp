@@ -204,32 +204,33 @@ TEST_F(CalculationCard, ADeletedPartStaysDeletedWhenTheMethodologyChanges)
     EXPECT_EQ(value<double>("select K_WEAR from CONCLUSIONS where ID=900"), 0);
 }
 
-TEST_F(CalculationCard, FromAnActItStartsANewCalculationOnlyWhenTheActHasNone)
+TEST_F(CalculationCard, FromAnActItStartsANewCalculationEvenWhenTheActHasOne)
 {
     execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
             "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID) values (901, 'А-901', 1);"
             "insert into AKTS_WORKS (ID, AKTS_ID, WORK_NUM_ID, NORM, NORM_BASE, NAME) values "
-            "(9011, 901, 30, 2, 2, 'Крыло - замена');");
+            "(9011, 901, 30, 2, 2, 'Крыло - замена');"
+            "insert into AKTS_WORKS (ID, AKTS_ID, WORK_NUM_ID, NORM, NORM_BASE, NAME) values "
+            "(9012, 900, 30, 2, 2, 'Крыло - замена');");
     connectAs(AccessMode::User);
-    for (const auto& [id, text] : {std::pair{901, ""}, {900, "К-900"}}) {
-        const int actId = id; // copies, which every compiler lets a lambda capture
-        const QString number = text;
+    for (const qint64 id : {901, 900}) { // 900 has the calculation К-900
+        const qint64 actId = id;         // a copy, which every compiler lets a lambda capture
         CAktCardItem act;
         ASSERT_TRUE(act.LoadRecord(actId));
         inModalWindow([&] { OpenConclCard(&frame(), 0, Opening::Modal, &act); },
                       [&](QWidget& card) {
-                          EXPECT_EQ(textOf(card, "number"), number);
+                          EXPECT_EQ(textOf(card, "number"), "") << actId;
                           EXPECT_FALSE(control(card, "act").isEnabled());
                           EXPECT_EQ(textOf(card, "act"), act.record.act.AKT_NUM);
-                          EXPECT_EQ(control(card, "save").isEnabled(), actId == 901);
+                          EXPECT_TRUE(control(card, "save").isEnabled()) << actId;
                           showTab(card, "Работы");
-                          EXPECT_EQ(rowsOf(card, "grid").join('\n').contains("Крыло - замена"), actId == 901);
-                          if (actId == 901) // the act's works are new rows of the calculation
-                              messages.expect("Данные были изменены.", MessageResult::No);
+                          EXPECT_TRUE(rowsOf(card, "grid").join('\n').contains("Крыло - замена")) << actId;
+                          // the act's works are new rows of the calculation
+                          messages.expect("Данные были изменены.", MessageResult::No);
                           click(card, "close");
                       });
     }
-    EXPECT_EQ(count("CONCLUSIONS where AKTS_ID=901"), 0);
+    EXPECT_EQ(count("CONCLUSIONS where AKTS_ID in (900, 901)"), 1);
 }
 
 } // namespace

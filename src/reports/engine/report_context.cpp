@@ -11,6 +11,7 @@
 #include "reports/engine/rtf_picture.h"
 #include "reports/engine/rtf_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -257,6 +258,7 @@ bool ReportContext::GenerateReport(qint64 templateId, const QString& outputPath)
         return false;
     }
     if (!openDocument(outputPath))
-        ShowTaskMessage("При запуске текстового редактора произошла ошибка.");
+        ShowTaskMessage("При запуске текстового редактора произошла ошибка.",
+                        "Отчет сохранен в файле " + QDir::toNativeSeparators(outputPath));
     return true;
 }

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 
 namespace {
@@ -30,7 +29,6 @@ constexpr int kPowerDecimals = 2;
 constexpr int kVolumeDecimals = 0;
 constexpr int kMileageDecimals = 0;
 constexpr int kVinLength = 17;
-constexpr auto kTimeFormat = "hh:mm";
 
 } // namespace
 
@@ -85,20 +83,7 @@ QWidget* CAktPropertyPage::actGroup()
                      choicesOf(m_clients, &__PERSONS::GetFullName))
              .link("Нажмите, чтобы вызвать редактор Доверенных лиц", personLink(m_procurator, kClientsTable));
 
-    m_time = new QLineEdit;
-    m_time->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("([01]?\\d|2[0-3]):[0-5]\\d"), m_time));
-    m_time->setPlaceholderText("чч:мм");
-    m_time->setMaximumWidth(m_time->fontMetrics().horizontalAdvance("00:00") * 3);
-    Field& time = form().custom(
-        "time", "Время осмотра", m_time,
-        {.display =
-             [this](FormMode mode) {
-                 m_time->setText(m_act.AKT_TIME.isValid() ? m_act.AKT_TIME.toString(kTimeFormat) : QString());
-                 m_time->setReadOnly(mode == FormMode::ReadOnly);
-             },
-         .write = [this] { m_act.AKT_TIME = QTime::fromString(m_time->text(), "h:mm"); },
-         .content = [this] { return m_time->text(); }});
+    Field& time = form().time("time", "Время осмотра", m_act.AKT_TIME);
 
     DateField& accidentTo = form().date("accidentTo", "по", m_act.DtpDateTo).rangeEnd();
     DateField& inspectionTo = form().date("inspectionTo", "по", m_act.AktDateTo).rangeEnd();

@@ -69,7 +69,6 @@ private:
     LookupField *m_contract = nullptr, *m_expert = nullptr, *m_owner = nullptr, *m_procurator = nullptr;
     LookupField* m_bodyType = nullptr;
     ButtonEdit* m_model = nullptr;
-    QLineEdit* m_time = nullptr;
     NumberField *m_power = nullptr, *m_horsepower = nullptr, *m_volume = nullptr, *m_mileage = nullptr;
     FlagField* m_unreliableOdometer = nullptr;
     QTabWidget* m_texts = nullptr;

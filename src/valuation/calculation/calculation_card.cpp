@@ -1,6 +1,7 @@
 #include "valuation/calculation/calculation_card.h"
 
 #include "common/dates.h"
+#include "db/access_mode.h"
 #include "reports/report_commands.h"
 #include "shared/icons.h"
 #include "shell/cards/card_list.h"
@@ -70,10 +71,11 @@ private:
         return item;
     }
 
+    /// Opened from an act, the window turns the act into a new calculation, even when the search has found
+    /// calculations that the act already has; a viewer, who may not create one, is left looking at those.
     void OnOpened() override
     {
-        const CardItemMode mode = item().mode();
-        if (item().HasParentAkt() && (mode == CardItemMode::None || mode == CardItemMode::Mask))
+        if (item().HasParentAkt() && CurrentAccessMode != AccessMode::Viewer)
             OnCreateRecord();
     }
 
