@@ -175,13 +175,24 @@ DateField::DateField(const QString& name, const QString& label, QDate& value)
     connect(&widget(), &QLineEdit::textChanged, this, &DateField::showWhetherMissing);
 }
 
+namespace {
+
+/// False, after saying why and putting the cursor there, when the text of the edit is no value.
+bool checkTyped(QLineEdit& edit, bool invalid, const QString& instruction, const QString& advice)
+{
+    if (!invalid)
+        return true;
+    ShowTaskMessage(instruction + edit.text(), advice);
+    edit.setFocus();
+    return false;
+}
+
+} // namespace
+
 bool DateField::check()
 {
-    if (!widget().hasInvalidText())
-        return true;
-    ShowTaskMessage("Неверная дата: " + widget().text(), "Исправьте дату или очистите поле.");
-    widget().setFocus();
-    return false;
+    return checkTyped(widget(), widget().hasInvalidText(),
+                      "Неверная дата: ", "Исправьте дату или очистите поле.");
 }
 
 void DateField::display()
@@ -211,12 +222,8 @@ TimeField::TimeField(const QString& name, const QString& label, QTime& value)
 
 bool TimeField::check()
 {
-    if (!widget().hasInvalidText())
-        return true;
-    ShowTaskMessage("Неверное время: " + widget().text(),
-                    "Введите время от 00:00 до 23:59 или очистите поле.");
-    widget().setFocus();
-    return false;
+    return checkTyped(widget(), widget().hasInvalidText(),
+                      "Неверное время: ", "Введите время от 00:00 до 23:59 или очистите поле.");
 }
 
 void TimeField::display()
