@@ -1,7 +1,9 @@
 // The shipped templates filled from the demonstration data, read back as a person reads them in the office.
 
+#include "db/blobs.h"
 #include "platform/desktop.h"
 #include "reports/engine/report_context.h"
+#include "reports/engine/rtf_text.h"
 #include "support/database_test.h"
 #include "support/office.h"
 
@@ -99,6 +101,73 @@ TEST_F(PrintedReports, TheContractNamesItsParties)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     expectNoMarkers(text);
     EXPECT_GE(keepPages(scratchPath("Договор Д-2024-01.rtf"), "report-contract"), 1);
+}
+
+/// Wherever a page ends, the closing words of a template stay on one page with the signatures and the stamp
+/// below them: the template is cut to its heading and closing, and lines put before the closing push it down
+/// the first page line by line, over the page's end.
+TEST_F(PrintedReports, EachTemplateKeepsItsClosingWithTheSignaturesOnOnePage)
+{
+    struct Closing {
+        qint64 templateId;
+        const char* first;
+        const char* last;
+    };
+    const Closing closings[] = {
+        {kActTemplate, "С результатами осмотра ознакомлены", "Представитель владельца"},
+        {kCalculationTemplate, "Калькуляцию составил:", "М. П."},
+        {kContractTemplate, "5. Адреса и подписи Сторон", "М. П."}};
+    constexpr int kFewestLines = 26, kMostLines = 50;
+    // Where the text of the document begins: its first paragraph outside the header and footer groups.
+    const auto textStart = [](const QByteArray& rtf) {
+        int depth = 0;
+        for (qsizetype at = 0; at < rtf.size(); ++at) {
+            if (rtf[at] == '{')
+                ++depth;
+            else if (rtf[at] == '}')
+                --depth;
+            else if (depth == 1 && rtf.mid(at, 5) == "\\pard")
+                return at;
+        }
+        return qsizetype(-1);
+    };
+
+    QStringList documents;
+    for (const Closing& closing : closings) {
+        const CTransactionGuard guard(fb::Access::Read);
+        const QByteArray body =
+            LoadQueryBlob("select BODY from REPORTS where ID=?", closing.templateId).value_or("");
+        const qsizetype words = body.indexOf(EscapeRtfText(QString::fromUtf8(closing.first)));
+        ASSERT_GT(words, 0) << closing.first;
+        const qsizetype start = textStart(body);
+        ASSERT_GT(start, 0);
+        const QByteArray ending = body.mid(body.lastIndexOf("\\pard", words));
+        for (int lines = kFewestLines; lines <= kMostLines; ++lines) {
+            QByteArray filler;
+            for (int line = 1; line <= lines; ++line)
+                filler += "\\pard\\plain\\f0\\fs24 Line " + QByteArray::number(line) + "\\par\n";
+            documents << writeScratchFile(QString("closing-%1-%2.rtf").arg(closing.templateId).arg(lines),
+                                          body.left(start) + filler + ending);
+        }
+    }
+
+    const QStringList pdfs = officePdfs(documents, scratchPath(""));
+    int pushedOver[std::size(closings)] = {};
+    for (int document = 0; document < documents.size(); ++document) {
+        const Closing& closing = closings[document / (kMostLines - kFewestLines + 1)];
+        const QStringList pages = pdfPageTexts(pdfs[document]);
+        const auto pageOf = [&](const char* text) {
+            const auto found = std::ranges::find_if(
+                pages, [&](const QString& page) { return page.contains(QString::fromUtf8(text)); });
+            return found == pages.end() ? -1 : int(found - pages.begin());
+        };
+        const int first = pageOf(closing.first);
+        EXPECT_GE(first, 0) << documents[document].toStdString();
+        EXPECT_EQ(pageOf(closing.last), first) << documents[document].toStdString();
+        pushedOver[&closing - closings] += first > 0;
+    }
+    for (const int pushed : pushedOver) // the lines did carry each closing over the page's end
+        EXPECT_GT(pushed, 0);
 }
 
 } // namespace

@@ -41,21 +41,30 @@ void run(const QString& path, const QStringList& arguments)
         fail(QFileInfo(path).fileName() + " failed: " + QString::fromLocal8Bit(process.readAll()));
 }
 
-/// Converts with a profile that lives as long as the call; gives the converted file's path in `folder`.
-QString convert(const QString& documentPath, const QString& filter, const QString& folder)
+/// Converts with a profile that lives as long as the call, all documents in one start of the office; gives
+/// the converted files' paths in `folder`, in the same order.
+QStringList convert(const QStringList& documentPaths, const QString& filter, const QString& folder)
 {
     const QString office = program("soffice", "libreoffice-writer-nogui");
     const QTemporaryDir profile;
     if (!profile.isValid())
         fail("no folder for the office's profile");
-    run(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
-                 "--norestore", "--convert-to", filter, "--outdir", folder, documentPath});
+    run(office, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                            "--headless", "--norestore", "--convert-to", filter, "--outdir", folder} +
+                    documentPaths);
     const QString extension = filter.section(':', 0, 0);
-    const QString converted =
-        QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
-    if (!QFileInfo::exists(converted))
-        fail("the office made no " + extension + " of " + documentPath);
+    QStringList converted;
+    for (const QString& documentPath : documentPaths) {
+        converted << QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
+        if (!QFileInfo::exists(converted.back()))
+            fail("the office made no " + extension + " of " + documentPath);
+    }
     return converted;
+}
+
+QString convert(const QString& documentPath, const QString& filter, const QString& folder)
+{
+    return convert(QStringList{documentPath}, filter, folder).front();
 }
 
 } // namespace
@@ -75,6 +84,25 @@ QString officeText(const QString& documentPath)
 QString officePdf(const QString& documentPath, const QString& folder)
 {
     return convert(documentPath, "pdf", folder);
+}
+
+QStringList officePdfs(const QStringList& documentPaths, const QString& folder)
+{
+    return convert(documentPaths, "pdf", folder);
+}
+
+QStringList pdfPageTexts(const QString& pdfPath)
+{
+    QProcess process;
+    process.start(program("pdftotext", "poppler-utils"), {"-enc", "UTF-8", pdfPath, "-"});
+    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        fail("pdftotext could not read " + pdfPath);
+    // A form feed ends each page.
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    if (pages.size() > 1 && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch)

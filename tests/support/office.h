@@ -12,5 +12,9 @@
 QString officeText(const QString& documentPath);
 /// Prints the document to PDF in `folder`, which must exist; gives the PDF's path.
 QString officePdf(const QString& documentPath, const QString& folder);
+/// Prints each document to PDF in `folder`, in one start of the office; gives the PDFs' paths in that order.
+QStringList officePdfs(const QStringList& documentPaths, const QString& folder);
+/// The text of each page of a PDF, in page order.
+QStringList pdfPageTexts(const QString& pdfPath);
 /// Each page of a PDF as a PNG, `<prefix>-N.png`; gives their paths in page order.
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch = 100);
