@@ -9,11 +9,14 @@
 #include "support/windows.h"
 
 #include <QBuffer>
+#include <QHeaderView>
 #include <QImageWriter>
 #include <QListView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 #include <QtEndian>
 
@@ -237,4 +240,59 @@ TEST(PictureOpenDialog, PreviewsAndItsViewerIsUsableAndOutlivesIt)
     EXPECT_TRUE(isRed(openViewer()->grab().toImage().pixelColor(5, 5)));
     openViewer()->close();
     settle();
+}
+
+TEST(PictureOpenDialog, SpeaksRussianShowsWholeColumnsAndOffersEveryKindThatIsRead)
+{
+    applySkin();
+    QDir(scratchPath({})).mkpath("album/Осень");
+    for (const char* name : {"a.bmp", "b.gif", "c.jpg", "d.jpeg", "e.png", "f.JPEG"})
+        fileWith(encoded({40, 30}), QString("album/") + name);
+    fileWith("text", "album/notes.txt");
+    const QRegularExpression latin("[A-Za-z]");
+    std::optional<QString> chosen;
+    inModalWindow(
+        [&] {
+            CPictureOpenDlg dialog;
+            dialog.setDirectory(scratchPath("album"));
+            chosen = dialog.DoModal();
+        },
+        [&](QWidget& dialog) {
+            click(dialog, "detailModeButton");
+            auto& files = control<QTreeView>(dialog, "treeView");
+            // The folder and the six pictures; no text file.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return files.model()->rowCount(files.rootIndex()) == 7; }));
+            settle();
+            screenshot(dialog, "picture_open_dialog_details");
+            const QAbstractItemModel& model = *files.model();
+            for (int column = 0; column < model.columnCount(files.rootIndex()); ++column) {
+                const QString title = model.headerData(column, Qt::Horizontal).toString();
+                EXPECT_FALSE(title.contains(latin)) << title.toStdString();
+                // Whole: as wide as its title.
+                EXPECT_GE(files.header()->sectionSize(column), files.header()->sectionSizeHint(column))
+                    << column;
+            }
+            for (int row = 0; row < 7; ++row) {
+                const auto text = [&](int column) {
+                    return model.index(row, column, files.rootIndex()).data().toString();
+                };
+                EXPECT_FALSE(text(3).contains(latin)) << text(3).toStdString();
+                EXPECT_EQ(text(2) == "Папка", text(0) == "Осень") << text(2).toStdString();
+                // Whole: each text with room beside it.
+                for (int column = 1; column < 4; ++column)
+                    EXPECT_GT(files.header()->sectionSize(column),
+                              files.fontMetrics().horizontalAdvance(text(column)))
+                        << text(column).toStdString();
+            }
+            type(dialog, "fileNameEdit", "e.png\n");
+        });
+    EXPECT_EQ(chosen, QDir::toNativeSeparators(scratchPath("album/e.png")));
+
+    // The next one starts where the last picture was chosen.
+    inModalWindow([&] { CPictureOpenDlg().DoModal(); },
+                  [&](QWidget& dialog) {
+                      EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().absolutePath(),
+                                QDir(scratchPath("album")).absolutePath());
+                      static_cast<QDialog&>(dialog).reject();
+                  });
 }
