@@ -7,10 +7,29 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
 constexpr int kMargin = 4;
+constexpr int kMonths = 12;
+
+/// Qt sizes the month's button to its name alone and draws the arrow of its menu over the name's end: make it
+/// wide enough for the longest name, centred, with the arrow on either side.
+void widenMonthButton(QCalendarWidget& calendar)
+{
+    auto* month = calendar.findChild<QToolButton*>("qt_calendar_monthbutton");
+    if (!month)
+        return;
+    int longest = 0;
+    for (int number = 1; number <= kMonths; ++number) {
+        const QString name = calendar.locale().standaloneMonthName(number, QLocale::LongFormat);
+        longest = std::max(longest, month->fontMetrics().horizontalAdvance(name));
+    }
+    const int arrow = month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, month);
+    month->setMinimumWidth(longest + 2 * arrow + kMargin);
+}
 
 } // namespace
 
@@ -28,6 +47,7 @@ CalendarPopup::CalendarPopup(QDate date, QWidget* parent) : QFrame(parent, Qt::P
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Dates are typed into the field. Qt's own edit of typed digits leaks when the popup closes during it.
     calendar->setDateEditEnabled(false);
+    widenMonthButton(*calendar);
     if (!IsEmptyDate(date))
         calendar->setSelectedDate(date);
     connect(calendar, &QCalendarWidget::clicked, this, &CalendarPopup::pick);

@@ -8,7 +8,9 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -98,6 +100,25 @@ TEST_F(DatePicker, PicksFromTheCalendar)
     picker.setReadOnly(true);
     QTest::keyClick(&picker, Qt::Key_F4);
     EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(DatePicker, TheMonthButtonShowsEveryMonthWholeBesideItsArrow)
+{
+    picker.SetDate({2010, 9, 5}); // "сентябрь", the longest
+    QTest::keyClick(&picker, Qt::Key_F4);
+    auto& calendar = control<QCalendarWidget>(dialog, "calendar");
+    auto& month = control<QToolButton>(calendar, "qt_calendar_monthbutton");
+    const int arrow = month.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &month);
+    for (int number = 1; number <= 12; ++number) {
+        calendar.setCurrentPage(2010, number);
+        settle();
+        // The name stands centred, and the arrow at the right end must not reach it.
+        EXPECT_GE(month.width(), month.fontMetrics().horizontalAdvance(month.text()) + 2 * arrow)
+            << month.text().toStdString();
+    }
+    screenshot(control(dialog, "calendarPopup"), "calendar-september");
+    QApplication::activePopupWidget()->close();
+    settle();
 }
 
 // A date is typed into the field. An edit of the calendar's own, on typed digits, would be lost, and its
