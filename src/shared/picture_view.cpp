@@ -34,6 +34,12 @@ QRect PictureView::pictureRect() const
     return m_picture.fitted(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, room, rect()));
 }
 
+void PictureView::setPlaceholderText(const QString& text)
+{
+    m_placeholder = text;
+    update();
+}
+
 QSize PictureView::sizeHint() const
 {
     return kUsualSize;
@@ -42,6 +48,13 @@ QSize PictureView::sizeHint() const
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_picture.isNull() && !m_placeholder.isEmpty()) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_placeholder);
+        return;
+    }
     m_picture.Draw(painter, pictureRect());
 }
 

@@ -22,6 +22,9 @@ public:
     /// Where the picture is drawn; empty without one.
     QRect pictureRect() const;
 
+    /// Without a picture, a frame with this text in grey marks where it will be; none by default.
+    void setPlaceholderText(const QString& text);
+
     QSize sizeHint() const override;
 
 protected:
@@ -32,6 +35,7 @@ protected:
 private:
     Scaling m_scaling;
     CPicture m_picture;
+    QString m_placeholder;
 };
 
 /// The scheme of a part group: stretched, and blank paper without one.

@@ -38,7 +38,14 @@ TEST_F(ModelChooser, OffersTheVehiclesWithHoursByTypeMakerAndModelAndFindsThemOn
             EXPECT_THAT(gridRows(grid), ElementsAre("[Автобусы]", "[Грузовые автомобили]",
                                                     "[Легковые автомобили]", "[Мототехника]"));
             EXPECT_FALSE(control<QPushButton>(dialog, "choose").isEnabled());
-            EXPECT_TRUE(control<PictureView>(dialog, "vehiclePicture").pictureRect().isEmpty());
+            auto& picture = control<PictureView>(dialog, "vehiclePicture");
+            EXPECT_TRUE(picture.pictureRect().isEmpty());
+            // No empty band above the tree before a picture is shown: the picture's place is framed, and the
+            // search stands as high beside it.
+            EXPECT_EQ(control(dialog, "modelSearch").height(), picture.height());
+            const QImage empty = picture.grab().toImage();
+            EXPECT_NE(empty.pixelColor(0, picture.height() / 2), empty.pixelColor(2, picture.height() / 2));
+            screenshot(dialog, "model-chooser-empty");
 
             EXPECT_TRUE(search(dialog, "попутчик"));
             EXPECT_EQ(gridRows(grid).at(grid.focusedRow()),

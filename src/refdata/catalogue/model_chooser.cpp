@@ -96,6 +96,7 @@ CSelectModelDlg::CSelectModelDlg(QWidget* parent)
 
     m_picture->setObjectName("vehiclePicture");
     m_picture->setFixedSize(kPictureSize);
+    m_picture->setPlaceholderText("Нет изображения");
     m_find->setObjectName("find");
     auto* search = commandButton(*this, "search", {}, Command::FindNext);
     search->setToolTip("Искать");
@@ -103,12 +104,13 @@ CSelectModelDlg::CSelectModelDlg(QWidget* parent)
     onEnter(*m_find, [this] { OnSearch(); });
 
     auto* find = new QGroupBox("Поиск модели");
+    find->setObjectName("modelSearch");
     auto* findLayout = new QHBoxLayout(find);
     findLayout->addWidget(buddyLabel("Модель", m_find));
     findLayout->addWidget(m_find, 1);
     findLayout->addWidget(search);
     auto* top = new QHBoxLayout;
-    top->addWidget(find, 1, Qt::AlignTop);
+    top->addWidget(find, 1); // as high as the picture beside it, so that no band stands empty
     top->addWidget(m_picture);
 
     auto* buttons = new QHBoxLayout;
