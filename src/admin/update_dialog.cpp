@@ -103,8 +103,14 @@ private:
 
         auto* group = new QGroupBox("Проверка обновлений");
         auto* layout = new QVBoxLayout(group);
-        layout->addWidget(wrappedLabel("Для проверки обновлений необходимо активное соединение с Интернетом. "
-                                       "Скачать обновления Программы и Базы данных можно по адресу:"));
+        // The sentence that leads to the download page only where there is one.
+        const QString online = "Для проверки обновлений необходимо активное соединение с Интернетом.";
+        auto* intro =
+            wrappedLabel(download->text().isEmpty()
+                             ? online
+                             : online + " Скачать обновления Программы и Базы данных можно по адресу:");
+        intro->setObjectName("updateIntro");
+        layout->addWidget(intro);
         layout->addWidget(download);
         layout->addLayout(row);
         return group;

@@ -171,6 +171,21 @@ TEST_F(Updates, ACheckThatEndsDuringAnUpdateIsToldAfterItAgainstTheUpdatedBuild)
                   });
 }
 
+TEST_F(Updates, TheDialogLeadsToTheDownloadPageOnlyWhereThereIsOne)
+{
+    for (const QString address : {"", "https://example.org/files"}) {
+        execute("update SETTINGS set UPDATE_URL='" + address + "'");
+        invalidateSettings();
+        inModalWindow([&] { clickRibbon(Command::Updates); },
+                      [&](QWidget& dialog) {
+                          EXPECT_EQ(textOf(dialog, "updateIntro").endsWith("можно по адресу:"),
+                                    !address.isEmpty());
+                          screenshot(dialog, address.isEmpty() ? "updates-no-address" : "updates");
+                          click(dialog, "close");
+                      });
+    }
+}
+
 TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
 {
     LoopbackHttp server;
