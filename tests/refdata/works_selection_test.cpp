@@ -70,7 +70,16 @@ TEST_F(WorksSelection, AReplacementComplexBringsItsPartsAndMaterialsAndIsHandedO
                         ElementsAre("|Масло моторное|3,80|682,00", "|Жидкость охлаждающая|7,50|286,00"));
             auto* popup = dialog.findChild<ResultPopup*>("replacedPartsPopup");
             ASSERT_TRUE(popup);
-            EXPECT_TRUE(dialog.findChild<ResultPopup*>("materialsPopup"));
+            auto* materials = dialog.findChild<ResultPopup*>("materialsPopup");
+            ASSERT_TRUE(materials);
+            // Both clear of the buttons, which stay within reach while they show.
+            for (const char* name : {"apply", "cancel"}) {
+                const QWidget& button = control(dialog, name);
+                const QRect buttonOnScreen(button.mapToGlobal(QPoint()), button.size());
+                EXPECT_FALSE(popup->geometry().intersects(buttonOnScreen)) << name;
+                EXPECT_FALSE(materials->geometry().intersects(buttonOnScreen)) << name;
+            }
+            EXPECT_FALSE(materials->geometry().intersects(popup->geometry()));
             screenshot(dialog, "works-selection");
 
             // Again, with replacement: the question, then the present operations red and unticked.

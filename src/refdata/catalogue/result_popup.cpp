@@ -63,11 +63,12 @@ ResultPopup* ResultPopup::materialsUpdated(QWidget& owner)
                            CMainFrame::GetCommandIcon(Command::Materials), owner);
 }
 
-void ResultPopup::showAt(const ResultPopup* below)
+void ResultPopup::showAbove(const QWidget& buttons, const ResultPopup* below)
 {
     adjustSize();
     const QRect area = m_owner.geometry();
-    int bottom = area.bottom() - kMargin;
+    const int buttonsTop = buttons.mapTo(&m_owner, QPoint()).y() + m_owner.mapToGlobal(QPoint()).y();
+    int bottom = buttonsTop - kMargin;
     if (below)
         bottom = below->geometry().top() - kMargin / 2;
     move(area.right() - kMargin - width(), bottom - height());

@@ -15,8 +15,9 @@ public:
     /// "Список материалов обновлен".
     static ResultPopup* materialsUpdated(QWidget& owner);
 
-    /// At the owner's lower right corner, above `below` when that is given.
-    void showAt(const ResultPopup* below = nullptr);
+    /// At the owner's right, clear above `buttons` (a button of the owner's lowest row, which must stay in
+    /// sight and within reach), and above `below` when that is given.
+    void showAbove(const QWidget& buttons, const ResultPopup* below = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

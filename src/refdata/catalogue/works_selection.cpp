@@ -364,13 +364,14 @@ void CWorksSelectDlg::OnAddWork()
     FillAddedWorks();
     FillAddedParts();
     FillAddedMaterials();
+    const QWidget& buttons = *findChild<QWidget*>("apply");
     ResultPopup* parts = nullptr;
     if (result.PartsAdded || !result.lines.isEmpty()) {
         parts = ResultPopup::replacedParts(result.lines, *this);
-        parts->showAt();
+        parts->showAbove(buttons);
     }
     if (result.MaterialsUpdated)
-        ResultPopup::materialsUpdated(*this)->showAt(parts);
+        ResultPopup::materialsUpdated(*this)->showAbove(buttons, parts);
     updateReplacement(true);
 }
 
