@@ -42,3 +42,27 @@ void RememberedLogin::save() const
     settings.setValue(profile::kDbPath, database);
     settings.setValue(profile::kPassword, password.isEmpty() ? QString() : protectSecret(password));
 }
+
+OwnServerLogin OwnServerLogin::load()
+{
+    const Profile settings;
+    return {.server = settings.text(profile::kOwnServer),
+            .database = settings.text(profile::kOwnDbPath),
+            .password = unprotectSecret(settings.text(profile::kOwnPassword))};
+}
+
+void OwnServerLogin::save() const
+{
+    Profile settings;
+    settings.setValue(profile::kOwnServer, server);
+    settings.setValue(profile::kOwnDbPath, database);
+    settings.setValue(profile::kOwnPassword, password.isEmpty() ? QString() : protectSecret(password));
+}
+
+QString OwnServerLogin::passwordFor(const QString& user, const QString& server_,
+                                    const QString& database_) const
+{
+    const bool same = user.compare("SYSDBA", Qt::CaseInsensitive) == 0 &&
+                      server_.trimmed() == server.trimmed() && database_.trimmed() == database.trimmed();
+    return same ? password : QString();
+}

@@ -21,6 +21,9 @@ inline constexpr auto kServer = "Settings/Server";
 inline constexpr auto kDbPath = "Settings/DBPath";
 inline constexpr auto kPassword = "Settings/Password";
 inline constexpr auto kReportsFolder = "Settings/ReportsFolder";
+inline constexpr auto kOwnServer = "OwnServer/Server";
+inline constexpr auto kOwnDbPath = "OwnServer/DBPath";
+inline constexpr auto kOwnPassword = "OwnServer/Password";
 
 } // namespace profile
 
@@ -33,4 +36,18 @@ struct RememberedLogin {
 
     static RememberedLogin load();
     void save() const;
+};
+
+/// SYSDBA's password of the server that the user runs for himself, kept apart from the remembered login,
+/// which the login of another user replaces; stored protected. The login fills it in for SYSDBA on that
+/// database.
+struct OwnServerLogin {
+    QString server;
+    QString database;
+    QString password;
+
+    static OwnServerLogin load();
+    void save() const;
+    /// The kept password when it is SYSDBA's on this server and database; empty otherwise.
+    QString passwordFor(const QString& user, const QString& server, const QString& database) const;
 };

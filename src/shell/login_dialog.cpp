@@ -48,6 +48,12 @@ CLoginDlg::CLoginDlg(QWidget* parent)
     setFixedHeight(sizeHint().height());
 
     offerRememberedLogin();
+    for (QLineEdit* field : {m_user, m_server, static_cast<QLineEdit*>(m_database)})
+        connect(field, &QLineEdit::textEdited, this, &CLoginDlg::offerOwnServerPassword);
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        m_passwordTyped = !typed.isEmpty();
+        m_ownPasswordShown = false;
+    });
 }
 
 QWidget* CLoginDlg::createFields()
@@ -97,6 +103,22 @@ void CLoginDlg::offerRememberedLogin()
     m_database->setText(remembered.database);
     m_remember->setChecked(!remembered.password.isEmpty());
     (remembered.user.isEmpty() ? m_user : m_password)->setFocus();
+    offerOwnServerPassword();
+}
+
+/// SYSDBA's password of the user's own server, whatever login the profile remembers, unless a password has
+/// been typed; taken away again when the fields no longer name that login.
+void CLoginDlg::offerOwnServerPassword()
+{
+    const QString own =
+        OwnServerLogin::load().passwordFor(m_user->text(), m_server->text(), m_database->text());
+    if (!m_passwordTyped && !own.isEmpty()) {
+        m_password->setText(own);
+        m_ownPasswordShown = true;
+    } else if (m_ownPasswordShown && own.isEmpty()) {
+        m_password->clear();
+        m_ownPasswordShown = false;
+    }
 }
 
 void CLoginDlg::accept()

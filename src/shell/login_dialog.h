@@ -19,10 +19,13 @@ private:
     QWidget* createFields();
     QLayout* createButtons();
     void offerRememberedLogin();
+    void offerOwnServerPassword();
 
     QLineEdit* m_user;
     QLineEdit* m_password;
     QLineEdit* m_server;
     CBrowseEdit* m_database;
     QCheckBox* m_remember;
+    bool m_ownPasswordShown = false; ///< the password field holds that of the own server
+    bool m_passwordTyped = false;
 };

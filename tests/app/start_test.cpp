@@ -191,6 +191,30 @@ TEST_F(Start, ThePasswordIsRememberedProtectedAndOnlyOnRequest)
     });
 }
 
+TEST_F(Start, SysdbaOfTheOwnServerIsFilledInWhateverLoginIsRemembered)
+{
+    OwnServerLogin{testServer(), databasePath, testPassword()}.save();
+    // Another user's login, remembered with its password, has replaced SYSDBA's.
+    RememberedLogin{"TEST_USER", "Другой", testServer(), databasePath}.save();
+    EXPECT_TRUE(start([&](QWidget& login) {
+        EXPECT_EQ(textOf(login, "password"), "Другой");
+        type(login, "user", "SYSDBA");
+        EXPECT_EQ(textOf(login, "password"), testPassword());
+        // Not for another database, nor once a password is typed.
+        type(login, "database", databasePath + "x");
+        EXPECT_EQ(textOf(login, "password"), "");
+        type(login, "password", "своё");
+        type(login, "database", databasePath);
+        EXPECT_EQ(textOf(login, "password"), "своё");
+        type(login, "password", "");
+        type(login, "user", "SYSDBA");
+        EXPECT_EQ(textOf(login, "password"), testPassword());
+        click(login, "rememberPassword");
+        click(login, "enter");
+    }));
+    EXPECT_EQ(CurrentAccessMode, AccessMode::Sysdba);
+}
+
 TEST_F(Start, TheLoginKeepsItsWidthAndHasItsHelp)
 {
     constexpr int kWider = 640;

@@ -31,6 +31,26 @@ QString readPassword(const QString& user)
     return QString::fromStdString(line);
 }
 
+/// Remembers the login, and keeps the password apart as SYSDBA's of the user's own server. Without a
+/// password, an own server set up before it was kept apart keeps the one that the login still remembers for
+/// it.
+void rememberOwnServer(const fb::Login& login)
+{
+    QString password = login.password;
+    if (password.isEmpty()) {
+        if (!OwnServerLogin::load().password.isEmpty())
+            return;
+        const RememberedLogin remembered = RememberedLogin::load();
+        password = OwnServerLogin{login.server, login.database, remembered.password}.passwordFor(
+            remembered.user, remembered.server, remembered.database);
+        if (password.isEmpty())
+            return;
+    } else {
+        RememberedLogin{login.user, password, login.server, login.database}.save();
+    }
+    OwnServerLogin{login.server, login.database, password}.save();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,7 +69,9 @@ int main(int argc, char** argv)
                                     "localhost");
     const QCommandLineOption user("user", "Who will own the database.", "name", "SYSDBA");
     const QCommandLineOption demo("demo", "Add the invented demonstration data.");
-    parser.addOptions({server, user, demo});
+    const QCommandLineOption own("own", "With remember: this is the user's own server; the login fills in "
+                                        "SYSDBA's password for it whatever login it remembers.");
+    parser.addOptions({server, user, demo, own});
     parser.process(application);
 
     const QStringList arguments = parser.positionalArguments();
@@ -61,8 +83,10 @@ int main(int argc, char** argv)
     try {
         if (arguments[0] == "create")
             createDatabase(login, parser.isSet(demo) ? Contents::Demonstration : Contents::Working);
-        else
+        else if (!parser.isSet(own))
             RememberedLogin{login.user, login.password, login.server, login.database}.save();
+        else
+            rememberOwnServer(login);
     } catch (const fb::Exception& error) {
         std::cerr << "tavodb: " << error.what() << '\n';
         return EXIT_FAILURE;
