@@ -68,6 +68,8 @@ QImage decodeImage(const QByteArray& bytes, QSize bounds)
     return reader.read();
 }
 
+namespace {
+
 bool isTruncatedJpeg(const QByteArray& bytes)
 {
     constexpr QByteArrayView kStartOfImage = "\xFF\xD8";
@@ -86,6 +88,45 @@ bool isTruncatedJpeg(const QByteArray& bytes)
         rest = rest.sliced(length);
     }
     return !rest.contains(kEndOfImage);
+}
+
+/// The pixels of a BMP file, after their offset, are as many as its header says.
+bool isTruncatedBmp(const QByteArray& bytes)
+{
+    // Where the fields stand: in the file header, then in the older core header or the usual info header.
+    constexpr qsizetype kOffsetAt = 10, kHeaderSizeAt = 14;
+    constexpr qsizetype kCoreWidthAt = 18, kCoreHeightAt = 20, kCoreBitsAt = 24;
+    constexpr qsizetype kWidthAt = 18, kHeightAt = 22, kBitsAt = 28, kCompressionAt = 30, kImageSizeAt = 34;
+    constexpr quint32 kCoreHeaderSize = 12, kInfoHeaderSize = 40;
+    constexpr quint32 kUncompressed = 0, kBitFields = 3;
+    if (!bytes.startsWith("BM") || bytes.size() < kHeaderSizeAt + 4)
+        return false;
+    const auto at32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto at16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const quint32 headerSize = at32(kHeaderSizeAt);
+    if (bytes.size() < kHeaderSizeAt + qsizetype(std::max<quint32>(headerSize, kCoreHeaderSize)))
+        return true;
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = kUncompressed, imageSize = 0;
+    if (headerSize == kCoreHeaderSize) {
+        width = at16(kCoreWidthAt), height = at16(kCoreHeightAt), bitsPerPixel = at16(kCoreBitsAt);
+    } else if (headerSize >= kInfoHeaderSize) {
+        // A negative height stands for rows from the top down.
+        width = std::abs(qint64(qint32(at32(kWidthAt)))), height = std::abs(qint64(qint32(at32(kHeightAt))));
+        bitsPerPixel = at16(kBitsAt), compression = at32(kCompressionAt), imageSize = at32(kImageSizeAt);
+    } else {
+        return false; // a header that the reader itself refuses
+    }
+    // Rows are padded to whole 32-bit words.
+    const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
+    const bool plain = compression == kUncompressed || compression == kBitFields;
+    return qint64(bytes.size()) < qint64(at32(kOffsetAt)) + (plain ? stride * height : imageSize);
+}
+
+} // namespace
+
+bool isTruncatedPicture(const QByteArray& bytes)
+{
+    return isTruncatedJpeg(bytes) || isTruncatedBmp(bytes);
 }
 
 std::optional<QByteArray> unscramblePicture(QByteArray content, std::optional<quint8> key)

@@ -17,8 +17,8 @@ bool isTooLargeToDecode(QSize size);
 /// fit them, keeping its proportions; a photograph then never exists in memory at its full size.
 QImage decodeImage(const QByteArray& bytes, QSize bounds = {});
 
-/// A JPEG file that ends early. It decodes all the same, with its lower part grey.
-bool isTruncatedJpeg(const QByteArray& bytes);
+/// A JPEG or BMP file that ends early. It decodes all the same, with its lower part grey or black.
+bool isTruncatedPicture(const QByteArray& bytes);
 
 /// The picture in a file's content: the content itself, unless it begins with the marker of the scrambled
 /// form. None for a scrambled file when there is no key.

@@ -38,7 +38,7 @@ bool CPicture::LoadFromFile(const QString& path)
         return false;
     if (bytes && isTooLargeToDecode(imageSize(*bytes)))
         return refuse(kNoMemory);
-    if (!bytes || isTruncatedJpeg(*bytes) || !LoadFromMemory(*bytes))
+    if (!bytes || isTruncatedPicture(*bytes) || !LoadFromMemory(*bytes))
         return refuse("Данный формат изображения не поддерживается.\nВозможно, файл был поврежден.");
     return true;
 }

@@ -101,6 +101,10 @@ TEST(Picture, BadFilesGiveTheirMessage)
         {"not a picture", kUnsupported},
         {withThumbnail.chopped(photo.size() / 3), kUnsupported},
         {encoded({800, 600}, "png").chopped(500), kUnsupported},
+        // Qt would fill in what is missing of these.
+        {encoded({300, 200}, "bmp").chopped(1), kUnsupported},
+        {encoded({300, 200}, "bmp").left(60), kUnsupported},
+        {encoded({300, 200}, "bmp").left(20), kUnsupported},
         {"<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>", kUnsupported},
         {bomb, kNoMemory},
     };
@@ -108,6 +112,7 @@ TEST(Picture, BadFilesGiveTheirMessage)
     CPicture picture;
     for (const auto& [content, message] : cases) {
         ASSERT_TRUE(picture.LoadFromFile(fileWith(withThumbnail + "a camera's trailer")));
+        ASSERT_TRUE(picture.LoadFromFile(fileWith(encoded({300, 200}, "bmp"))));
         messages.expect(message);
         EXPECT_FALSE(picture.LoadFromFile(fileWith(content)));
         EXPECT_TRUE(picture.isNull());
