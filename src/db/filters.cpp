@@ -94,6 +94,20 @@ ListFilter& ListFilter::AddTextCondition(const QString& column, const QString& t
         return *this;
     }
 
+    if (mode == TextMatchMode::Contains && names == fb::Names::Scrambled) {
+        // The server cannot fold scrambled letters, and would take some of them for others that it folds:
+        // the text is sought exactly, as typed, in small letters and with a capital first.
+        QStringList spellings{text};
+        for (const QString& spelling : {ToLower(text), capitalized(ToLower(text))}) {
+            if (!spellings.contains(spelling))
+                spellings << spelling;
+        }
+        QStringList found;
+        for (const QString& spelling : std::as_const(spellings))
+            found << "position(" + sqlLiteral(ScrambleName(spelling)) + " in " + column + ")>0";
+        return addCondition(found.size() == 1 ? found.front() : '(' + found.join(" or ") + ')');
+    }
+
     const bool folded = letterCase == LetterCase::Ignore && mode != TextMatchMode::Contains;
     QString value = folded ? ToLower(text) : text;
     if (names == fb::Names::Scrambled)

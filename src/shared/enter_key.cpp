@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -33,7 +32,7 @@ public:
             // the key is known by the event that it comes in.
             m_field.window()->installEventFilter(this);
             m_passing = event;
-            QTimer::singleShot(0, this, [this] { m_passing = nullptr; });
+            forgetWhenDelivered(event);
             return false;
         }
         const bool fromField = event == m_passing;
@@ -42,6 +41,18 @@ public:
     }
 
 private:
+    /// The field may answer with a question whose own event loop runs while the key is still on its way:
+    /// a deferred delete waits for the loop that the key came in, where a timer would not.
+    void forgetWhenDelivered(const QEvent* event)
+    {
+        auto* marker = new QObject(this);
+        connect(marker, &QObject::destroyed, this, [this, event] {
+            if (m_passing == event)
+                m_passing = nullptr;
+        });
+        marker->deleteLater();
+    }
+
     QWidget& m_field;
     const QEvent* m_passing = nullptr; ///< the Enter that the field has and may pass on
 };
@@ -54,5 +65,10 @@ void onEnter(QWidget& field, std::function<void()> action)
     QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(&field);
     Q_ASSERT(edit);
     QObject::connect(edit, &QLineEdit::returnPressed, &field, std::move(action));
+    keepEnterInField(field);
+}
+
+void keepEnterInField(QWidget& field)
+{
     new EnterStopper(field);
 }

@@ -126,6 +126,16 @@ TEST_P(Search, TypedTextIsOnlyEverData)
     EXPECT_THAT(find("₽", Contains), IsEmpty());
 }
 
+TEST_P(Search, AWordIsFoundInAnyLetterCaseAndNoLetterForAnother)
+{
+    addPart("Фара правая");
+    addPart("quick");
+    EXPECT_THAT(find("фара ПРАВАЯ", TextMatchMode::EveryWord), ElementsAre("Фара правая"));
+    EXPECT_THAT(find("Правая", TextMatchMode::Contains), ElementsAre("Фара правая"));
+    // Scrambled, "a" and "q" become two forms of one letter.
+    EXPECT_THAT(find("a", TextMatchMode::Contains), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, Search, testing::Values(fb::Names::Plain, fb::Names::Scrambled));
 
 using Lists = DatabaseTest;

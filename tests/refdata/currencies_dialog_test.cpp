@@ -2,9 +2,11 @@
 
 #include "db/caches.h"
 #include "shared/grid/report_control.h"
+#include "shared/task_dialog.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
 
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -98,6 +100,37 @@ TEST_F(Currencies, RatesAreEnteredForTheirOwnDay)
                     ElementsAre("|Российский рубль|1 RUB =|0,000", "|Евро|1 EUR =|0,000"));
         click(dialog, "close");
     });
+}
+
+TEST_F(Currencies, CancelToTheQuestionOfEnterInTheDayStoresNothingAndKeepsTheRate)
+{
+    inDialog([&](QWidget& dialog) {
+        settle(); // the focus that the dialog takes on opening
+        chooseDay(dialog, kDay);
+        ASSERT_EQ(textOf(dialog, "ratesCaption"), "Курсы валют на 10.03.2025 г.");
+        editCell(rates(dialog), 0, kRate, "95");
+        {
+            // The question in a window of its own, which takes the focus while it is open, as the user sees
+            // it.
+            const DialogPresenter asked;
+            inModalWindow([&] { type(dialog, "day", "11.03.2025\n"); },
+                          [](QWidget& question) {
+                              for (auto* button : question.findChildren<QPushButton*>()) {
+                                  if (button->text() == "Отмена")
+                                      button->click();
+                              }
+                          });
+        }
+        settle();
+        EXPECT_EQ(textOf(dialog, "day"), "10.03.2025");
+        EXPECT_EQ(storedRate(2, kDay), -1);
+        EXPECT_EQ(gridRows(rates(dialog))[0], "|Доллар США|1 USD =|95,000");
+        EXPECT_EQ(rates(dialog).recordAt(0)->GetRowState(), RowState::Changed);
+
+        messages.expect(SaveChangesText, No);
+        click(dialog, "close");
+    });
+    EXPECT_EQ(storedRate(2, kDay), -1);
 }
 
 TEST_F(Currencies, ASaveIsWholeOrNothing)

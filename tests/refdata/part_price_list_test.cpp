@@ -1,3 +1,4 @@
+#include "db/settings.h"
 #include "db/tables/parts.h"
 #include "refdata/catalogue/part_editor.h"
 #include "shared/check_tree.h"
@@ -366,6 +367,34 @@ TEST_F(PartPrices, SearchesByApplicabilityNumberAndEveryWordOfTheName)
         count("PARTS P where NAME containing 'бампер' and NAME containing 'передн' and exists (select 1 "
               "from PARTS_MOD L join MOD_MOD M on M.ID=L.MOD_MOD_ID join MODELS D on D.ID=M.MODELS_ID where "
               "L.PARTS_ID=P.ID and D.FIRMS_ID=1)"));
+}
+
+TEST_F(PartPrices, WhereNamesAreStoredScrambledEveryWordIsFoundInAnyLetterCase)
+{
+    connectAs(AccessMode::User);
+    execute("update SETTINGS set BUILD=2111");
+    invalidateSettings();
+    // The demonstration's names are stored plain, so only the parts stored now can be found by name.
+    for (const auto& [number, name] :
+         {std::pair{"3743011", "Фара противотуманная левая"}, {"3711010", "фара правая"}}) {
+        _PARTS part({.CHNMOD = "9999", .CHN = number, .NAME = name});
+        ASSERT_TRUE(committed([&] { DbInsert(part); }));
+    }
+    const auto names = [&](const QString& typed) {
+        type(window(), "name", typed);
+        click(window(), "search");
+        QStringList found;
+        for (const QString& row : shown())
+            found << row.section('|', 1, 1);
+        return found;
+    };
+    using testing::ElementsAre;
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(names("фара"), UnorderedElementsAre("Фара противотуманная левая", "Фара правая"));
+    EXPECT_THAT(names("ФАРА"), UnorderedElementsAre("Фара противотуманная левая", "Фара правая"));
+    EXPECT_THAT(names("Правая"), ElementsAre("Фара правая"));
+    EXPECT_THAT(names("ЛЕВАЯ-противотуманная"), ElementsAre("Фара противотуманная левая"));
+    EXPECT_THAT(names("фара задняя"), testing::IsEmpty());
 }
 
 /// The typed number against the stored one.

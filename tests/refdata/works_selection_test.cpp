@@ -8,6 +8,7 @@
 #include "support/program/selection_windows.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 namespace {
 
@@ -82,9 +83,9 @@ TEST_F(WorksSelection, AReplacementComplexBringsItsPartsAndMaterialsAndIsHandedO
             EXPECT_FALSE(materials->geometry().intersects(popup->geometry()));
             screenshot(dialog, "works-selection");
 
-            // Again, with replacement: the question, then the present operations red and unticked.
-            EXPECT_FALSE(replacement.isChecked());
-            replacement.click();
+            // Again, with replacement, which stays ticked as long as the same work is focused: the question,
+            // then the present operations red and unticked.
+            EXPECT_TRUE(replacement.isChecked());
             answerWindows([&] { click(dialog, "addWork"); },
                           {[&](QWidget& question) { click(question, "addAgain"); },
                            [&](QWidget& operations) {
@@ -110,6 +111,36 @@ TEST_F(WorksSelection, AReplacementComplexBringsItsPartsAndMaterialsAndIsHandedO
     EXPECT_EQ(calculation.record.parts.size(), 1);
     EXPECT_EQ(calculation.record.materials.size(), 2);
     EXPECT_GT(calculation.record.concl.CalcTotals.SUM_PARTS, 0); // recalculated
+}
+
+TEST_F(WorksSelection, UpAndDownStepOverTheOperationsOfAnOpenComplex)
+{
+    startCalculationOfTheFirstModel(calculation);
+    answerWindows([&] { CWorksSelectDlg(calculation, &frame()).exec(); }, {[&](QWidget& dialog) {
+                      search(dialog, "");
+                      CReportControl& found = grid(dialog, "foundWorks");
+                      focus(dialog, "Двигатель в сборе - снятие и установка");
+                      const int complex = found.focusedRow();
+                      ASSERT_GT(complex, 0);
+                      const CListRecord* above = found.recordAt(complex - 1);
+                      const CListRecord* top = found.recordAt(complex);
+                      QTest::keyClick(&found, Qt::Key_Right); // opens it
+                      ASSERT_EQ(found.recordAt(complex + 1)->parent(), top);
+
+                      QTest::keyClick(&found, Qt::Key_Down);
+                      const int next = found.focusedRow();
+                      ASSERT_GT(next, complex + 1);
+                      EXPECT_EQ(found.recordAt(next)->parent(), nullptr);
+                      EXPECT_EQ(found.recordAt(next - 1)->parent(), top); // the last of its operations
+                      QTest::keyClick(&found, Qt::Key_Up);
+                      EXPECT_EQ(found.focusedRow(), complex);
+                      QTest::keyClick(&found, Qt::Key_Up);
+                      EXPECT_EQ(found.GetFocusedRecord(), above);
+
+                      clickCell(found, complex + 1, 2); // a click on an operation chooses its complex
+                      EXPECT_EQ(found.focusedRow(), complex);
+                      click(dialog, "cancel");
+                  }});
 }
 
 TEST_F(WorksSelection, CancelLeavesTheActAsItWas)

@@ -1,27 +1,12 @@
 #include "db/tables/catalogue_search.h"
 
-#include "common/text.h"
 #include "db/filters.h"
 
 QString CatalogueNameCondition(const QString& column, const QString& text, fb::Names names)
 {
-    QStringList conditions;
-    for (const QString& word : SplitText(text, u" -")) {
-        if (names == fb::Names::Plain) {
-            conditions << column + " CONTAINING " + sqlLiteral(word);
-            continue;
-        }
-        QStringList spellings{word};
-        for (const QString& spelling : {ToLower(word), capitalized(ToLower(word))}) {
-            if (!spellings.contains(spelling))
-                spellings << spelling;
-        }
-        QStringList found;
-        for (const QString& spelling : std::as_const(spellings))
-            found << "position(" + sqlLiteral(ScrambleName(spelling)) + " in " + column + ")>0";
-        conditions << '(' + found.join(" or ") + ')';
-    }
-    return conditions.join(" and ");
+    return ListFilter({}, {})
+        .AddTextCondition(column, text, TextMatchMode::EveryWord, LetterCase::Ignore, names)
+        .text();
 }
 
 QString WorksSearchCondition(const WorkSearchCriteria& criteria, fb::Names names)

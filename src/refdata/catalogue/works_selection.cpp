@@ -23,6 +23,7 @@
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -113,6 +114,7 @@ void CWorksSelectDlg::build()
     connect(m_foundGrid, &CReportControl::rowExpanding, this, &CWorksSelectDlg::OnExpanding);
     connect(m_foundGrid, &CReportControl::focusChanged, this, &CWorksSelectDlg::OnFocusChanged);
     connect(m_foundGrid, &CReportControl::rowActivated, this, &CWorksSelectDlg::OnEditWork);
+    m_foundGrid->installEventFilter(this);
 
     auto* central = new QWidget;
     auto* centralLayout = new QVBoxLayout(central);
@@ -303,6 +305,24 @@ void CWorksSelectDlg::addOperationRows(CWorkRecord& record)
     record.setExpandable(!record.children().empty());
 }
 
+bool CWorksSelectDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_foundGrid || event->type() != QEvent::KeyPress)
+        return CCatalogueSelectDlg::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+    if (step == 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // The operations of an open complex are never focused, so the arrows step over them.
+    for (int row = m_foundGrid->focusedRow() + step; row >= 0 && row < m_foundGrid->rowCount(); row += step) {
+        if (const CListRecord* record = m_foundGrid->recordAt(row); record && !record->parent()) {
+            m_foundGrid->focusRow(row);
+            break;
+        }
+    }
+    return true;
+}
+
 void CWorksSelectDlg::OnFocusChanged()
 {
     CListRecord* focused = m_foundGrid->GetFocusedRecord();
@@ -372,7 +392,8 @@ void CWorksSelectDlg::OnAddWork()
     }
     if (result.MaterialsUpdated)
         ResultPopup::materialsUpdated(*this)->showAbove(buttons, parts);
-    updateReplacement(true);
+    // The box keeps the user's choice for the next work of the same row.
+    OnFocusChanged();
 }
 
 RepeatedWork CWorksSelectDlg::askRepeated(bool withReplacement)

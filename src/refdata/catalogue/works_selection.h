@@ -39,6 +39,7 @@ private:
     void FillFoundWorks();
     void OnExpanding(CListRecord& record);
     void addOperationRows(CWorkRecord& record);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void OnFocusChanged();
     void updateReplacement(bool fromCategory);
     void OnAddWork();

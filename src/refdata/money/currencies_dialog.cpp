@@ -5,6 +5,7 @@
 #include "db/records.h"
 #include "db/settings.h"
 #include "shared/date_picker.h"
+#include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/icon_button.h"
 #include "shell/main_frame.h"
@@ -14,7 +15,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -160,6 +160,8 @@ QWidget* CMoneyDlg::ratesGroup()
 
     connect(m_currency, &QComboBox::currentIndexChanged, this, &CMoneyDlg::OnCurrencyChosen);
     connect(m_day, &CDatePickerCombo::dateEdited, this, &CMoneyDlg::OnDayChosen);
+    // Enter in the day's field shows that day, after the question about the rates; it saves nothing more.
+    keepEnterInField(*m_day);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(currencyLabel);
@@ -171,14 +173,6 @@ QWidget* CMoneyDlg::ratesGroup()
     layout->addWidget(m_ratesCaption);
     layout->addWidget(m_rateGrid, 1);
     return group;
-}
-
-void CMoneyDlg::keyPressEvent(QKeyEvent* event)
-{
-    // Enter in the day's field shows that day, after the question about the rates; it saves nothing more.
-    if (m_day->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
-        return;
-    CListEditDlg::keyPressEvent(event);
 }
 
 bool CMoneyDlg::HasChanges() const

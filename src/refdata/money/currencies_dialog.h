@@ -27,8 +27,6 @@ private:
     /// What a question before leaving is about: closing leaves everything, another currency or day the rates.
     enum class Scope { Everything, Rates };
 
-    void keyPressEvent(QKeyEvent* event) override;
-
     bool HasChanges() const override;
     bool SaveChanges() override;
     void DropChanges() override;
