@@ -104,11 +104,11 @@ private:
         auto* group = new QGroupBox("Проверка обновлений");
         auto* layout = new QVBoxLayout(group);
         // The sentence that leads to the download page only where there is one.
-        const QString online = "Для проверки обновлений необходимо активное соединение с Интернетом.";
         auto* intro =
             wrappedLabel(download->text().isEmpty()
-                             ? online
-                             : online + " Скачать обновления Программы и Базы данных можно по адресу:");
+                             ? "Для проверки обновлений необходимо активное соединение с Интернетом."
+                             : "Для проверки обновлений необходимо активное соединение с Интернетом. "
+                               "Скачать обновления Программы и Базы данных можно по адресу:");
         intro->setObjectName("updateIntro");
         layout->addWidget(intro);
         layout->addWidget(download);
