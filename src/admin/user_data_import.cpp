@@ -528,12 +528,15 @@ private:
     std::map<QString, std::unordered_map<qint64, std::vector<ImportRow>>> m_children;
 };
 
-int sourceVersion(fb::Statement& source)
+/// None when it cannot be read, as from a damaged file or a database of another program; the server's error
+/// has then been shown.
+std::optional<int> sourceVersion(fb::Statement& source)
 {
     try {
         return source.run("select VERSION from SETTINGS").fetch() ? static_cast<int>(source.integer(1)) : 0;
     } catch (const fb::Exception&) {
-        return 0;
+        reportServiceException();
+        return std::nullopt;
     }
 }
 
@@ -555,7 +558,14 @@ void ImportUserDataThread(const QString& sourcePath)
     if (!source)
         return; // the error has been shown
 
-    const int version = sourceVersion(*source);
+    const std::optional<int> read = sourceVersion(*source);
+    if (!read) {
+        ShowTaskMessage("Импорт данных невозможен.",
+                        "Версию Базы данных источника прочитать не удалось: файл поврежден или не является "
+                        "Базой данных программы.");
+        return;
+    }
+    const int version = *read;
     if (version < kOldestStructureVersion || version > kStructureVersion) {
         ShowTaskMessage("Импорт данных невозможен.",
                         QString("Импорт пользовательских данных для БД версии %1 не поддерживается данной "

@@ -313,4 +313,38 @@ TEST_F(Import, ASourceThatCannotBeImportedIsRefusedBeforeAnythingIsWritten)
     EXPECT_TRUE(contentsOf(databasePath) == before);
 }
 
+/// A database file cut short reads as it was while only its unused end is missing (the server's pages carry
+/// no checksum, so neither do changed bytes show unless they break what they hit). Cut deeper, it is refused
+/// with the server's own error, never as a database of some unknown version, and nothing is written.
+TEST_F(Import, ASourceCutShortIsRefusedWithTheServersErrorAndNothingIsWritten)
+{
+    Source source("import_source.sql");
+    QFile file(source.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const auto before = contentsOf(databasePath);
+    inModalWindow([&] { clickRibbon(Command::Import); },
+                  [&](QWidget& dialog) {
+                      for (const int percent : {70, 52, 30, 10}) {
+                          SCOPED_TRACE(percent);
+                          type(dialog, "source",
+                               writeScratchFile(QString("cut%1.fdb").arg(percent),
+                                                whole.first(whole.size() * percent / 100)));
+                          RecordedMessages recorded;
+                          click(dialog, "import");
+                          EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                      kImportTimeoutMs));
+                          const QStringList shown = recorded.take();
+                          ASSERT_FALSE(shown.isEmpty());
+                          EXPECT_TRUE(shown[0].contains("I/O error")) << shown[0].toStdString();
+                          for (const QString& text : shown) {
+                              EXPECT_FALSE(text.contains("успешно")) << text.toStdString();
+                              EXPECT_FALSE(text.contains("версии 0")) << text.toStdString();
+                          }
+                          ASSERT_TRUE(contentsOf(databasePath) == before);
+                      }
+                      click(dialog, "close");
+                  });
+}
+
 } // namespace
