@@ -27,6 +27,8 @@ constexpr int kButtonsGap = 6; // beside the layout's own spacing
 constexpr auto kRestoreFolderKey = "Settings/RestoreFolder";
 constexpr auto kRestoreStageText = "Восстановление из резервной копии...";
 constexpr int kMinimumWidth = 560;
+/// A running bar is at least this many times as wide as its "100%".
+constexpr int kBarPercentWidths = 3;
 
 /// A name edit followed by its fixed extension.
 QLayout* withExtension(QLineEdit* name, const char* extension)
@@ -87,6 +89,7 @@ public:
 
         connect(&m_runner, &WorkerRunner::finished, this, &CBackupDlg::OnServiceFinished);
         m_backupButton->setFocus();
+        setMinimumWidth(std::max(minimumWidth(), runningWidth(layout)));
         // As high as the wrapped warning needs at the dialog's own width, not at the narrower one of its
         // hint.
         const int width = std::max(sizeHint().width(), minimumWidth());
@@ -102,6 +105,7 @@ private:
         m_backupButton->setObjectName("backup");
         connect(m_backupButton, &QPushButton::clicked, this, &CBackupDlg::OnBackup);
         m_backupBar = WorkerRunner::hiddenBar("backupProgress");
+        m_backupBar->setMinimumWidth(fontMetrics().horizontalAdvance("100%") * kBarPercentWidths);
         m_backupStage = WorkerRunner::hiddenStage("backupStage", kBackupStageText);
 
         auto* fields = formLayout();
@@ -119,6 +123,7 @@ private:
         m_restoreButton->setObjectName("restore");
         connect(m_restoreButton, &QPushButton::clicked, this, &CBackupDlg::OnRestore);
         m_restoreBar = WorkerRunner::hiddenBar("restoreProgress");
+        m_restoreBar->setMinimumWidth(fontMetrics().horizontalAdvance("100%") * kBarPercentWidths);
         m_restoreStage = WorkerRunner::hiddenStage("restoreStage", kRestoreStageText);
 
         auto* fields = formLayout();
@@ -129,6 +134,20 @@ private:
     }
 
     QFormLayout* formLayout() { return m_forms.emplace_back(new QFormLayout); }
+
+    /// As wide as a group's row needs while its work runs, with the stage's text and a bar beside the button.
+    int runningWidth(QLayout* layout) const
+    {
+        const QList<QWidget*> running = {m_backupStage, m_backupBar, m_restoreStage, m_restoreBar};
+        for (QWidget* widget : running)
+            widget->setVisible(true);
+        layout->invalidate();
+        const int width = layout->minimumSize().width();
+        for (QWidget* widget : running)
+            widget->setVisible(false);
+        layout->invalidate();
+        return width;
+    }
 
     /// The fields of both groups begin at one line.
     void alignLabels()

@@ -1,6 +1,7 @@
 #include "admin/database_update.h"
 
 #include "admin/update_file.h"
+#include "common/messages.h"
 #include "common/progress.h"
 #include "db/errors.h"
 #include "db/session.h"
@@ -41,45 +42,85 @@ void cutOffOtherUsers()
         throw std::runtime_error("Связь с сервером Базы данных отсутствует.");
 }
 
-void runStatements(const QList<QByteArray>& statements)
+/// How far the statements have gone: those run, and those stored by the last "COMMIT" among them.
+struct Progress {
+    qsizetype run = 0;
+    qsizetype stored = 0;
+};
+
+void runStatements(const QList<QByteArray>& statements, Progress& progress)
 {
     const qsizetype block = statements.size() > kStatementSteps ? statements.size() / kStatementSteps : 1;
-    qsizetype done = 0;
     for (const QByteArray& statement : statements) {
-        if (statement == kCommitStatement)
+        if (statement == kCommitStatement) {
             SharedTransaction()->commitRetaining();
-        else
+            progress.stored = progress.run + 1;
+        } else {
             SharedStatement()->run(cp1251::decode(statement));
+        }
         // 100 would tell the dialog that the work has ended.
-        if (++done % block == 0 && GetProgressPercent() < kProgressFinished - 1)
+        if (++progress.run % block == 0 && GetProgressPercent() < kProgressFinished - 1)
             AddProgressPercent(1);
     }
 }
 
+/// After the database's own error: where the file failed, and what of it stays.
+void reportFailedStatement(const UpdateScript& script, const Progress& progress)
+{
+    const auto [build, place] = script.placeOf(progress.run);
+    const QString failed =
+        progress.run < script.statements.size()
+            ? QString("Ошибка в команде %1 раздела [DBBUILD=%2] файла обновления.").arg(place).arg(build)
+            : QString("Ошибка при сохранении обновления.");
+    if (progress.stored == 0)
+        return (void)ShowTaskMessage("Обновление Базы данных не выполнено.",
+                                     failed +
+                                         " Ни одна команда файла не сохранена: База данных осталась такой, "
+                                         "какой была до обновления.");
+    const auto [committedBuild, commitPlace] = script.placeOf(progress.stored - 1);
+    ShowTaskMessage(
+        "Обновление Базы данных выполнено не полностью.",
+        failed +
+            QString(
+                " Команды файла до последней выполненной команды COMMIT (команда %1 раздела [DBBUILD=%2]) "
+                "сохранены в Базе данных, команды после нее отменены. Повторный запуск того же файла "
+                "выполнит сохраненные команды еще раз.")
+                .arg(commitPlace)
+                .arg(committedBuild));
+}
+
 } // namespace
 
-void UpdateDatabaseThread(const QList<QByteArray>& statements, bool cutOffOthers)
+bool UpdateDatabaseThread(const UpdateScript& script, bool cutOffOthers)
 {
     SetProgressAborted(true);
     SetProgressText(kPreparingUpdateText);
     ReportErrorOnce = true;
+    Progress progress;
     try {
         if (cutOffOthers)
             cutOffOtherUsers();
         SetProgressPercent(kUpdating);
         SetProgressText("Обновление Базы данных...");
         if (!DbBeginTransaction(fb::Access::Write))
-            return; // the error has been shown
+            return false; // the error has been shown
         try {
-            runStatements(statements);
+            runStatements(script.statements, progress);
         } catch (...) {
             reportCurrentException();
             DbEndTransaction(false);
-            return;
+            reportFailedStatement(script, progress);
+            return progress.stored > 0;
         }
-        if (DbEndTransaction(true))
-            SetProgressAborted(false);
+        if (!DbEndTransaction(true)) {
+            progress.run = script.statements.size(); // past the last statement
+            reportFailedStatement(script, progress);
+            return progress.stored > 0;
+        }
+        SetProgressAborted(false);
+        return true;
     } catch (...) {
         reportServiceException();
+        return false;
     }
 }

@@ -26,6 +26,21 @@ namespace {
 constexpr int kPercentDecimals = 1;
 constexpr int kCoefficientDecimals = 3;
 
+/// What every new calculation inherits and its report prints: a coefficient that shows as 0,000 or that
+/// multiplies the prices tenfold, or a surcharge below nothing or above the whole, is a typing error.
+constexpr double kLeastCoefficient = 0.001;
+constexpr double kGreatestCoefficient = 10;
+constexpr double kGreatestPercent = 100;
+
+/// A typed percentage with the decimals beyond the first cut off, not rounded: "2,57" is 2,5.
+double cutPercent(const QString& text)
+{
+    QString number = NormalizeNumberText(text);
+    if (const qsizetype comma = number.indexOf(DecimalSeparator); comma >= 0)
+        number.truncate(comma + 1 + kPercentDecimals);
+    return ParseDouble(number, kPercentDecimals);
+}
+
 /// What the dialog edits: the defaults of the settings row, and the user's reports folder.
 struct Defaults {
     qint64 MONEY_ID = 0;
@@ -108,10 +123,11 @@ private:
 
     QGroupBox* coefficientGroup()
     {
-        return m_form.group(
-            "Региональный коэффициент к ценам на",
-            {{m_form.number("koefParts", "детали", m_values.KOEF_PARTS, kCoefficientDecimals)},
-             {m_form.number("koefMats", "материалы", m_values.KOEF_MATS, kCoefficientDecimals)}});
+        auto& parts = m_form.number("koefParts", "детали", m_values.KOEF_PARTS, kCoefficientDecimals);
+        auto& materials = m_form.number("koefMats", "материалы", m_values.KOEF_MATS, kCoefficientDecimals);
+        m_koefPartsEdit = &parts.widget();
+        m_koefMatsEdit = &materials.widget();
+        return m_form.group("Региональный коэффициент к ценам на", {{parts}, {materials}});
     }
 
     QGroupBox* surchargeGroup()
@@ -176,7 +192,7 @@ private:
         Defaults values = m_values;
         // Percentages are read with one decimal, however many were typed.
         const auto percent = [](short uses, const QLineEdit* edit) {
-            return uses ? ParseDouble(edit->text(), kPercentDecimals) : 0;
+            return uses ? cutPercent(edit->text()) : 0;
         };
         values.KOEF_SMALL_PARTS = percent(values.UsesSmallParts, m_smallPartsEdit);
         values.KOEF_DOP_MATS = percent(values.UsesDopMats, m_dopMatsEdit);
@@ -190,10 +206,45 @@ private:
         return !values || *values != m_saved;
     }
 
+    /// Shows why a value cannot be stored, in its control; false for such a value.
+    bool isWithinRange(const Defaults& values) const
+    {
+        struct Range {
+            double value;
+            double least;
+            double greatest;
+            QLineEdit* edit;
+            const char* what;
+        };
+        const Range ranges[] = {
+            {values.KOEF_PARTS, kLeastCoefficient, kGreatestCoefficient, m_koefPartsEdit,
+             "Региональный коэффициент к ценам на детали"},
+            {values.KOEF_MATS, kLeastCoefficient, kGreatestCoefficient, m_koefMatsEdit,
+             "Региональный коэффициент к ценам на материалы"},
+            {values.KOEF_SMALL_PARTS, 0, kGreatestPercent, m_smallPartsEdit, "Процент на мелкие детали"},
+            {values.KOEF_DOP_MATS, 0, kGreatestPercent, m_dopMatsEdit, "Процент на сопутствующие материалы"},
+        };
+        for (const Range& range : ranges) {
+            if (range.value >= range.least && range.value <= range.greatest)
+                continue;
+            const int decimals = range.least > 0 ? kCoefficientDecimals : kPercentDecimals;
+            ShowTaskMessage(
+                QString("%1 не может быть равен %2.")
+                    .arg(range.what, FormatNumber(range.value, decimals, NumberFormat::TrimZeros)),
+                QString("Введите число от %1 до %2.")
+                    .arg(FormatNumber(range.least, decimals, NumberFormat::TrimZeros),
+                         FormatNumber(range.greatest, decimals, NumberFormat::TrimZeros)));
+            range.edit->setFocus();
+            range.edit->selectAll();
+            return false;
+        }
+        return true;
+    }
+
     bool SaveChanges() override
     {
         const std::optional<Defaults> values = shown();
-        if (!values)
+        if (!values || !isWithinRange(*values))
             return false;
         const QString folder = QDir::fromNativeSeparators(values->ReportsFolder);
         if (folder.isEmpty() || !CreateDirectoryPath(folder + "/")) {
@@ -242,6 +293,8 @@ private:
     CBrowseEdit* m_folder;
     FlagField* m_smallParts = nullptr;
     FlagField* m_dopMats = nullptr;
+    QLineEdit* m_koefPartsEdit = nullptr;
+    QLineEdit* m_koefMatsEdit = nullptr;
     QLineEdit* m_smallPartsEdit = nullptr;
     QLineEdit* m_dopMatsEdit = nullptr;
 };

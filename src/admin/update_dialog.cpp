@@ -219,17 +219,24 @@ private:
                       "Желаете продолжить?"))
             return;
 
-        m_runner.start({.work = [statements = std::move(script.statements),
-                                 othersAttached] { UpdateDatabaseThread(statements, othersAttached); },
-                        .bar = m_bar,
-                        .stage = m_stage,
-                        .locked = {m_updateFile, m_updateButton, m_checkButton, m_backupLink, m_close},
-                        .period = std::chrono::milliseconds(500)});
+        m_partlyStored = false;
+        m_runner.start(
+            {.work = [this, script = std::move(script),
+                      othersAttached] { m_partlyStored = UpdateDatabaseThread(script, othersAttached); },
+             .bar = m_bar,
+             .stage = m_stage,
+             .locked = {m_updateFile, m_updateButton, m_checkButton, m_backupLink, m_close},
+             .period = std::chrono::milliseconds(500)});
     }
 
     /// A failure has been shown by the worker. Then the outcome of a check that ended meanwhile.
     void OnUpdateFinished(bool succeeded)
     {
+        if (!succeeded && m_partlyStored) {
+            // What was stored may have changed the build.
+            invalidateSettings();
+            m_databaseBuild->setText(databaseBuildText());
+        }
         if (succeeded) {
             invalidateSettings();
             m_databaseBuild->setText(databaseBuildText());
@@ -245,6 +252,8 @@ private:
     }
 
     WorkerRunner m_runner;
+    /// Set by the worker: a failed update stored what came before its last "COMMIT".
+    bool m_partlyStored = false;
     std::optional<std::pair<UpdateCheck::Outcome, PublishedVersion>> m_heldCheck;
     QCheckBox* m_checkAtStart;
     CBrowseEdit* m_updateFile;

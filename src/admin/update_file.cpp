@@ -57,15 +57,20 @@ UpdateScript readUpdateFile(const QString& path, int currentBuild)
     }
 
     bool active = false; // nothing counts before the first section
+    int build = 0;
     char buffer[kLineBuffer];
     while (gzgets(file.get(), buffer, kLineBuffer)) {
         const QByteArrayView line(buffer);
-        if (const std::optional<int> build = sectionBuild(line)) {
-            active = *build > currentBuild;
+        if (const std::optional<int> header = sectionBuild(line)) {
+            build = *header;
+            active = build > currentBuild;
         } else if (line.startsWith('[') || !active) {
             continue;
         } else if (std::optional<QByteArray> statement = statementOf(line)) {
             script.statements << std::move(*statement);
+            if (script.sections.isEmpty() || script.sections.last().build != build)
+                script.sections.append({build, 0});
+            ++script.sections.last().count;
         } else {
             script.error = UpdateFileError::Damaged;
             break;
@@ -75,7 +80,19 @@ UpdateScript readUpdateFile(const QString& path, int currentBuild)
     gzerror(file.get(), &code);
     if (code < 0)
         script.error = UpdateFileError::Damaged;
-    if (script.error != UpdateFileError::None)
+    if (script.error != UpdateFileError::None) {
         script.statements.clear();
+        script.sections.clear();
+    }
     return script;
+}
+
+std::pair<int, qsizetype> UpdateScript::placeOf(qsizetype index) const
+{
+    for (const UpdateSection& section : sections) {
+        if (index < section.count)
+            return {section.build, index + 1};
+        index -= section.count;
+    }
+    return {0, 0};
 }

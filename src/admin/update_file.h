@@ -8,13 +8,25 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 enum class UpdateFileError { None, Unreadable, Damaged };
+
+/// The statements of one section, which follow those of the sections before it.
+struct UpdateSection {
+    int build = 0;
+    qsizetype count = 0;
+};
 
 struct UpdateScript {
     /// In file order, each without its ";"; "COMMIT" commits the work so far.
     QList<QByteArray> statements;
+    /// The sections that the statements come from, in file order; none without statements.
+    QList<UpdateSection> sections;
     UpdateFileError error = UpdateFileError::None;
+
+    /// The section of the statement at `index`, and the statement's place in it, from 1.
+    std::pair<int, qsizetype> placeOf(qsizetype index) const;
 };
 
 inline constexpr auto kCommitStatement = "COMMIT";

@@ -54,7 +54,9 @@ public:
         m_targetNames = storedNames(kStructureVersion, GetSettingsBuild());
     }
 
-    void run()
+    /// Gives what could not be brought over whole, table by table, for the closing message; empty for
+    /// nothing.
+    QString run()
     {
         using Self = UserDataImport;
         const std::pair<const char*, void (Self::*)()> steps[] = {
@@ -91,6 +93,7 @@ public:
             (this->*step)();
         }
         SetProgressPercent(kLastPercent);
+        return omissionsText();
     }
 
 private:
@@ -222,10 +225,14 @@ private:
         });
     }
 
+    /// The source's rules replace the target's as a whole, so that a rule the source no longer has goes too.
+    /// A structure that had no rules leaves the target's as they are.
     void conversionRules()
     {
-        if (m_version >= kFirstStructureWithSources)
-            copyAll("CONVERT_COST", Write::Upsert);
+        if (m_version < kFirstStructureWithSources)
+            return;
+        m_target.run("delete from CONVERT_COST");
+        copyAll("CONVERT_COST");
     }
 
     /// Memberships of the program's roles; the users themselves are the server's.
@@ -353,15 +360,20 @@ private:
         for (ImportRow& row : documentChildren(works, parentColumn, oldParent)) {
             const qint64 old = idOf(row[id]);
             const qint64 oldParentWork = idOf(row[parent]);
+            const bool parentLater = oldParentWork != 0 && MapImportedId(ids, oldParentWork) == 0;
+            if (parentLater)
+                row[parent] = std::monostate(); // set below, or counted as emptied when it never comes
             if (!translate(works, row))
                 continue;
             ids[old] = write(works, row);
-            if (oldParentWork != 0 && MapImportedId(ids, oldParentWork) == 0)
+            if (parentLater)
                 laterParents.emplace_back(ids[old], oldParentWork);
         }
         for (const auto& [work, oldParentWork] : laterParents) {
             if (const qint64 parentWork = MapImportedId(ids, oldParentWork))
                 m_target.run("update " + name + " set PARENT_WORK_ID=? where ID=?", parentWork, work);
+            else
+                ++m_omissions[name].emptied["PARENT_WORK_ID"];
         }
     }
 
@@ -411,9 +423,10 @@ private:
     }
 
     /// Turns the source's IDs into the target's. A reference to a row that the target lacks becomes empty;
-    /// false when the row cannot go without it.
+    /// false when the row cannot go without it. Either is counted for the closing message.
     bool translate(const ImportTable& table, ImportRow& row)
     {
+        QStringList emptied;
         for (std::size_t i = 0; i < row.size(); ++i) {
             const ImportColumn& column = table.columns[i];
             const qint64 old = idOf(row[i]);
@@ -426,13 +439,18 @@ private:
                 mapped = old;
             if (mapped == old && !exists(column.references, old))
                 mapped = 0;
-            if (mapped != 0)
+            if (mapped != 0) {
                 row[i] = mapped;
-            else if (column.notNull || column.inKey)
+            } else if (column.notNull || column.inKey) {
+                ++m_omissions[table.name].leftOut;
                 return false;
-            else
+            } else {
                 row[i] = std::monostate();
+                emptied << column.name;
+            }
         }
+        for (const QString& column : emptied)
+            ++m_omissions[table.name].emptied[column];
         return true;
     }
 
@@ -503,6 +521,31 @@ private:
 
     IdMap& map(const QString& table) { return m_maps[table]; }
 
+    QString omissionsText() const
+    {
+        QStringList lines;
+        for (const auto& [table, omitted] : m_omissions) {
+            QStringList parts;
+            if (!omitted.emptied.empty()) {
+                int total = 0;
+                QStringList columns;
+                for (const auto& [column, count] : omitted.emptied) {
+                    total += count;
+                    columns << QString("%1: %2").arg(column).arg(count);
+                }
+                parts << QString("очищено ссылок: %1 (%2)").arg(total).arg(columns.join(", "));
+            }
+            if (omitted.leftOut > 0)
+                parts << QString("не перенесено строк: %1").arg(omitted.leftOut);
+            lines << table + " — " + parts.join("; ");
+        }
+        if (lines.isEmpty())
+            return {};
+        return "Записей, на которые ссылаются данные источника, нет в этой Базе данных. Ссылки на них "
+               "очищены, а строки, которые без них невозможны, не перенесены:\n" +
+               lines.join('\n');
+    }
+
     static QString quotedIdentifier(QString name) { return '"' + name.replace('"', "\"\"") + '"'; }
 
     inline static const QStringList kPersonColumns = {"ADRESS_FULL_ID", "F_NAME", "M_NAME", "S_NAME", "INFO"};
@@ -526,14 +569,23 @@ private:
     std::map<QString, std::pair<qint64, qint64>> m_reserved; ///< the next and the last ID of a table's block
     /// The rows of a document's children, by the document's ID in the source.
     std::map<QString, std::unordered_map<qint64, std::vector<ImportRow>>> m_children;
+    /// What a table of the target did not get whole: references emptied, by column, and rows left out.
+    struct Omissions {
+        std::map<QString, int> emptied;
+        int leftOut = 0;
+    };
+    std::map<QString, Omissions> m_omissions;
 };
 
-int sourceVersion(fb::Statement& source)
+/// None when it cannot be read, as from a damaged file or a database of another program; the server's error
+/// has then been shown.
+std::optional<int> sourceVersion(fb::Statement& source)
 {
     try {
         return source.run("select VERSION from SETTINGS").fetch() ? static_cast<int>(source.integer(1)) : 0;
     } catch (const fb::Exception&) {
-        return 0;
+        reportServiceException();
+        return std::nullopt;
     }
 }
 
@@ -555,7 +607,14 @@ void ImportUserDataThread(const QString& sourcePath)
     if (!source)
         return; // the error has been shown
 
-    const int version = sourceVersion(*source);
+    const std::optional<int> read = sourceVersion(*source);
+    if (!read) {
+        ShowTaskMessage("Импорт данных невозможен.",
+                        "Версию Базы данных источника прочитать не удалось: файл поврежден или не является "
+                        "Базой данных программы.");
+        return;
+    }
+    const int version = *read;
     if (version < kOldestStructureVersion || version > kStructureVersion) {
         ShowTaskMessage("Импорт данных невозможен.",
                         QString("Импорт пользовательских данных для БД версии %1 не поддерживается данной "
@@ -565,8 +624,9 @@ void ImportUserDataThread(const QString& sourcePath)
     }
     if (!DbBeginTransaction(fb::Access::Write))
         return;
+    QString omissions;
     try {
-        UserDataImport(std::move(*source), version).run();
+        omissions = UserDataImport(std::move(*source), version).run();
     } catch (...) {
         reportCurrentException();
         DbEndTransaction(false);
@@ -578,5 +638,6 @@ void ImportUserDataThread(const QString& sourcePath)
         return;
     }
     SetProgressAborted(false);
-    ShowTaskMessage("Импорт данных произведен успешно.", {}, MessageButtons::Ok, MessageIcon::Information);
+    ShowTaskMessage("Импорт данных произведен успешно.", omissions, MessageButtons::Ok,
+                    omissions.isEmpty() ? MessageIcon::Information : MessageIcon::Warning);
 }

@@ -65,6 +65,36 @@ void bringOnline(const fb::Login& login)
     }
 }
 
+/// The service brings a restored database online as its last step. False too for one that cannot be read.
+bool isOnline(const fb::Login& login)
+{
+    try {
+        fb::Database database(login);
+        database.connect();
+        fb::Transaction transaction(database, fb::Access::Read);
+        transaction.start();
+        fb::Statement statement(transaction);
+        return statement.run("select MON$SHUTDOWN_MODE from MON$DATABASE").fetch() &&
+               statement.integer(1) == 0;
+    } catch (const fb::Exception&) {
+        return false;
+    }
+}
+
+/// Through the server, whose file it is; the file itself when the server cannot open it. True when there is
+/// none left.
+bool removeDatabase(const fb::Login& login)
+{
+    try {
+        fb::Database database(login);
+        database.connect();
+        database.drop();
+        return true;
+    } catch (const fb::Exception&) {
+        return !QFile::exists(login.database) || QFile::remove(login.database);
+    }
+}
+
 } // namespace
 
 QString defaultBackupName(const QDateTime& now)
@@ -158,13 +188,41 @@ void BackupThread(const fb::Login& login, const QString& backupFile)
 void RestoreThread(const fb::Login& login, const RestoreJob& job)
 {
     beginTask();
+    const fb::Login restored{login.server, job.database, login.user, login.password, {}};
+    std::exception_ptr failure;
+    bool complete = false;
+    QStringList report;
     try {
         fb::Service service(login);
         SetProgressPercent(kConnected);
-        service.restore(job.backupFile, job.database);
-        SetProgressAborted(false);
+        report = service.restore(job.backupFile, job.database);
+        complete = isOnline(restored);
     } catch (...) {
-        reportServiceException();
+        failure = std::current_exception();
     }
+    if (complete) {
+        SetProgressAborted(false);
+        FinishProgress();
+        return;
+    }
+    // What was made of a backup that could not be read whole is no database to work in: it goes before the
+    // message, which waits for the user.
+    const bool removed = removeDatabase(restored);
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            reportServiceException();
+        }
+    } else {
+        ShowTaskMessage("Восстановление из резервной копии не завершено.",
+                        QString("Файл резервной копии поврежден или записан не полностью: сервер прекратил "
+                                "восстановление, не сообщив об ошибке. Последняя строка его отчета: «%1».")
+                            .arg(report.isEmpty() ? QString() : report.last()));
+    }
+    if (!removed)
+        ShowTaskMessage("Не удалось удалить неполную Базу данных.",
+                        "Удалите файл " + QDir::toNativeSeparators(job.database) +
+                            ", прежде чем работать с ним: в нем нет части данных резервной копии.");
     FinishProgress();
 }

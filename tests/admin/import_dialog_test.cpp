@@ -1,4 +1,5 @@
 #include "admin/database_contents.h"
+#include "admin/recorded_messages.h"
 #include "db/structure.h"
 #include "support/program/program_test.h"
 #include "tavodb/script.h"
@@ -8,6 +9,18 @@
 namespace {
 
 constexpr int kImportTimeoutMs = 120'000;
+
+/// What import_source.sql refers to that the target lacks: a colour of an act, and an item of its equipment.
+constexpr auto kOmissions =
+    "Записей, на которые ссылаются данные источника, нет в этой Базе данных. Ссылки на них "
+    "очищены, а строки, которые без них невозможны, не перенесены:\n"
+    "AKTS — очищено ссылок: 1 (COLORS_ID: 1)\n"
+    "AKTS_EXTRAS — не перенесено строк: 1";
+
+/// The price conversion rules by the names of their currencies.
+constexpr auto kConversionRules =
+    "select D.NAME, R.POS, S.NAME, cast(R.PERCENT as varchar(32)), cast(R.COEF as varchar(32)) from CONVERT_COST R "
+    "join MONEY D on D.ID=R.DST_MONEY_ID join MONEY S on S.ID=R.SRC_MONEY_ID order by 1, 2";
 
 /// Numbers as their digits.
 QString textOf(const fb::Statement& statement, int column)
@@ -123,10 +136,13 @@ TEST_P(ImportFromStructure, EveryCalculationKeepsItsPartsAndTotalsAmongTheTarget
         sourceCalculations.push_back(id.toLongLong());
     const qint64 lastBefore = value("select max(ID) from CONCLUSIONS");
     const qint64 countriesBefore = count("COUNTRY");
+    const QStringList rulesBefore = Source::rowsIn(databasePath, kConversionRules, 0);
     const QStringList clientsBefore =
         Source::rowsIn(databasePath, "select S_NAME, F_NAME from CLIENTS order by 1, 2", 0);
 
     importFrom(source.path);
+    // Nothing goes silently: the act's colour and equipment that the target lacks are named.
+    EXPECT_EQ(messages.last().content, kOmissions);
     importFrom(source.path); // a second time: the documents come again, the reference rows do not
 
     const std::vector<qint64> imported = calculationsAfter(lastBefore);
@@ -158,7 +174,9 @@ TEST_P(ImportFromStructure, EveryCalculationKeepsItsPartsAndTotalsAmongTheTarget
                     "S.NAME='Мой поставщик' and C.NAME='Тенге'"),
               withSources);
     EXPECT_EQ(count("PRICE_SOURCE where NAME='Мой поставщик'"), withSources / 2) << "matched by name";
-    EXPECT_EQ(count("CONVERT_COST R join MONEY C on C.ID=R.DST_MONEY_ID where C.NAME='Тенге'"), withSources);
+    // The conversion rules are the source's, whatever the target had; a source without rules leaves them.
+    EXPECT_EQ(Source::rowsIn(databasePath, kConversionRules, 0),
+              structure >= 2102 ? source.rows(kConversionRules) : rulesBefore);
 
     // The act whose colour and equipment the target lacks has neither, and its photograph without a picture
     // stays behind.
@@ -196,36 +214,6 @@ TEST_F(Import, AFailureInTheLastStepLeavesTheTargetAsItWas)
     EXPECT_TRUE(contentsOf(databasePath) == before);
 }
 
-/// Messages as they come, each answered with OK.
-class RecordedMessages final : public MessagePresenter {
-public:
-    RecordedMessages() : m_previous(setMessagePresenter(this)) {}
-    ~RecordedMessages() override { setMessagePresenter(m_previous); }
-
-    MessageResult show(const Message& message) override
-    {
-        const std::scoped_lock held(m_lock);
-        m_texts << message.instruction + '\n' + message.content;
-        return MessageResult::Ok;
-    }
-    void showDatabaseError(const QString& detail, const QString&) override
-    {
-        const std::scoped_lock held(m_lock);
-        m_texts << detail;
-    }
-
-    QStringList take()
-    {
-        const std::scoped_lock held(m_lock);
-        return std::exchange(m_texts, {});
-    }
-
-private:
-    MessagePresenter* m_previous;
-    std::mutex m_lock;
-    QStringList m_texts;
-};
-
 constexpr int kImportSlices = 6;
 
 /// The import refused at one write after another, in one dialog: every time the target stays row for row as
@@ -254,7 +242,8 @@ TEST_P(ImportRefused, AtEachOfItsWritesTheTargetStaysAsItWasAndTheDialogCanImpor
                 const QStringList shown = recorded.take();
                 if (run.table.isEmpty()) {
                     EXPECT_LT(run.writes, write);
-                    EXPECT_EQ(shown, QStringList{"Импорт данных произведен успешно.\n"});
+                    EXPECT_EQ(shown,
+                              QStringList{QString("Импорт данных произведен успешно.\n") + kOmissions});
                     break;
                 }
                 SCOPED_TRACE(
@@ -322,6 +311,40 @@ TEST_F(Import, ASourceThatCannotBeImportedIsRefusedBeforeAnythingIsWritten)
                       click(dialog, "close");
                   });
     EXPECT_TRUE(contentsOf(databasePath) == before);
+}
+
+/// A database file cut short reads as it was while only its unused end is missing (the server's pages carry
+/// no checksum, so neither do changed bytes show unless they break what they hit). Cut deeper, it is refused
+/// with the server's own error, never as a database of some unknown version, and nothing is written.
+TEST_F(Import, ASourceCutShortIsRefusedWithTheServersErrorAndNothingIsWritten)
+{
+    Source source("import_source.sql");
+    QFile file(source.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const auto before = contentsOf(databasePath);
+    inModalWindow([&] { clickRibbon(Command::Import); },
+                  [&](QWidget& dialog) {
+                      for (const int percent : {70, 52, 30, 10}) {
+                          SCOPED_TRACE(percent);
+                          type(dialog, "source",
+                               writeScratchFile(QString("cut%1.fdb").arg(percent),
+                                                whole.first(whole.size() * percent / 100)));
+                          RecordedMessages recorded;
+                          click(dialog, "import");
+                          EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "close").isEnabled(); },
+                                                      kImportTimeoutMs));
+                          const QStringList shown = recorded.take();
+                          ASSERT_FALSE(shown.isEmpty());
+                          EXPECT_TRUE(shown[0].contains("I/O error")) << shown[0].toStdString();
+                          for (const QString& text : shown) {
+                              EXPECT_FALSE(text.contains("успешно")) << text.toStdString();
+                              EXPECT_FALSE(text.contains("версии 0")) << text.toStdString();
+                          }
+                          ASSERT_TRUE(contentsOf(databasePath) == before);
+                      }
+                      click(dialog, "close");
+                  });
 }
 
 } // namespace

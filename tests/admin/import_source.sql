@@ -4,6 +4,8 @@ insert into MONEY (ID, SHORT_NAME, NAME, SYMBOL) values (gen_id(GEN_MONEY_ID, 1)
 insert into CURS_MONEY (MONEY_ID, CURS_MONEY_ID, CURS_DATE, CURS) values (10, 1, '2024-09-01', 0.19);
 insert into CURS_MONEY (MONEY_ID, CURS_MONEY_ID, CURS_DATE, CURS) values (2, 1, '2024-09-01', 91.5);
 insert into CONVERT_COST (DST_MONEY_ID, POS, SRC_MONEY_ID, PERCENT, COEF) values (10, 1, 1, 0, 0.19);
+-- A rule that the source no longer has.
+delete from CONVERT_COST where DST_MONEY_ID = 2;
 insert into PARTS (ID, CHNMOD, CHN, CHNSYF, NAME) values (gen_id(GEN_PARTS_ID, 1), 'USR', '9000001', '', 'Кронштейн собственный');
 insert into MATERIALS (ID, GROUP_ID, UNIT_CODES_ID, NAME, FULL_NAME, IS_USER, FLOW) values (gen_id(GEN_MATERIALS_ID, 1), 1, 4, 'Грунт собственный', 'Грунт собственный', 1, 0.1);
 insert into MAT_MONEY (MATERIALS_ID, MONEY_ID, COST_0) values (41, 10, 5000);

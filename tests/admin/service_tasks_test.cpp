@@ -1,3 +1,5 @@
+#include "admin/database_contents.h"
+#include "admin/recorded_messages.h"
 #include "common/progress.h"
 #include "db/service_tasks.h"
 #include "support/database_test.h"
@@ -71,6 +73,74 @@ TEST_F(ServiceTasks, AWrongPasswordIsShownAndFinishesTheRestore)
     RestoreThread(login, {writeScratchFile("any.fbk", "rubbish"), scratchPath("never.fdb")});
     EXPECT_TRUE(IsProgressAborted());
     EXPECT_EQ(GetProgressPercent(), kProgressFinished);
+}
+
+/// A backup of the demonstration data, made by the program's own worker.
+class DamagedBackups : public DatabaseTest {
+protected:
+    QByteArray backup()
+    {
+        const fb::Login login = currentLogin();
+        DbDisconnect();
+        const QString file = scratchPath("whole.fbk");
+        BackupThread(login, file);
+        EXPECT_FALSE(IsProgressAborted());
+        QFile whole(file);
+        EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
+        return whole.readAll();
+    }
+
+    /// Restores the bytes into a new file; gives the messages, and whether the program called it a success.
+    std::pair<QStringList, bool> restore(const QByteArray& bytes, const QString& name)
+    {
+        RecordedMessages recorded;
+        RestoreThread(currentLogin(), {writeScratchFile(name + ".fbk", bytes), scratchPath(name + ".fdb")});
+        EXPECT_EQ(GetProgressPercent(), kProgressFinished);
+        return {recorded.take(), !IsProgressAborted()};
+    }
+};
+
+TEST_F(DamagedBackups, ABackupCutShortIsNoSuccessAndLeavesNoDatabase)
+{
+    const QByteArray whole = backup();
+    for (const int percent : {94, 52, 10}) {
+        SCOPED_TRACE(percent);
+        const QString name = QString("cut%1").arg(percent);
+        const auto [shown, succeeded] = restore(whole.first(whole.size() * percent / 100), name);
+        EXPECT_FALSE(succeeded);
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith("Восстановление из резервной копии не завершено.\n"))
+            << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("Последняя строка его отчета: «gbak:")) << shown[0].toStdString();
+        EXPECT_FALSE(QFile::exists(scratchPath(name + ".fdb")));
+    }
+
+    // The whole file is restored, and its new database is the old one.
+    const auto [shown, succeeded] = restore(whole, "whole");
+    EXPECT_TRUE(succeeded);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(contentsOf(scratchPath("whole.fdb")) == contentsOf(databasePath));
+}
+
+/// A backup carries no checksum: bytes changed in a value come back as a changed value, and only what the
+/// server notices can be refused. Whatever it notices leaves no database behind.
+TEST_F(DamagedBackups, ChangedBytesThatTheServerRefusesLeaveNoDatabase)
+{
+    const QByteArray whole = backup();
+    int refused = 0;
+    for (int twentieth = 1; twentieth < 20; ++twentieth) {
+        SCOPED_TRACE(twentieth);
+        QByteArray changed = whole;
+        const qsizetype at = changed.size() * twentieth / 20;
+        for (qsizetype i = at; i < at + 16; ++i)
+            changed[i] = static_cast<char>(changed[i] ^ 0x5a);
+        const QString name = QString("changed%1").arg(twentieth);
+        const auto [shown, succeeded] = restore(changed, name);
+        EXPECT_EQ(QFile::exists(scratchPath(name + ".fdb")), succeeded);
+        EXPECT_EQ(shown.isEmpty(), succeeded) << shown.join(" / ").toStdString();
+        refused += succeeded ? 0 : 1;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(ServiceFiles, PathsGetOneSeparatorAndTheDefaultNameTheMinute)

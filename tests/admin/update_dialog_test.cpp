@@ -77,24 +77,44 @@ TEST_F(Updates, TheExampleRunsItsNewerSectionsOnce)
     EXPECT_EQ(value("select count(*) from EXTRAS where ID=901 and NAME='Защита картера'"), 1);
 }
 
-TEST_F(Updates, AFailingStatementUndoesWhatFollowedTheLastCommit)
+TEST_F(Updates, AFailingStatementUndoesWhatFollowedTheLastCommitAndSaysWhatWasStored)
 {
     QString text = "[DBBUILD=2111]\n";
     for (int id = 801; id <= 804; ++id)
         text += QString("insert into EXTRAS (ID, NAME) values (%1, 'до');\n").arg(id);
-    text += "COMMIT;\ninsert into EXTRAS (ID, NAME) values (806, 'после');\nupdate SETTINGS set BUILD=2111;\n"
+    text += "update SETTINGS set BUILD=2111;\nCOMMIT;\n[DBBUILD=2112]\n"
+            "insert into EXTRAS (ID, NAME) values (806, 'после');\nupdate SETTINGS set BUILD=2112;\n"
             "insert into NO_SUCH_TABLE values (1);\n";
+    const QString untouched = "[DBBUILD=2112]\ninsert into EXTRAS (ID, NAME) values (807, 'после');\n"
+                              "insert into NO_SUCH_TABLE values (1);\n";
     inModalWindow([&] { clickRibbon(Command::Updates); },
                   [&](QWidget& dialog) {
                       messages.expect("NO_SUCH_TABLE");
+                      messages.expect("Обновление Базы данных выполнено не полностью.");
                       applyUpdate(dialog, updateFile("failing.udb", text));
                       messages.verify(); // and no success
-                      EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2110");
+                      EXPECT_EQ(
+                          messages.last().content,
+                          "Ошибка в команде 3 раздела [DBBUILD=2112] файла обновления. Команды файла до "
+                          "последней выполненной команды COMMIT (команда 6 раздела [DBBUILD=2111]) "
+                          "сохранены в Базе данных, команды после нее отменены. Повторный запуск того же "
+                          "файла выполнит сохраненные команды еще раз.");
+                      EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2111");
+
+                      messages.expect("NO_SUCH_TABLE");
+                      messages.expect("Обновление Базы данных не выполнено.");
+                      applyUpdate(dialog, updateFile("untouched.udb", untouched));
+                      messages.verify();
+                      EXPECT_EQ(messages.last().content,
+                                "Ошибка в команде 2 раздела [DBBUILD=2112] файла обновления. Ни одна команда "
+                                "файла не сохранена: База данных осталась такой, какой была до обновления.");
+                      EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2111");
+                      screenshot(dialog, "updates-failed");
                       click(dialog, "close");
                   });
-    EXPECT_EQ(column("select ID from EXTRAS where ID between 801 and 806 order by ID"),
+    EXPECT_EQ(column("select ID from EXTRAS where ID between 801 and 807 order by ID"),
               (std::vector<qint64>{801, 802, 803, 804}));
-    EXPECT_EQ(value("select BUILD from SETTINGS"), 2110);
+    EXPECT_EQ(value("select BUILD from SETTINGS"), 2111);
 }
 
 TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)

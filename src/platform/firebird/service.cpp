@@ -32,6 +32,12 @@ public:
     }
     Request& number(char tag, qint32 value) { return append(tag, value); }
     Request& byte(char tag, quint8 value) { return append(tag, value); }
+    /// A tag without a value.
+    Request& flag(char tag)
+    {
+        m_bytes.append(tag);
+        return *this;
+    }
 
     const QByteArray& bytes() const { return m_bytes; }
 
@@ -130,11 +136,19 @@ void Service::backup(const QString& database, const QString& backupFile)
             .number(isc_spb_options, isc_spb_bkp_no_garbage_collect));
 }
 
-void Service::restore(const QString& backupFile, const QString& database)
+QStringList Service::restore(const QString& backupFile, const QString& database)
 {
-    run(Request(isc_action_svc_restore, database)
-            .text(isc_spb_bkp_file, backupFile)
-            .number(isc_spb_options, isc_spb_res_replace));
+    const QByteArray report = run(Request(isc_action_svc_restore, database)
+                                      .text(isc_spb_bkp_file, backupFile)
+                                      .number(isc_spb_options, isc_spb_res_replace)
+                                      .flag(isc_spb_verbose),
+                                  isc_info_svc_to_eof);
+    QStringList lines;
+    for (const QByteArray& line : report.split('\n')) {
+        if (const QString text = detail::fromServerText(line.trimmed()); !text.isEmpty())
+            lines << text;
+    }
+    return lines;
 }
 
 QList<User> Service::users()

@@ -35,8 +35,10 @@ public:
     void setForcedWrites(const QString& database, bool forced);
     /// Without garbage collection.
     void backup(const QString& database, const QString& backupFile);
-    /// Replaces `database` when it exists.
-    void restore(const QString& backupFile, const QString& database);
+    /// Replaces `database` when it exists. Gives the service's report, line by line. The service may end
+    /// without an error where the backup file ends too soon, and then leaves `database` offline and short of
+    /// what the file held: the restore is complete only when `database` is online afterwards.
+    QStringList restore(const QString& backupFile, const QString& database);
 
     QList<User> users();
     void addUser(const User& user);
