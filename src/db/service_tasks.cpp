@@ -81,7 +81,8 @@ bool isOnline(const fb::Login& login)
     }
 }
 
-/// Through the server, whose file it is; the file itself when the server cannot open it. True when there is
+/// Through the server, whose file it is; when the server cannot open it, the file itself, but only where the
+/// server runs on this computer: elsewhere the same path names another computer's file. True when there is
 /// none left.
 bool removeDatabase(const fb::Login& login)
 {
@@ -91,7 +92,9 @@ bool removeDatabase(const fb::Login& login)
         database.drop();
         return true;
     } catch (const fb::Exception&) {
-        return !QFile::exists(login.database) || QFile::remove(login.database);
+        const QString host = login.host().section('/', 0, 0);
+        const bool here = host == "localhost" || host == "127.0.0.1" || host == "::1";
+        return here && (!QFile::exists(login.database) || QFile::remove(login.database));
     }
 }
 
