@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
@@ -201,15 +202,21 @@ TEST_F(EditingView, OkInThePageSetupLeavesThePageWhereItWas)
     settle();
     const int scrolled = vertical.value();
     const int caret = view().textCursor().position();
+    const int margin = app->document()->rtf().page.left;
     ASSERT_GT(scrolled, 0);
 
     inModalWindow([&] { frame().action(EditorCommand::Margins)->trigger(); },
                   [](QWidget& dialog) {
+                      // A wider left margin: the text is laid out anew.
+                      auto* left = dialog.findChild<QDoubleSpinBox*>("leftMargin");
+                      ASSERT_NE(left, nullptr);
+                      left->setValue(left->value() + 10);
                       auto* buttons = dialog.findChild<QDialogButtonBox*>();
                       ASSERT_NE(buttons, nullptr);
                       QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
                   });
     settle();
+    ASSERT_GT(app->document()->rtf().page.left, margin); // the margin was taken
     EXPECT_EQ(vertical.value(), scrolled);
     EXPECT_EQ(view().textCursor().position(), caret);
     typeText("!");
