@@ -172,7 +172,14 @@ TEST_F(EditingView, TabWalksThroughTheCellsAndAddsARowAfterTheLast)
     EXPECT_EQ(view().textCursor().selectedText(), "[511]");
     EXPECT_EQ(text().toPlainText().count('\t'), 1); // only the one typed outside the table
 
-    // The new row is written as the row above it was.
+    // The new row is shown and written as the row above it was.
+    for (int c = 0; c < 2; ++c) {
+        const QTextTableCellFormat above = table->cellAt(0, c).format().toTableCellFormat();
+        const QTextTableCellFormat added = table->cellAt(1, c).format().toTableCellFormat();
+        EXPECT_EQ(added.topBorder(), above.topBorder()) << c;
+        EXPECT_EQ(added.leftBorderBrush(), above.leftBorderBrush()) << c;
+        EXPECT_EQ(added.background(), above.background()) << c;
+    }
     const QByteArray saved = app->document()->rtf().save();
     EXPECT_EQ(saved.count("\\trowd"), 2);
     EXPECT_EQ(saved.count("\\trrh300"), 2) << saved.toStdString();

@@ -708,6 +708,23 @@ QList<QTextTableCell> cellsInOrder(const QTextTable& table)
     return cells;
 }
 
+/// Of a format, what belongs to the letters: the font, the colour and the words kept for them; not a cell's
+/// borders or shading, nor what ties a run to a field or a picture.
+QTextCharFormat letterFormat(const QTextCharFormat& format)
+{
+    QTextCharFormat letters;
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        const int key = it.key();
+        const bool font =
+            key >= QTextFormat::FirstFontProperty && key < QTextFormat::IsAnchor; // not a bookmark
+        if (font || key == QTextFormat::ForegroundBrush || key == rtf::FontNumber || key == rtf::Language ||
+            key == rtf::Hidden || key == rtf::RunWords)
+            letters.setProperty(key, it.value());
+    }
+    return letters;
+}
+
 /// A row after the last, with the cells, their spans, borders and paragraphs of the last, and its row words.
 void appendRowLikeTheLast(QTextTable& table)
 {
@@ -731,18 +748,15 @@ void appendRowLikeTheLast(QTextTable& table)
         cellFormat.setTableCellRowSpan(1);
         cellFormat.setTableCellColumnSpan(span);
         cell.setFormat(cellFormat);
-        // The text typed into it looks as that of the cell above.
+        // The text typed into it looks as that of the cell above. The first paragraph's character format is
+        // the cell's own, so the letters' properties are merged into it.
         const QTextCursor end = above.lastCursorPosition();
         QTextBlockFormat paragraph = end.blockFormat();
         paragraph.clearProperty(rtf::Phantom);
         paragraph.clearProperty(rtf::Unterminated);
-        QTextCharFormat characters = end.charFormat();
-        for (int carried : {rtf::FieldIndex, rtf::ObjectIndex, rtf::PictureIndex, rtf::Leading})
-            characters.clearProperty(carried);
         QTextCursor inside = cell.firstCursorPosition();
         inside.setBlockFormat(paragraph);
-        inside.setBlockCharFormat(characters);
-        inside.setCharFormat(characters);
+        inside.mergeBlockCharFormat(letterFormat(end.charFormat()));
         c += span;
     }
 }
