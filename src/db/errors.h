@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/database_messages.h"
+
 #include <QString>
 
 /// While true the next server error is shown, which clears it; every begun level sets it again.
 /// So a run of errors with one cause is shown once.
 inline bool ReportErrorOnce = true;
-
-inline constexpr auto kNoConnectionText = "Связь с сервером Базы данных отсутствует.";
 
 /// Shows a database error: a text of our own for the engine codes that have one, else the error dialog.
 void ReportDbError(const QString& message, int engineCode = 0);

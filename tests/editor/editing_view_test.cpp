@@ -8,8 +8,11 @@
 #include "editor_window.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextTable>
 
 namespace {
@@ -142,6 +145,89 @@ TEST_F(EditingView, AnInsertedTableIsWrittenRowByRowAcrossTheTextWidth)
     EXPECT_TRUE(saved.contains("\\trrh300"));
     EXPECT_TRUE(saved.contains("\\clbrdrt\\brdrs\\brdrw10\\brdrcf"));
     EXPECT_TRUE(saved.contains("[511]\\cell"));
+}
+
+TEST_F(EditingView, TabWalksThroughTheCellsAndAddsARowAfterTheLast)
+{
+    typeText("Детали");
+    pressKey(Qt::Key_Tab);
+    frame().insertTable(1, 2);
+    typeText("[511]");
+    pressKey(Qt::Key_Tab);
+    typeText("[512]");
+    pressKey(Qt::Key_Tab);
+    QTextTable* table = view().textCursor().currentTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->cellAt(view().textCursor()).row(), 1);
+    EXPECT_EQ(table->cellAt(view().textCursor()).column(), 0);
+    typeText("[1]");
+    EXPECT_EQ(view().nextUndoName(), "ввод");
+
+    // Back, and the cell's text is selected, as the office does.
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view().textCursor().selectedText(), "[512]");
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier); // the first cell stays
+    EXPECT_EQ(view().textCursor().selectedText(), "[511]");
+    EXPECT_EQ(text().toPlainText().count('\t'), 1); // only the one typed outside the table
+
+    // The new row is shown and written as the row above it was.
+    for (int c = 0; c < 2; ++c) {
+        const QTextTableCellFormat above = table->cellAt(0, c).format().toTableCellFormat();
+        const QTextTableCellFormat added = table->cellAt(1, c).format().toTableCellFormat();
+        EXPECT_EQ(added.topBorder(), above.topBorder()) << c;
+        EXPECT_EQ(added.leftBorderBrush(), above.leftBorderBrush()) << c;
+        EXPECT_EQ(added.background(), above.background()) << c;
+    }
+    const QByteArray saved = app->document()->rtf().save();
+    EXPECT_EQ(saved.count("\\trowd"), 2);
+    EXPECT_EQ(saved.count("\\trrh300"), 2) << saved.toStdString();
+    EXPECT_EQ(saved.count("\\clbrdrt\\brdrs"), 4);
+    EXPECT_TRUE(saved.contains("[1]\\cell")) << saved.toStdString();
+
+    // Adding the row is undone as one step with it.
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(table->rows(), 1);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().block().text(), "[1]");
+}
+
+TEST_F(EditingView, OkInThePageSetupLeavesThePageWhereItWas)
+{
+    QTextCursor cursor(&text());
+    for (int i = 0; i < 120; ++i)
+        cursor.insertText(QString("Строка %1\n").arg(i));
+    settle();
+    QScrollBar& vertical = *workspace().verticalScrollBar();
+    vertical.setValue(vertical.maximum() / 2);
+    settle();
+    QTest::mouseClick(&page(), Qt::LeftButton, {}, page().rect().center());
+    settle();
+    const int scrolled = vertical.value();
+    const int caret = view().textCursor().position();
+    const int margin = app->document()->rtf().page.left;
+    ASSERT_GT(scrolled, 0);
+
+    inModalWindow([&] { frame().action(EditorCommand::Margins)->trigger(); },
+                  [](QWidget& dialog) {
+                      // A wider left margin: the text is laid out anew.
+                      auto* left = dialog.findChild<QDoubleSpinBox*>("leftMargin");
+                      ASSERT_NE(left, nullptr);
+                      left->setValue(left->value() + 10);
+                      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                      ASSERT_NE(buttons, nullptr);
+                      QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                  });
+    settle();
+    ASSERT_GT(app->document()->rtf().page.left, margin); // the margin was taken
+    EXPECT_EQ(vertical.value(), scrolled);
+    EXPECT_EQ(view().textCursor().position(), caret);
+    typeText("!");
+    EXPECT_EQ(vertical.value(), scrolled);
 }
 
 TEST_F(EditingView, TheMiniToolbarComesForASelectionMadeByTheMouse)

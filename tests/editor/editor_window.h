@@ -62,6 +62,15 @@ protected:
         settle();
     }
 
+    /// As pressed on the keyboard: to the widget that has the focus, the page when all is well.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, modifiers);
+        settle();
+    }
+
     /// The centre of the text's character at the position, on the page's viewport.
     QPoint pointOf(int position)
     {

@@ -104,12 +104,17 @@ TEST_F(FieldPane, ADoubleClickInsertsTheMarkerAtTheCaret)
     QTreeWidget& list = pane().list();
     doubleClick(list, item);
     EXPECT_EQ(text().toPlainText(), "Итого [631]");
+    // The keyboard is back on the page, after the marker.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    typeKeys(*focused, " руб.");
+    EXPECT_EQ(text().toPlainText(), "Итого [631] руб.");
     // A group inserts nothing.
     QTreeWidgetItem* group =
         pane().list().findItems("Детали", Qt::MatchExactly | Qt::MatchRecursive, 1).value(0);
     ASSERT_NE(group, nullptr);
     doubleClick(list, group);
-    EXPECT_EQ(text().toPlainText(), "Итого [631]");
+    EXPECT_EQ(text().toPlainText(), "Итого [631] руб.");
     screenshot(frame(), "editor-field-pane");
 }
 

@@ -4,7 +4,9 @@
 #include "editor/app/editor_app.h"
 #include "editor/document/editor_doc.h"
 #include "editor/frame/main_frame.h"
+#include "editor/view/workspace_view.h"
 #include "support/database_test.h"
+#include "support/own_server.h"
 #include "support/windows.h"
 
 #include <QTextCursor>
@@ -72,7 +74,7 @@ TEST_F(TemplateSaving, AFailedWriteKeepsTheWorkModifiedAndASecondTrySucceeds)
     CEditorDoc document(line);
     ASSERT_TRUE(document.OnOpenDocument(file));
     type(document, " новое");
-    messages.expect("password");
+    messages.expect("Неверные Имя пользователя или Пароль.");
     EXPECT_FALSE(document.DoSave());
     messages.verify();
     EXPECT_TRUE(document.isModified());
@@ -83,6 +85,43 @@ TEST_F(TemplateSaving, AFailedWriteKeepsTheWorkModifiedAndASecondTrySucceeds)
     EXPECT_TRUE(document.DoSave());
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(storedBody(), readFile(file));
+}
+
+TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAndTheEditsStay)
+{
+    OwnServer server;
+    const QString copy = copyTestDatabase(Contents::Working);
+    server.stop();
+    editor::CEditorApp app;
+    ASSERT_TRUE(app.InitInstance({"/f", file, "/n", "Калькуляция ремонта", "/i", QString::number(id), "/t",
+                                  "1", "/l", "SYSDBA", "/r", "", "/s", server.name(), "/d", copy},
+                                 testPassword()));
+    editor::CMainFrame& frame = *app.mainFrame();
+    present(frame);
+    typeKeys(*frame.workspace().viewport(), " не потерять");
+
+    messages.expect("Сервер Базы данных не найден.");
+    click(frame, "quick_save");
+    messages.verify();
+    EXPECT_EQ(messages.last().content, "Убедитесь, что сервер Firebird запущен. Если сервер находится на "
+                                       "удаленном компьютере, укажите имя или IP-адрес компьютера.");
+    EXPECT_TRUE(app.document()->isModified());
+    EXPECT_TRUE(app.document()->text().toPlainText().contains("не потерять"));
+    EXPECT_TRUE(readFile(file).contains("\\'ed\\'e5 \\'ef\\'ee\\'f2\\'e5\\'f0\\'ff\\'f2\\'fc"));
+
+    // With the server back, the same command stores them.
+    server.start();
+    click(frame, "quick_save");
+    EXPECT_FALSE(app.document()->isModified());
+    fb::Database database(fb::Login{server.name(), copy, "SYSDBA", testPassword()});
+    database.connect();
+    fb::Transaction transaction(database, fb::Access::Read);
+    transaction.start();
+    fb::Statement statement(transaction);
+    statement.run("select BODY from REPORTS where ID=?", id);
+    ASSERT_TRUE(statement.fetch() && statement.blob(1));
+    EXPECT_EQ(statement.blob(1)->readAll(), readFile(file));
+    app.document()->text().setModified(false);
 }
 
 TEST_F(TemplateSaving, ATemplateThatIsGoneIsReported)
@@ -137,7 +176,7 @@ TEST_F(TemplateSaving, ClosingAfterAFailedSaveStaysOpen)
     type(*app.document(), " потерять нельзя");
 
     messages.expect(DataChangedText, MessageResult::Yes);
-    messages.expect("password");
+    messages.expect("Неверные Имя пользователя или Пароль.");
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
     EXPECT_TRUE(app.document()->isModified());

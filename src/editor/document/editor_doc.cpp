@@ -1,5 +1,6 @@
 #include "editor/document/editor_doc.h"
 
+#include "common/database_messages.h"
 #include "common/messages.h"
 #include "editor/document/template_store.h"
 #include "platform/firebird/exceptions.h"
@@ -115,6 +116,15 @@ bool CEditorDoc::SaveTemplateToDatabase()
                                 "Сохраните шаблон на диск, чтобы не потерять изменения.")
                             .arg(m_line.m_nReportId),
                         MessageButtons::Ok, MessageIcon::Error);
+    } catch (const fb::SQLException& error) {
+        // A lost server, a wrong password and the like in the words of the main program; anything else in
+        // the server's own.
+        if (const std::optional<Message> known = knownDatabaseError(error.engineCode()))
+            ShowTaskMessage(*known);
+        else
+            ShowTaskMessage(error.message(), {}, MessageButtons::Ok, MessageIcon::Error);
+    } catch (const fb::ValueException& error) {
+        ShowTaskMessage(error.problem(), error.advice());
     } catch (const fb::Exception& error) {
         ShowTaskMessage(error.message(), {}, MessageButtons::Ok, MessageIcon::Error);
     } catch (const std::exception& error) {

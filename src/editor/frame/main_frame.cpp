@@ -483,7 +483,7 @@ void CMainFrame::closePreview()
     m_ruler->setVisible(m_rulerWasVisible);
     if (m_fieldDock)
         m_fieldDock->show();
-    view().setFocus();
+    view().takeFocus();
 }
 
 bool CMainFrame::inPreview() const
@@ -556,7 +556,7 @@ void CMainFrame::insertPicture()
 void CMainFrame::insertTable(int rows, int columns)
 {
     view().insertTable(rows, columns);
-    view().setFocus();
+    view().takeFocus();
 }
 
 void CMainFrame::showFind(bool replace)

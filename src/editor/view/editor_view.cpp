@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStyleOptionGraphicsItem>
@@ -484,7 +485,7 @@ void CEditorView::InsertFieldMarker(int number)
         format.clearProperty(rtf::FieldIndex);
         cursor.insertText(QString("[%1]").arg(number), format);
     });
-    setFocus();
+    takeFocus();
 }
 
 void CEditorView::insertPicture(const QImage& image)
@@ -682,13 +683,140 @@ void CEditorView::noteSelection()
     emit selectionChanged();
 }
 
+void CEditorView::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    if (QGraphicsScene* shown = scene()) {
+        for (QGraphicsView* window : shown->views())
+            window->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+namespace {
+
+/// The cells of the table in the order of reading; a cell that spans rows or columns once.
+QList<QTextTableCell> cellsInOrder(const QTextTable& table)
+{
+    QList<QTextTableCell> cells;
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() == r && cell.column() == c && !cell.format().boolProperty(rtf::Absent))
+                cells << cell;
+        }
+    }
+    return cells;
+}
+
+/// Of a format, what belongs to the letters: the font, the colour and the words kept for them; not a cell's
+/// borders or shading, nor what ties a run to a field or a picture.
+QTextCharFormat letterFormat(const QTextCharFormat& format)
+{
+    QTextCharFormat letters;
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        const int key = it.key();
+        const bool font =
+            key >= QTextFormat::FirstFontProperty && key < QTextFormat::IsAnchor; // not a bookmark
+        if (font || key == QTextFormat::ForegroundBrush || key == rtf::FontNumber || key == rtf::Language ||
+            key == rtf::Hidden || key == rtf::RunWords)
+            letters.setProperty(key, it.value());
+    }
+    return letters;
+}
+
+/// A row after the last, with the cells, their spans, borders and paragraphs of the last, and its row words.
+void appendRowLikeTheLast(QTextTable& table)
+{
+    const int last = table.rows() - 1;
+    table.appendRows(1);
+    QTextTableFormat format = table.format();
+    QStringList rowWords = format.property(rtf::RowWords).toStringList();
+    if (!rowWords.isEmpty()) {
+        rowWords.resize(last + 1);
+        rowWords << rowWords.back();
+        format.setProperty(rtf::RowWords, rowWords);
+        table.setFormat(format);
+    }
+    for (int c = 0; c < table.columns();) {
+        const QTextTableCell above = table.cellAt(last, c);
+        const int span = std::max(1, above.column() + above.columnSpan() - c);
+        if (span > 1)
+            table.mergeCells(last + 1, c, 1, span);
+        QTextTableCell cell = table.cellAt(last + 1, c);
+        QTextCharFormat cellFormat = above.format();
+        cellFormat.setTableCellRowSpan(1);
+        cellFormat.setTableCellColumnSpan(span);
+        cell.setFormat(cellFormat);
+        // The text typed into it looks as that of the cell above. The first paragraph's character format is
+        // the cell's own, so the letters' properties are merged into it.
+        const QTextCursor end = above.lastCursorPosition();
+        QTextBlockFormat paragraph = end.blockFormat();
+        paragraph.clearProperty(rtf::Phantom);
+        paragraph.clearProperty(rtf::Unterminated);
+        QTextCursor inside = cell.firstCursorPosition();
+        inside.setBlockFormat(paragraph);
+        inside.mergeBlockCharFormat(letterFormat(end.charFormat()));
+        c += span;
+    }
+}
+
+} // namespace
+
+bool CEditorView::moveToCell(bool forward)
+{
+    QTextCursor cursor = textCursor();
+    QTextTable* table = cursor.currentTable();
+    if (!table)
+        return false;
+    const QTextTableCell current = table->cellAt(cursor.position());
+    const QList<QTextTableCell> cells = cellsInOrder(*table);
+    const qsizetype index = cells.indexOf(current);
+    if (index < 0)
+        return false;
+    QTextTableCell target;
+    if (!forward) {
+        if (index == 0)
+            return true; // nothing before the first cell; the key does nothing else
+        target = cells[index - 1];
+    } else if (index + 1 < cells.size()) {
+        target = cells[index + 1];
+    } else {
+        edit(UndoKind::Other, [&](QTextCursor&) { appendRowLikeTheLast(*table); });
+        target = table->cellAt(table->rows() - 1, 0);
+    }
+    cursor.setPosition(target.firstCursorPosition().position());
+    cursor.setPosition(target.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    noteSelection();
+    return true;
+}
+
+bool CEditorView::sceneEvent(QEvent* event)
+{
+    // The text item hands Tab to its text before any key handler would see it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plainTab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier;
+        const bool backTab = (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab) &&
+                             (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && !plainTab;
+        if ((plainTab || backTab) && moveToCell(plainTab)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QGraphicsTextItem::sceneEvent(event);
+}
+
 void CEditorView::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Undo)) {
         undo();
         return event->accept();
     }
-    if (event->matches(QKeySequence::Redo)) {
+    // Ctrl+Y as in the office, whatever the desktop's own key for it.
+    if (event->matches(QKeySequence::Redo) ||
+        (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)) {
         redo();
         return event->accept();
     }

@@ -105,6 +105,8 @@ public:
     void updatePage();
     /// Tells that the caret or the selection may have moved.
     void noteSelection();
+    /// Gives the keyboard to the page: to the text and to the window that shows it.
+    void takeFocus();
 
 signals:
     void selectionChanged();
@@ -114,6 +116,7 @@ signals:
 
 protected:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    bool sceneEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -127,6 +130,9 @@ private:
     /// Runs the edit as one undo step of that kind.
     void edit(UndoKind kind, const std::function<void(QTextCursor&)>& change);
     void mergeBlockFormat(const QTextBlockFormat& format);
+    /// Tab and Shift+Tab in a table: to the next or the previous cell, selecting its text; Tab in the last
+    /// cell adds a row like the last one first. False outside a table.
+    bool moveToCell(bool forward);
 
     CEditorDoc& m_document;
     QList<UndoKind> m_undoKinds; ///< one for each undo step of the document, and those to redo

@@ -2,7 +2,8 @@
 // QT_QPA_GENERIC_PLUGINS=e2e-probe:LOG, it takes one step after another as each step's window appears and
 // appends what it did to LOG; a step that waits 60 s for its window writes the texts of the open windows
 // instead. TAVOApp logs in, prints a calculation and starts the editor on a template; Editor types the
-// marker into the page, saves the template in the database and closes.
+// marker into the page, takes it back and types it again by the keys, saves the template in the database and
+// closes.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -153,6 +154,14 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
+void pressWithControl(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
 /// The visible calculation card whose "Отчет" can be pressed.
 QAbstractButton* calculationReport()
 {
@@ -229,6 +238,15 @@ std::vector<Step> editorSteps()
                  return false;
              page->setFocus();
              typeText(page, environment("TAVO_E2E_MARKER"));
+             return true;
+         }},
+        {"took the typing back and did it again by Ctrl+Z and Ctrl+Y",
+         [] {
+             auto* page = child<QWidget>(window("editorFrame"), "workspace");
+             if (!page)
+                 return false;
+             pressWithControl(page, Qt::Key_Z);
+             pressWithControl(page, Qt::Key_Y);
              return true;
          }},
         {"saved",
