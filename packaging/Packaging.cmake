@@ -34,11 +34,26 @@ endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/database/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavo/database)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavo/help)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavo)
 install(FILES ${PROJECT_SOURCE_DIR}/icons/program.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME tavo.svg)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/tavo.desktop ${CMAKE_CURRENT_LIST_DIR}/tavo-editor.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The template editor is started by the main program, with the template to edit; by itself it has nothing to
+# open, so it has no entry in the menu.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tavo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# What Debian asks of every package: the copyright and the changelog, compressed as its policy says, beside the
+# administrator's README (the developers' one is the source tree's).
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog changelog_top LIMIT_COUNT 1)
+string(REPLACE "." "\\." version_pattern ${CPACK_PACKAGE_VERSION})
+if(NOT changelog_top MATCHES "^tavo \\(${version_pattern}\\) ")
+    message(FATAL_ERROR "packaging/changelog begins with \"${changelog_top}\", not with version ${CPACK_PACKAGE_VERSION}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/changelog
+    OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/copyright
+    ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavo)
@@ -50,10 +65,13 @@ the repair cost and the printed report. Workstations share one Firebird 3 databa
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the database client, the window system's plug-in, the
-# SVG plug-in that draws the icons not drawn ahead, and Xlib for the keyboard layout.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-qpa-plugins, libqt6svg6, libx11-6, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, breeze-icon-theme")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the database client, the window system's plug-in and
+# Xlib for the keyboard layout. The SVG plug-in that draws the icons not drawn ahead is in libqt6svg6, which
+# dpkg-shlibdeps adds already, since tavodb links its library.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, qt6-qpa-plugins, libx11-6, fonts-dejavu-core")
+# A report opens in the desktop's program for RTF, through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-liberation, breeze-icon-theme, xdg-utils, libreoffice-writer | abiword")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, firebird3.0-utils")
 if(TAVO_SYSTEM_CONFIG)
     file(WRITE ${PROJECT_BINARY_DIR}/packaging/conffiles "/etc/tavo/installation.ini\n")

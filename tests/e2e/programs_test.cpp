@@ -189,7 +189,7 @@ TEST_F(Programs, PrintACalculationAndSaveATemplateInTheEditor)
 }
 
 // What `cmake --install` puts in place runs by itself: the link in bin finds the editor, the network module
-// and installation.ini beside the program it points to.
+// and installation.ini beside the program it points to. The documentation is what Debian asks of a package.
 TEST_F(Programs, TheInstalledCopyDoesTheSame)
 {
     const QString prefix = scratchPath("installed/usr");
@@ -201,8 +201,13 @@ TEST_F(Programs, TheInstalledCopyDoesTheSame)
     for (const char* file :
          {"bin/tavo", "bin/tavo-editor", "bin/tavodb", "lib/tavo/libtavo-download.so",
           "lib/tavo/installation.ini", "share/tavo/database/schema.sql", "share/applications/tavo.desktop",
-          "share/icons/hicolor/scalable/apps/tavo.svg", "share/doc/tavo/help/editor.html"})
+          "share/icons/hicolor/scalable/apps/tavo.svg", "share/doc/tavo/help/editor.html",
+          "share/doc/tavo/copyright", "share/doc/tavo/changelog.gz", "share/doc/tavo/README.md"})
         EXPECT_TRUE(QFileInfo::exists(prefix + '/' + file)) << file;
+    // The editor is started by the program, with a template: by itself it has nothing to open.
+    EXPECT_EQ(QDir(prefix + "/share/applications").entryList(QDir::Files), QStringList{"tavo.desktop"});
+    // The office's README, not the developers'.
+    EXPECT_FALSE(readFile(prefix + "/share/doc/tavo/README.md").contains("./test"));
     walk(prefix + "/bin/tavo");
 }
 

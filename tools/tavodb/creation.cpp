@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 namespace {
 
 QStringList scriptsOf(Contents contents)
@@ -18,12 +20,34 @@ QStringList scriptsOf(Contents contents)
     return scripts;
 }
 
+/// The server refuses to replace a file in the words of the system call that failed ("open O_CREAT", "File
+/// exists"), which tell an office nothing.
+void createRefusingExisting(fb::Database& database, const fb::Login& login)
+{
+    try {
+        database.create();
+    } catch (const fb::SQLException& error) {
+        if (error.engineCode() == fb::engine::kIoError && error.systemError() == EEXIST)
+            throw DatabaseExists(login);
+        throw;
+    }
+}
+
 } // namespace
+
+DatabaseExists::DatabaseExists(const fb::Login& login)
+    : fb::SQLException(
+          QString("%1 already exists on the server %2, and an existing database is never replaced. "
+                  "Choose another name, or move the old file away on the server first.")
+              .arg(login.database, login.server),
+          fb::engine::kIoError, EEXIST)
+{
+}
 
 void createDatabase(const fb::Login& login, Contents contents)
 {
     fb::Database database(login);
-    database.create();
+    createRefusingExisting(database, login);
     try {
         for (const QString& script : scriptsOf(contents))
             runScript(database, script);

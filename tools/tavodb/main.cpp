@@ -81,12 +81,20 @@ int main(int argc, char** argv)
                           readPassword(parser.value(user))};
 
     try {
-        if (arguments[0] == "create")
-            createDatabase(login, parser.isSet(demo) ? Contents::Demonstration : Contents::Working);
-        else if (!parser.isSet(own))
+        if (arguments[0] == "create") {
+            const Contents contents = parser.isSet(demo) ? Contents::Demonstration : Contents::Working;
+            createDatabase(login, contents);
+            std::cout << QString("Made %1: %2 on the server %3, owned by %4.\n")
+                             .arg(contents == Contents::Demonstration
+                                      ? "a database with the invented demonstration data"
+                                      : "an empty working database",
+                                  login.database, login.server, login.user)
+                             .toStdString();
+        } else if (!parser.isSet(own)) {
             RememberedLogin{login.user, login.password, login.server, login.database}.save();
-        else
+        } else {
             rememberOwnServer(login);
+        }
     } catch (const fb::Exception& error) {
         std::cerr << "tavodb: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -6,6 +6,10 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <cstring>
+
+#include <locale.h>
+
 namespace fb::detail {
 namespace {
 
@@ -28,7 +32,32 @@ void Status::throwIfFailed() const
     char line[1024];
     for (const ISC_STATUS* next = m_vector; client().fb_interpret(line, sizeof line, &next) != 0;)
         lines << fromServerText(QByteArray(line));
-    throw SQLException(lines.join('\n'), code());
+    throw SQLException(lines.join('\n'), code(), systemError());
+}
+
+int Status::systemError() const
+{
+    // A local server gives the number; one across the network has put it into words, those of the C library
+    // in the C locale, since the server sets no other.
+    const auto numberOf = [](const char* reason) {
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+        constexpr int kLastNumber = 133; // EHWPOISON, the last that Linux has
+        for (int number = 1; number <= kLastNumber; ++number) {
+            if (std::strcmp(reason, strerror_l(number, plain)) == 0)
+                return number;
+        }
+        return 0;
+    };
+    // Each argument is its kind and a value; a counted string has a length and an address.
+    const ISC_STATUS* const end = m_vector + ISC_STATUS_LENGTH - 1;
+    for (const ISC_STATUS* argument = m_vector; argument < end && *argument != isc_arg_end;) {
+        if (argument[0] == isc_arg_unix)
+            return static_cast<int>(argument[1]);
+        if (argument[0] == isc_arg_interpreted)
+            return numberOf(reinterpret_cast<const char*>(argument[1]));
+        argument += argument[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return 0;
 }
 
 QByteArray toDatabaseText(QStringView text)

@@ -22,6 +22,8 @@ public:
     operator ISC_STATUS*() { return m_vector; }
     bool failed() const { return m_vector[0] == isc_arg_gds && m_vector[1] != 0; }
     int code() const { return static_cast<int>(m_vector[1]); }
+    /// The `errno` that the error names, or 0.
+    int systemError() const;
     void throwIfFailed() const;
 
 private:

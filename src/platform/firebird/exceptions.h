@@ -31,11 +31,17 @@ public:
 /// An error of the server, or of the way to it.
 class SQLException : public Exception {
 public:
-    SQLException(const QString& message, int engineCode) : Exception(message), m_engineCode(engineCode) {}
+    SQLException(const QString& message, int engineCode, int systemError = 0)
+        : Exception(message), m_engineCode(engineCode), m_systemError(systemError)
+    {
+    }
     int engineCode() const { return m_engineCode; }
+    /// The `errno` of the system call that failed on the server, such as `EEXIST`, when the error names one.
+    int systemError() const { return m_systemError; }
 
 private:
     int m_engineCode;
+    int m_systemError;
 };
 
 /// This layer was used wrongly; nothing reached the server.
