@@ -27,10 +27,10 @@ QString program(const QString& name, const QString& package)
     return path;
 }
 
-void run(const QString& path, const QStringList& arguments)
+/// Gives what the program wrote.
+QByteArray run(const QString& path, const QStringList& arguments)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(path, arguments);
     if (!process.waitForFinished(kTimeoutMs)) {
         process.kill();
@@ -38,24 +38,37 @@ void run(const QString& path, const QStringList& arguments)
         fail(QFileInfo(path).fileName() + " did not finish: " + process.errorString());
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        fail(QFileInfo(path).fileName() + " failed: " + QString::fromLocal8Bit(process.readAll()));
+        fail(QFileInfo(path).fileName() + " failed: " + QString::fromLocal8Bit(process.readAllStandardError()));
+    return process.readAllStandardOutput();
 }
 
-/// Converts with a profile that lives as long as the call; gives the converted file's path in `folder`.
-QString convert(const QString& documentPath, const QString& filter, const QString& folder)
+} // namespace
+
+/// Converts with a profile that lives as long as the call.
+QStringList officeConvert(const QStringList& documentPaths, const QString& filter, const QString& folder)
 {
     const QString office = program("soffice", "libreoffice-writer-nogui");
     const QTemporaryDir profile;
     if (!profile.isValid())
         fail("no folder for the office's profile");
-    run(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
-                 "--norestore", "--convert-to", filter, "--outdir", folder, documentPath});
+    run(office, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                            "--headless", "--norestore", "--convert-to", filter, "--outdir", folder} +
+                    documentPaths);
     const QString extension = filter.section(':', 0, 0);
-    const QString converted =
-        QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
-    if (!QFileInfo::exists(converted))
-        fail("the office made no " + extension + " of " + documentPath);
+    QStringList converted;
+    for (const QString& path : documentPaths) {
+        converted << QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + extension);
+        if (!QFileInfo::exists(converted.back()))
+            fail("the office made no " + extension + " of " + path);
+    }
     return converted;
+}
+
+namespace {
+
+QString convert(const QString& documentPath, const QString& filter, const QString& folder)
+{
+    return officeConvert({documentPath}, filter, folder).front();
 }
 
 } // namespace
@@ -75,6 +88,14 @@ QString officeText(const QString& documentPath)
 QString officePdf(const QString& documentPath, const QString& folder)
 {
     return convert(documentPath, "pdf", folder);
+}
+
+QStringList pdfPageTexts(const QString& pdfPath)
+{
+    QStringList pages = QString::fromUtf8(run(program("pdftotext", "poppler-utils"), {pdfPath, "-"})).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast(); // after the last page's form feed
+    return pages;
 }
 
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch)

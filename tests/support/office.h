@@ -10,7 +10,12 @@
 
 /// The text of a document that the office reads (RTF for one), without its formatting.
 QString officeText(const QString& documentPath);
+/// Converts the documents at one start of the office, which takes seconds, with a filter such as "pdf";
+/// gives the converted files' paths in their order. Their names must differ without their extensions.
+QStringList officeConvert(const QStringList& documentPaths, const QString& filter, const QString& folder);
 /// Prints the document to PDF in `folder`, which must exist; gives the PDF's path.
 QString officePdf(const QString& documentPath, const QString& folder);
+/// The text of each page of a PDF, as poppler reads it.
+QStringList pdfPageTexts(const QString& pdfPath);
 /// Each page of a PDF as a PNG, `<prefix>-N.png`; gives their paths in page order.
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch = 100);

@@ -58,8 +58,8 @@ void Builder::build()
             more.insert(row.definition.left);
             for (const CellDefinition& cell : row.definition.cells)
                 more.insert(cell.right);
-            if (!rows.isEmpty() && more.size() > kMaxSharedEdges)
-                break;
+            if (!rows.isEmpty() && (more.size() > kMaxSharedEdges || row.section >= 0))
+                break; // a section begins with a table of its own
             edges = std::move(more);
             rows << &row;
         }
@@ -78,6 +78,11 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
     QTextBlockFormat format = paragraph.format;
     if (!paragraph.terminated)
         format.setProperty(Unterminated, true);
+    if (paragraph.section >= 0 && paragraph.section < m_carried.sections.size()) {
+        format.setProperty(SectionIndex, paragraph.section);
+        if (m_carried.sections[paragraph.section].breaksPage())
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
     const QTextCharFormat first = paragraph.mark;
     if (fresh) {
         cursor.setBlockFormat(format);

@@ -20,6 +20,7 @@ public:
     void build();
     /// Puts the paragraph into a new block at the cursor, or into the cursor's block while it is `fresh`.
     void addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh);
+    const Carried& carried() const { return m_carried; }
 
 private:
     QTextDocument& m_document;

@@ -27,7 +27,7 @@ struct Font {
     int number = 0;
     QString name;
     QByteArray family = "fnil"; ///< "froman", "fswiss", …
-    int charset = 1;            ///< 1: the document's code page
+    int charset = -1;           ///< -1 when the file gave none: the document's code page
     int pitch = 0;              ///< "\fprqN"
     int codePage = 0;           ///< "\cpgN", 0 when not given
 };
@@ -49,15 +49,27 @@ struct Field {
     QByteArray words;       ///< "\fldlock", "\flddirty"
 };
 
+/// A section after the first: its control words, with how it begins ("\sbknone" on the same page), and its
+/// own headers and footers.
+struct Section {
+    QByteArray words;
+    QList<QByteArray> groups;
+
+    /// A section that begins a new page, as all but "\sbknone" and "\sbkcol" do.
+    bool breaksPage() const { return !words.contains("\\sbknone") && !words.contains("\\sbkcol"); }
+};
+
 struct Carried {
     QList<Font> fonts;
     QList<QColor> colors; ///< the colour table; an invalid colour is "auto"
     int defaultFont = 0;
     int defaultLanguage = 1049;
     QByteArray documentWords; ///< "\deftab708\widowctrl"
-    QByteArray sectionWords;  ///< "\headery567\footery567\titlepg"
-    /// Whole groups of the document's beginning in their order: "{\info …}", "{\footer …}".
+    QByteArray sectionWords;  ///< of the first section: "\headery567\footery567\titlepg"
+    /// Whole groups of the document's beginning in their order: "{\info …}", "{\*\background …}", and
+    /// the headers and footers of the first section.
     QList<QByteArray> groups;
+    QList<Section> sections; ///< those after the first
     /// Whole groups that stand in the text at a character of their own: objects, footnotes, shapes.
     QList<QByteArray> objects;
     QList<Field> fields;
@@ -85,6 +97,7 @@ enum Property : int {
     CellBorders,     ///< QStringList: top, left, bottom, right border words of a cell
     Absent,          ///< bool: a cell where the row has none, beside a narrower row
     RunWords,        ///< QString: character control words kept as text ("\up6")
+    SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

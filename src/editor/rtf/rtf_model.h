@@ -24,6 +24,7 @@ struct Paragraph {
     QList<Run> runs;
     QTextCharFormat mark; ///< the formatting at the paragraph's end, which sets an empty line's height
     bool terminated = true;
+    int section = -1; ///< begins that section of `Carried::sections`
 };
 
 struct CellDefinition {
@@ -50,6 +51,7 @@ struct Cell {
 struct Row {
     RowDefinition definition;
     QList<Cell> cells;
+    int section = -1; ///< begins that section of `Carried::sections`
 };
 
 struct ListDefinition {

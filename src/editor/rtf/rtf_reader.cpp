@@ -136,6 +136,8 @@ private:
     void flushBytes();
     void appendText(const QString& text);
     void appendRun(const QString& text, const QTextCharFormat& format);
+    /// A character of its own for what is written back as it stood.
+    void appendObject(const QByteArray& rtf);
     QTextCharFormat charFormat();
     int codePage();
     const Font* fontNumbered(int number) const
@@ -176,6 +178,7 @@ private:
 
     Paragraph m_paragraph;
     bool m_pageBreakPending = false;
+    int m_sectionPending = -1; ///< a section begun by "\sect" that no paragraph or row has begun yet
     RowDefinition m_row;
     CellDefinition m_cell;
     QList<Cell> m_cells;
@@ -431,8 +434,6 @@ bool Reader::destinationWord(QByteArrayView name)
         "userprops",
         "template",
         "keywords",
-        "bkmkstart",
-        "bkmkend",
         "fontemb",
         "fontfile",
         "tc",
@@ -456,7 +457,6 @@ bool Reader::destinationWord(QByteArrayView name)
         "listpicture",
         "nesttableprops",
         "factoidname",
-        "background",
     };
     if (name == "fonttbl") {
         current.destination = Destination::FontTable;
@@ -519,39 +519,34 @@ bool Reader::destinationWord(QByteArrayView name)
         if (current.destination == Destination::Body && m_fieldOpen < 0) {
             m_carried.fields.push_back(Field());
         } else if (current.destination == Destination::Body) {
-            // A field within the result of another stands as the group it is.
-            QTextCharFormat format = charFormat();
-            format.setObjectType(kCarriedObjectType);
-            format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
-            m_carried.objects << captureGroup();
-            appendRun(QString(QChar::ObjectReplacementCharacter), format);
+            appendObject(captureGroup()); // a field within the result of another stands as the group it is
         } else {
             skipGroup();
         }
         return true;
     }
-    static const QByteArrayView kDocumentGroups[] = {"info",   "header",  "headerl", "headerr", "headerf",
-                                                     "footer", "footerl", "footerr", "footerf"};
-    if (std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
-        if (current.destination == Destination::Body && current.field < 0)
-            m_carried.groups << captureGroup();
-        else
+    static const QByteArrayView kDocumentGroups[] = {"info", "background"};
+    static const QByteArrayView kSectionGroups[] = {"header",  "headerl", "headerr", "headerf",
+                                                    "footer",  "footerl", "footerr", "footerf"};
+    const bool ofSection = std::ranges::find(kSectionGroups, name) != std::end(kSectionGroups);
+    if (ofSection || std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
+        if (current.destination != Destination::Body || current.field >= 0)
             skipGroup();
+        else if (ofSection && !m_carried.sections.isEmpty())
+            m_carried.sections.back().groups << captureGroup();
+        else
+            m_carried.groups << captureGroup();
         return true;
     }
-    static const QByteArrayView kInlineGroups[] = {"object",    "footnote", "shp",    "annotation", "atnid",
-                                                   "atnauthor", "atndate",  "atnref", "atrfstart",  "atrfend",
-                                                   "do",        "shpgrp",   "chatn"};
+    static const QByteArrayView kInlineGroups[] = {
+        "object", "footnote", "shp",     "annotation", "atnid",  "atnauthor", "atndate",   "atnref",
+        "atrfstart", "atrfend",  "do",   "shpgrp",     "chatn", "bkmkstart", "bkmkend",
+    };
     if (std::ranges::find(kInlineGroups, name) != std::end(kInlineGroups)) {
-        if (current.destination != Destination::Body) {
+        if (current.destination != Destination::Body)
             skipGroup();
-            return true;
-        }
-        QTextCharFormat format = charFormat();
-        format.setObjectType(kCarriedObjectType);
-        format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
-        m_carried.objects << captureGroup();
-        appendRun(QString(QChar::ObjectReplacementCharacter), format);
+        else
+            appendObject(captureGroup());
         return true;
     }
     if (std::ranges::find(kSkipped, name) != std::end(kSkipped)) {
@@ -670,6 +665,8 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
         m_carried.defaultFont = value;
     } else if (name == "deflang") {
         m_carried.defaultLanguage = value;
+    } else if (isSectionPageWord(name) && !m_carried.sections.isEmpty()) {
+        m_carried.sections.back().words += keptWord(name, token).toLatin1(); // the page is the first section's
     } else if (name == "paperw" || name == "pgwsxn") {
         m_page.width = value;
     } else if (name == "paperh" || name == "pghsxn") {
@@ -688,9 +685,15 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
         if (!m_carried.documentWords.contains(keptWord(name, token).toLatin1()))
             m_carried.documentWords += keptWord(name, token).toLatin1();
     } else if (isSectionWord(name)) {
-        if (!m_carried.sectionWords.contains(keptWord(name, token).toLatin1()))
-            m_carried.sectionWords += keptWord(name, token).toLatin1();
-    } else if (name == "rtf" || name == "sectd") {
+        QByteArray& words =
+            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
+        const QByteArray kept = keptWord(name, token).toLatin1();
+        if (!words.contains(kept))
+            words += kept;
+    } else if (name == "sectd") {
+        if (!m_carried.sections.isEmpty())
+            m_carried.sections.back().words.clear();
+    } else if (name == "rtf") {
     } else {
         return false;
     }
@@ -936,7 +939,13 @@ void Reader::special(QByteArrayView name)
         endParagraph();
     } else if (name == "sect") {
         endParagraph();
-        m_pageBreakPending = true;
+        // The new section has the words of the one before until its "\sectd".
+        const QByteArray words =
+            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
+        m_sectionPending = static_cast<int>(m_carried.sections.size());
+        m_carried.sections.push_back({words, {}});
+    } else if (name == "chftn") {
+        appendObject("{\\chftn}"); // the number of the footnote that follows
     } else if (name == "page") {
         m_pageBreakPending = true; // before the next text, which begins a paragraph of its own
     }
@@ -944,6 +953,13 @@ void Reader::special(QByteArrayView name)
 
 void Reader::text(QByteArrayView bytes)
 {
+    if (m_skip > 0) { // the stand-in of a "\uN", in a font's name as in the text
+        const qsizetype skipped = std::min<qsizetype>(m_skip, bytes.size());
+        m_skip -= static_cast<int>(skipped);
+        bytes = bytes.sliced(skipped);
+        if (bytes.isEmpty())
+            return;
+    }
     const Destination destination = state().destination;
     if (destination == Destination::Picture) {
         if (m_picture)
@@ -966,13 +982,6 @@ void Reader::text(QByteArrayView bytes)
     }
     if (destination != Destination::Body)
         return;
-    if (m_skip > 0) {
-        const qsizetype skipped = std::min<qsizetype>(m_skip, bytes.size());
-        m_skip -= static_cast<int>(skipped);
-        bytes = bytes.sliced(skipped);
-        if (bytes.isEmpty())
-            return;
-    }
     const int page = codePage();
     if (!m_pendingBytes.isEmpty() && page != m_pendingCodePage)
         flushBytes();
@@ -1013,12 +1022,7 @@ int Reader::codePage()
 {
     const int number = state().chars.font >= 0 ? state().chars.font : m_carried.defaultFont;
     const Font* font = fontNumbered(number);
-    if (!font)
-        return m_documentCodePage;
-    if (font->codePage > 0)
-        return font->codePage;
-    const int page = codePageOfCharset(font->charset);
-    return page > 0 ? page : m_documentCodePage;
+    return font ? fontCodePage(*font, m_documentCodePage) : m_documentCodePage;
 }
 
 void Reader::fontTableText(QByteArrayView bytes)
@@ -1135,6 +1139,15 @@ void Reader::appendRun(const QString& text, const QTextCharFormat& format)
         runs.push_back({text, format});
 }
 
+void Reader::appendObject(const QByteArray& rtf)
+{
+    QTextCharFormat format = charFormat();
+    format.setObjectType(kCarriedObjectType);
+    format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
+    m_carried.objects << rtf;
+    appendRun(QString(QChar::ObjectReplacementCharacter), format);
+}
+
 void Reader::markLeading()
 {
     for (Run& run : m_paragraph.runs)
@@ -1225,6 +1238,7 @@ void Reader::endParagraph(bool terminated)
     }
     if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
         endRow();
+    done.section = std::exchange(m_sectionPending, -1);
     m_result.body.blocks.push_back(std::move(done));
 }
 
@@ -1245,7 +1259,7 @@ void Reader::endRow()
         m_cells << std::exchange(m_openCell, Cell());
     if (m_cells.isEmpty())
         return;
-    m_result.body.blocks.push_back(Row{m_row, std::exchange(m_cells, {})});
+    m_result.body.blocks.push_back(Row{m_row, std::exchange(m_cells, {}), std::exchange(m_sectionPending, -1)});
 }
 
 void Reader::pictureWord(QByteArrayView name, const Token& token)

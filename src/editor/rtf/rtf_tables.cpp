@@ -201,6 +201,12 @@ void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>&
     for (const Row* row : rows)
         rowWords << row->definition.words;
     format.setProperty(RowWords, rowWords);
+    const int section = rows.front()->section;
+    if (section >= 0 && section < builder.carried().sections.size()) {
+        format.setProperty(SectionIndex, section);
+        if (builder.carried().sections[section].breaksPage())
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
 
     QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), columns, format);
     for (qsizetype r = 0; r < grid.size(); ++r) {
@@ -288,6 +294,8 @@ void setBoundaries(QTextTableFormat& format, const QList<int>& boundaries)
 void writeTable(Writer& writer, const QTextTable& table)
 {
     const QTextTableFormat format = table.format();
+    if (format.hasProperty(SectionIndex))
+        writer.writeSectionBreak(format.intProperty(SectionIndex));
     QList<int> boundaries;
     for (const QVariant& edge : format.property(TableBoundaries).toList())
         boundaries << edge.toInt();

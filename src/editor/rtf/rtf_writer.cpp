@@ -24,6 +24,13 @@ QByteArray number(const char* word, qint64 value)
     return '\\' + QByteArray(word) + QByteArray::number(value);
 }
 
+/// The font's letters are written as Windows-1251 bytes: the document's code page is that, and so is the
+/// font's, or the font names none.
+bool writesCyrillic(const Font& font)
+{
+    return fontCodePage(font, kCyrillicCodePage) == kCyrillicCodePage;
+}
+
 QByteArray hexEscape(unsigned char byte)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -72,7 +79,8 @@ QByteArray Writer::header()
         out += "{" + number("f", font.number) + '\\' + font.family;
         if (font.pitch)
             out += number("fprq", font.pitch);
-        out += number("fcharset", font.charset);
+        if (font.charset >= 0)
+            out += number("fcharset", writesCyrillic(font) ? kCyrillicCharset : font.charset);
         if (font.codePage)
             out += number("cpg", font.codePage);
         out += ' ' + escaped(font.name, &font) + ";}";
@@ -92,7 +100,7 @@ QByteArray Writer::header()
         out += listTables();
     QList<QByteArray> sectionGroups;
     for (const QByteArray& group : m_carried.groups) {
-        if (group.startsWith("{\\info"))
+        if (group.startsWith("{\\info") || group.startsWith("{\\*\\background"))
             out += group + '\n';
         else
             sectionGroups << group;
@@ -144,6 +152,18 @@ QByteArray Writer::listTables() const
     return lists + "}\n" + overrides + "}\n";
 }
 
+namespace {
+
+/// The section that the block or table begins, or -1.
+int sectionBegun(const QTextFrame::iterator& it)
+{
+    const QTextFormat format = it.currentFrame() ? QTextFormat(it.currentFrame()->format())
+                                                 : QTextFormat(it.currentBlock().blockFormat());
+    return format.hasProperty(SectionIndex) ? format.intProperty(SectionIndex) : -1;
+}
+
+} // namespace
+
 void Writer::writeFrame(const QTextFrame& frame)
 {
     for (QTextFrame::iterator it = frame.begin(); !it.atEnd(); ++it) {
@@ -158,10 +178,34 @@ void Writer::writeFrame(const QTextFrame& frame)
         const QTextBlock block = it.currentBlock();
         if (block.blockFormat().boolProperty(Phantom) && block.length() <= 1)
             continue;
-        const bool last = !block.next().isValid();
-        writeParagraph(block, false, last && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par",
-                       true);
+        writeSectionBreak(sectionBegun(it));
+        // The last paragraph of a section ends with its "\sect".
+        QTextFrame::iterator next = it;
+        ++next;
+        QByteArray end = next.atEnd() ? QByteArray() : sectionBreak(sectionBegun(next));
+        if (end.isEmpty())
+            end = !block.next().isValid() && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par";
+        writeParagraph(block, false, end, true);
     }
+}
+
+QByteArray Writer::sectionBreak(int section)
+{
+    if (section < 0 || section >= m_carried.sections.size() || m_sectionsWritten.contains(section))
+        return {};
+    m_sectionsWritten.insert(section);
+    const Section& carried = m_carried.sections[section];
+    QByteArray out = "\\sect\\sectd" + carried.words;
+    for (const QByteArray& group : carried.groups)
+        out += '\n' + group;
+    return out;
+}
+
+void Writer::writeSectionBreak(int section)
+{
+    const QByteArray words = sectionBreak(section);
+    if (!words.isEmpty())
+        m_out += words + '\n';
 }
 
 void Writer::writeLeading(const QTextBlock& block)
@@ -334,7 +378,10 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
     QByteArray out = "\\pard";
     if (inTable)
         out += "\\intbl";
-    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    const int section = format.hasProperty(SectionIndex) ? format.intProperty(SectionIndex) : -1;
+    const bool sectionBreaks = section >= 0 && section < m_carried.sections.size() &&
+                               m_carried.sections[section].breaksPage();
+    if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !sectionBreaks)
         out += "\\pagebb";
     if (format.layoutDirection() == Qt::RightToLeft)
         out += "\\rtlpar";
@@ -458,9 +505,8 @@ const Font* Writer::font(int number) const
 QByteArray Writer::escaped(QStringView text, const Font* font) const
 {
     // Letters go as "\'xx" where the font reads Windows-1251; elsewhere, as Unicode.
-    const int charset = font ? font->charset : kCyrillicCharset;
-    const bool cyrillic = charset == kCyrillicCharset || charset == 1;
-    const bool symbol = charset == 2;
+    const bool cyrillic = !font || writesCyrillic(*font);
+    const bool symbol = font && font->charset == 2;
     QByteArray out;
     out.reserve(text.size());
     for (const QChar c : text) {

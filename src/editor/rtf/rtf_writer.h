@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextList>
 
@@ -26,6 +27,9 @@ public:
     /// definition are written before it unless `withLeading` is false, when `writeLeading` wrote them.
     void writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading);
     void writeLeading(const QTextBlock& block);
+    /// "\sect" and the words, headers and footers of the section that begins here; once for each.
+    void writeSectionBreak(int section);
+    QByteArray sectionBreak(int section);
     /// Kept control words with their colours as numbers of the colour table.
     QByteArray resolved(const QString& words);
     int colorIndex(const QColor& color);
@@ -57,6 +61,7 @@ private:
     QByteArray m_current;       ///< the character words in force; empty after "\pard"
     bool m_superscript = false; ///< in force, though "\pard" cleared `m_current`
     int m_field = -1;
+    QSet<int> m_sectionsWritten;
     QByteArray m_beforeField;
 };
 
