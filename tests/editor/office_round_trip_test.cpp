@@ -228,18 +228,10 @@ QString shown(const QString& xhtmlPath)
     return out.join(' ');
 }
 
-/// The words of each page, as the office prints the document.
-QStringList pageWords(const QString& pdfPath)
-{
-    QStringList pages;
-    for (const QString& page : pdfPageTexts(pdfPath))
-        pages << words(page).join(' ');
-    return pages;
-}
-
 TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
 {
-    // Each file shows what other programs write and an office reads: tell by its name.
+    // Each file shows what other programs write and an office reads, as its name tells. The office must
+    // read the same words in the same places on the same pages, and the same tables and bookmarks.
     const QDir folder(sourcePath("tests/editor/rtf-files"));
     const QStringList names = folder.entryList({"*.rtf"}, QDir::Files);
     ASSERT_FALSE(names.isEmpty());
@@ -253,16 +245,19 @@ TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         GTEST_SKIP() << "the office is not installed (./test installs it)";
     const QTemporaryDir converted;
-    const QStringList xhtml = officeConvert(originals + copies, "html:XHTML Writer File:UTF8", converted.path());
+    const QStringList xhtml =
+        officeConvert(originals + copies, "html:XHTML Writer File:UTF8", converted.path());
     const QStringList pdf = officeConvert(originals + copies, "pdf", converted.path());
     for (qsizetype i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         const qsizetype copy = names.size() + i;
         EXPECT_EQ(shown(xhtml[copy]), shown(xhtml[i]));
-        const QStringList before = pageWords(pdf[i]);
-        const QStringList after = pageWords(pdf[copy]);
-        EXPECT_EQ(after.size(), before.size()) << "pages";
-        EXPECT_EQ(after, before);
+        const QList<QStringList> before = pdfPageWords(pdf[i]);
+        const QList<QStringList> after = pdfPageWords(pdf[copy]);
+        ASSERT_EQ(after.size(), before.size()) << "pages";
+        for (qsizetype page = 0; page < before.size(); ++page)
+            EXPECT_EQ(after[page].join(' '), before[page].join(' '))
+                << "the words where they stand on page " << page + 1;
     }
 }
 

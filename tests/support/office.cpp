@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,7 +39,8 @@ QByteArray run(const QString& path, const QStringList& arguments)
         fail(QFileInfo(path).fileName() + " did not finish: " + process.errorString());
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        fail(QFileInfo(path).fileName() + " failed: " + QString::fromLocal8Bit(process.readAllStandardError()));
+        fail(QFileInfo(path).fileName() +
+             " failed: " + QString::fromLocal8Bit(process.readAllStandardError()));
     return process.readAllStandardOutput();
 }
 
@@ -90,11 +92,24 @@ QString officePdf(const QString& documentPath, const QString& folder)
     return convert(documentPath, "pdf", folder);
 }
 
-QStringList pdfPageTexts(const QString& pdfPath)
+QList<QStringList> pdfPageWords(const QString& pdfPath)
 {
-    QStringList pages = QString::fromUtf8(run(program("pdftotext", "poppler-utils"), {pdfPath, "-"})).split('\f');
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-        pages.removeLast(); // after the last page's form feed
+    QXmlStreamReader xml(run(program("pdftotext", "poppler-utils"), {"-bbox", pdfPath, "-"}));
+    QList<QStringList> pages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            pages.emplaceBack();
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            const QXmlStreamAttributes box = xml.attributes();
+            const int x = qRound(box.value("xMin").toDouble());
+            const int y = qRound(box.value("yMin").toDouble());
+            pages.back() << QString("%1@%2,%3").arg(xml.readElementText()).arg(x).arg(y);
+        }
+    }
+    if (xml.hasError())
+        fail("pdftotext gave no XML for " + pdfPath + ": " + xml.errorString());
     return pages;
 }
 

@@ -15,7 +15,8 @@ QString officeText(const QString& documentPath);
 QStringList officeConvert(const QStringList& documentPaths, const QString& filter, const QString& folder);
 /// Prints the document to PDF in `folder`, which must exist; gives the PDF's path.
 QString officePdf(const QString& documentPath, const QString& folder);
-/// The text of each page of a PDF, as poppler reads it.
-QStringList pdfPageTexts(const QString& pdfPath);
+/// The words of each page of a PDF with where they stand: "word@x,y" in whole points from the page's top
+/// left corner.
+QList<QStringList> pdfPageWords(const QString& pdfPath);
 /// Each page of a PDF as a PNG, `<prefix>-N.png`; gives their paths in page order.
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch = 100);

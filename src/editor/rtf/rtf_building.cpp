@@ -43,8 +43,19 @@ void Builder::build()
     QTextCursor cursor(&m_document);
     cursor.beginEditBlock();
     bool fresh = true;
-    for (qsizetype i = 0; i < m_body.blocks.size();) {
-        if (const auto* paragraph = std::get_if<Paragraph>(&m_body.blocks[i])) {
+    addBlocks(cursor, m_body.blocks, fresh);
+    if (fresh) {
+        QTextBlockFormat phantom = cursor.blockFormat();
+        phantom.setProperty(Phantom, true);
+        cursor.setBlockFormat(phantom);
+    }
+    cursor.endEditBlock();
+}
+
+void Builder::addBlocks(QTextCursor& cursor, const Blocks& blocks, bool& fresh)
+{
+    for (size_t i = 0; i < blocks.size();) {
+        if (const auto* paragraph = std::get_if<Paragraph>(&blocks[i])) {
             addParagraph(cursor, *paragraph, fresh);
             ++i;
             continue;
@@ -52,8 +63,8 @@ void Builder::build()
         // Rows that follow one another form one table, unless their cell edges are too many to share.
         QList<const Row*> rows;
         std::set<int> edges;
-        for (; i < m_body.blocks.size() && std::holds_alternative<Row>(m_body.blocks[i]); ++i) {
-            const Row& row = std::get<Row>(m_body.blocks[i]);
+        for (; i < blocks.size() && std::holds_alternative<Row>(blocks[i]); ++i) {
+            const Row& row = std::get<Row>(blocks[i]);
             std::set<int> more = edges;
             more.insert(row.definition.left);
             for (const CellDefinition& cell : row.definition.cells)
@@ -65,12 +76,6 @@ void Builder::build()
         }
         insertTable(*this, cursor, rows, fresh);
     }
-    if (fresh) {
-        QTextBlockFormat phantom = cursor.blockFormat();
-        phantom.setProperty(Phantom, true);
-        cursor.setBlockFormat(phantom);
-    }
-    cursor.endEditBlock();
 }
 
 void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh)

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the reader gathers before the text document is built: paragraphs and table rows in the order of
-// the file. A row is known only at its "\row", when its definition may have come after its cells.
+// the file, and in the cells of rows the paragraphs and rows of tables within tables. A row is known only
+// at its "\row", when its definition may have come after its cells.
 
 #include <QColor>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QTextFormat>
 
 #include <variant>
+#include <vector>
 
 namespace rtf {
 
@@ -44,8 +46,13 @@ struct RowDefinition {
     QList<CellDefinition> cells;
 };
 
+struct Row;
+/// A paragraph, or a table row: in the text, or in a cell of a table whose rows are themselves blocks.
+using Block = std::variant<Paragraph, Row>;
+using Blocks = std::vector<Block>;
+
 struct Cell {
-    QList<Paragraph> paragraphs;
+    Blocks blocks;
 };
 
 struct Row {
@@ -59,10 +66,8 @@ struct ListDefinition {
     int level = 0;
 };
 
-using Block = std::variant<Paragraph, Row>;
-
 struct Body {
-    QList<Block> blocks;
+    Blocks blocks;
     QList<ListDefinition> lists;
 };
 

@@ -2,6 +2,7 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_tokens.h"
 #include "editor/rtf/rtf_words.h"
@@ -52,7 +53,8 @@ struct ParaState {
     int left = 0, right = 0, first = 0, before = 0, after = 0;
     int line = 0;
     bool lineMultiple = false;
-    bool inTable = false;
+    bool inTable = false; ///< "\intbl"
+    int nesting = 0;      ///< "\itapN"
     bool breakBefore = false;
     bool rightToLeft = false;
     QList<Tab> tabs;
@@ -68,6 +70,7 @@ struct GroupState {
     Destination destination = Destination::Body;
     int unicodeSkip = 1;
     int field = -1;
+    bool nestedRow = false; ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
 };
 
 /// An open group: where its brace stands, and whether a control word has been read in it yet.
@@ -155,8 +158,17 @@ private:
 
     Paragraph& paragraph() { return m_paragraph; }
     void endParagraph(bool terminated = true);
-    void endCell();
-    void endRow();
+    /// How deep in tables the paragraph stands: 0 in the text, 1 in a table, 2 in a table within a cell.
+    static int depth(const ParaState& para)
+    {
+        return para.inTable ? std::max(1, para.nesting) : para.nesting;
+    }
+    /// Of "\nestcell", "\nestrow" and the row definitions in "{\*\nesttableprops …}".
+    int nestedDepth() { return std::max(2, depth(state().para)); }
+    void endCell(int depth);
+    void endRow(int depth);
+    RowDefinition& rowDefined() { return m_tables.row(m_definedDepth); }
+    CellDefinition& cellDefined() { return m_tables.cell(m_definedDepth); }
     void markLeading();
     int listOf(const ParaState& para);
     QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para);
@@ -179,10 +191,8 @@ private:
     Paragraph m_paragraph;
     bool m_pageBreakPending = false;
     int m_sectionPending = -1; ///< a section begun by "\sect" that no paragraph or row has begun yet
-    RowDefinition m_row;
-    CellDefinition m_cell;
-    QList<Cell> m_cells;
-    Cell m_openCell;
+    NestedTables m_tables{m_result.body.blocks, m_sectionPending};
+    int m_definedDepth = 1; ///< of the row whose definition is being read
     BorderTarget m_border = BorderTarget::None;
 
     // Tables of the document's beginning, being read.
@@ -297,8 +307,7 @@ ReadResult Reader::run()
         finishPicture();
     if (!m_paragraph.runs.isEmpty())
         endParagraph(false);
-    if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
-        endRow();
+    m_tables.endAll();
     return std::move(m_result);
 }
 
@@ -455,7 +464,7 @@ bool Reader::destinationWord(QByteArrayView name)
         "oldtprops",
         "oldsprops",
         "listpicture",
-        "nesttableprops",
+        "nonesttables",
         "factoidname",
     };
     if (name == "fonttbl") {
@@ -487,6 +496,10 @@ bool Reader::destinationWord(QByteArrayView name)
     }
     if (name == "shppict")
         return true; // its picture is read as any other
+    if (name == "nesttableprops") {
+        current.nestedRow = true;
+        return true;
+    }
     if (name == "pn") {
         current.destination = Destination::OldList;
         m_oldListStyle = QTextListFormat::ListDecimal;
@@ -526,8 +539,8 @@ bool Reader::destinationWord(QByteArrayView name)
         return true;
     }
     static const QByteArrayView kDocumentGroups[] = {"info", "background"};
-    static const QByteArrayView kSectionGroups[] = {"header",  "headerl", "headerr", "headerf",
-                                                    "footer",  "footerl", "footerr", "footerf"};
+    static const QByteArrayView kSectionGroups[] = {"header", "headerl", "headerr", "headerf",
+                                                    "footer", "footerl", "footerr", "footerf"};
     const bool ofSection = std::ranges::find(kSectionGroups, name) != std::end(kSectionGroups);
     if (ofSection || std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
         if (current.destination != Destination::Body || current.field >= 0)
@@ -539,8 +552,8 @@ bool Reader::destinationWord(QByteArrayView name)
         return true;
     }
     static const QByteArrayView kInlineGroups[] = {
-        "object", "footnote", "shp",     "annotation", "atnid",  "atnauthor", "atndate",   "atnref",
-        "atrfstart", "atrfend",  "do",   "shpgrp",     "chatn", "bkmkstart", "bkmkend",
+        "object",    "footnote", "shp", "annotation", "atnid", "atnauthor", "atndate", "atnref",
+        "atrfstart", "atrfend",  "do",  "shpgrp",     "chatn", "bkmkstart", "bkmkend",
     };
     if (std::ranges::find(kInlineGroups, name) != std::end(kInlineGroups)) {
         if (current.destination != Destination::Body)
@@ -666,7 +679,8 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
     } else if (name == "deflang") {
         m_carried.defaultLanguage = value;
     } else if (isSectionPageWord(name) && !m_carried.sections.isEmpty()) {
-        m_carried.sections.back().words += keptWord(name, token).toLatin1(); // the page is the first section's
+        m_carried.sections.back().words +=
+            keptWord(name, token).toLatin1(); // the page is the first section's
     } else if (name == "paperw" || name == "pgwsxn") {
         m_page.width = value;
     } else if (name == "paperh" || name == "pghsxn") {
@@ -764,6 +778,8 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         m_border = BorderTarget::None;
     } else if (name == "intbl") {
         para.inTable = true;
+    } else if (name == "itap") {
+        para.nesting = std::clamp(value, 0, kMaxTableDepth);
     } else if (name == "ql") {
         para.alignment = Qt::AlignLeft;
     } else if (name == "qc") {
@@ -824,53 +840,56 @@ bool Reader::tableWord(QByteArrayView name, const Token& token)
 {
     const int value = token.parameter;
     if (name == "trowd") {
-        if (!m_paragraph.runs.isEmpty() && m_cells.isEmpty() && m_openCell.paragraphs.isEmpty())
+        m_definedDepth = state().nestedRow ? nestedDepth() : std::max(1, depth(state().para));
+        if (m_definedDepth == 1 && !m_paragraph.runs.isEmpty() && !m_tables.open(1))
             markLeading();
-        m_row = RowDefinition();
-        m_cell = CellDefinition();
+        rowDefined() = RowDefinition();
+        cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
     } else if (name == "trleft") {
-        m_row.left = value;
+        rowDefined().left = value;
     } else if (name == "trgaph") {
-        m_row.gap = value;
-        m_row.words += keptWord(name, token);
+        rowDefined().gap = value;
+        rowDefined().words += keptWord(name, token);
     } else if (name == "cellx") {
-        m_cell.right = value;
-        m_row.cells << m_cell;
-        m_cell = CellDefinition();
+        cellDefined().right = value;
+        rowDefined().cells << cellDefined();
+        cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
     } else if (name == "clbrdrt" || name == "clbrdrl" || name == "clbrdrb" || name == "clbrdrr") {
         const int side = name == "clbrdrt" ? 0 : name == "clbrdrl" ? 1 : name == "clbrdrb" ? 2 : 3;
-        m_cell.borders[side].clear();
+        cellDefined().borders[side].clear();
         m_border = static_cast<BorderTarget>(static_cast<int>(BorderTarget::CellTop) + side);
     } else if (name == "clcbpat") {
-        m_cell.shading = value > 0 && value < m_carried.colors.size() ? m_carried.colors[value] : QColor();
+        cellDefined().shading =
+            value > 0 && value < m_carried.colors.size() ? m_carried.colors[value] : QColor();
     } else if (name == "clvertalt" || name == "clvertalc" || name == "clvertalb") {
-        m_cell.verticalAlignment = name == "clvertalt"   ? Qt::AlignTop
-                                   : name == "clvertalc" ? Qt::AlignVCenter
-                                                         : Qt::AlignBottom;
+        cellDefined().verticalAlignment = name == "clvertalt"   ? Qt::AlignTop
+                                          : name == "clvertalc" ? Qt::AlignVCenter
+                                                                : Qt::AlignBottom;
     } else if (name == "clmgf") {
-        m_cell.mergeFirst = true;
+        cellDefined().mergeFirst = true;
     } else if (name == "clmrg") {
-        m_cell.merged = true;
+        cellDefined().merged = true;
     } else if (name == "clvmgf") {
-        m_cell.verticalFirst = true;
+        cellDefined().verticalFirst = true;
     } else if (name == "clvmrg") {
-        m_cell.verticallyMerged = true;
+        cellDefined().verticallyMerged = true;
     } else if (name.startsWith("cl") && name != "cell" && name != "clshdrawnil") {
-        m_cell.words += keptWord(name, token);
+        cellDefined().words += keptWord(name, token);
         m_border = BorderTarget::None;
     } else if (isRowWord(name)) {
-        m_row.words += keptWord(name, token);
+        rowDefined().words += keptWord(name, token);
         m_border = name.startsWith("trbrdr") ? BorderTarget::Row : BorderTarget::None;
-    } else if (name == "cell" || name == "nestcell") {
-        if (name == "cell")
-            endCell();
-        else
-            endParagraph();
+    } else if (name == "cell") {
+        endCell(1);
+    } else if (name == "nestcell") {
+        endCell(nestedDepth());
     } else if (name == "row") {
-        endRow();
-    } else if (name == "nestrow" || name == "itap" || name == "clshdrawnil") {
+        endRow(1);
+    } else if (name == "nestrow") {
+        endRow(nestedDepth());
+    } else if (name == "clshdrawnil") {
     } else {
         return false;
     }
@@ -889,10 +908,10 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
         state().para.words += kept.toLatin1();
         break;
     case BorderTarget::Row:
-        m_row.words += kept;
+        rowDefined().words += kept;
         break;
     default:
-        m_cell.borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
+        cellDefined().borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
     }
     return true;
 }
@@ -1232,34 +1251,26 @@ void Reader::endParagraph(bool terminated)
         done.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakPending = false;
     }
-    if (para.inTable) {
-        m_openCell.paragraphs << done;
-        return;
-    }
-    if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
-        endRow();
-    done.section = std::exchange(m_sectionPending, -1);
-    m_result.body.blocks.push_back(std::move(done));
+    m_tables.add(std::move(done), depth(para));
 }
 
-void Reader::endCell()
+void Reader::endCell(int depth)
 {
-    const bool inTable = state().para.inTable;
-    state().para.inTable = true;
+    ParaState& para = state().para;
+    const ParaState kept = para;
+    para.inTable = true;
+    para.nesting = depth;
     endParagraph(true);
-    state().para.inTable = inTable;
-    m_cells << std::exchange(m_openCell, Cell());
+    para.inTable = kept.inTable;
+    para.nesting = kept.nesting;
+    m_tables.endCell(depth);
 }
 
-void Reader::endRow()
+void Reader::endRow(int depth)
 {
     if (!m_paragraph.runs.isEmpty())
-        endCell();
-    if (!m_openCell.paragraphs.isEmpty())
-        m_cells << std::exchange(m_openCell, Cell());
-    if (m_cells.isEmpty())
-        return;
-    m_result.body.blocks.push_back(Row{m_row, std::exchange(m_cells, {}), std::exchange(m_sectionPending, -1)});
+        endCell(depth);
+    m_tables.endRow(depth);
 }
 
 void Reader::pictureWord(QByteArrayView name, const Token& token)

@@ -185,7 +185,7 @@ void Writer::writeFrame(const QTextFrame& frame)
         QByteArray end = next.atEnd() ? QByteArray() : sectionBreak(sectionBegun(next));
         if (end.isEmpty())
             end = !block.next().isValid() && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par";
-        writeParagraph(block, false, end, true);
+        writeParagraph(block, 0, end, true);
     }
 }
 
@@ -218,11 +218,11 @@ void Writer::writeLeading(const QTextBlock& block)
     closeField();
 }
 
-void Writer::writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading)
+void Writer::writeParagraph(const QTextBlock& block, int depth, QByteArrayView end, bool withLeading)
 {
     if (withLeading)
         writeLeading(block);
-    m_out += paragraphWords(block, inTable);
+    m_out += paragraphWords(block, depth);
     m_current.clear();
     bool leading = true;
     bool written = false;
@@ -372,15 +372,17 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
     return out + kept + ' ';
 }
 
-QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
+QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
 {
     const QTextBlockFormat format = block.blockFormat();
     QByteArray out = "\\pard";
-    if (inTable)
+    if (depth > 0)
         out += "\\intbl";
+    if (depth > 1)
+        out += number("itap", depth);
     const int section = format.hasProperty(SectionIndex) ? format.intProperty(SectionIndex) : -1;
-    const bool sectionBreaks = section >= 0 && section < m_carried.sections.size() &&
-                               m_carried.sections[section].breaksPage();
+    const bool sectionBreaks =
+        section >= 0 && section < m_carried.sections.size() && m_carried.sections[section].breaksPage();
     if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !sectionBreaks)
         out += "\\pagebb";
     if (format.layoutDirection() == Qt::RightToLeft)

@@ -23,9 +23,10 @@ public:
     QByteArray write();
 
     QByteArray& out() { return m_out; }
-    /// "\pard …" and the runs; `end` is "\par" or "\cell". Runs that stood before the paragraph's
-    /// definition are written before it unless `withLeading` is false, when `writeLeading` wrote them.
-    void writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading);
+    /// "\pard …" and the runs; `end` is "\par", "\cell" or "\nestcell". `depth` is 0 in the text, 1 in
+    /// a table, 2 in a table within a cell. Runs that stood before the paragraph's definition are written
+    /// before it unless `withLeading` is false, when `writeLeading` wrote them.
+    void writeParagraph(const QTextBlock& block, int depth, QByteArrayView end, bool withLeading);
     void writeLeading(const QTextBlock& block);
     /// "\sect" and the words, headers and footers of the section that begins here; once for each.
     void writeSectionBreak(int section);
@@ -41,7 +42,7 @@ private:
     void closeField();
     void writeWords(const QByteArray& words);
     QByteArray charWords(const QTextCharFormat& format);
-    QByteArray paragraphWords(const QTextBlock& block, bool inTable);
+    QByteArray paragraphWords(const QTextBlock& block, int depth);
     int fontNumber(const QTextCharFormat& format);
     void addFont(const Font& font);
     const Font* font(int number) const;
