@@ -98,6 +98,12 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
     fresh = false;
     if (paragraph.list >= 0 && paragraph.list < m_body.lists.size()) {
         const ListDefinition& definition = m_body.lists[paragraph.list];
+        // A paragraph of a higher level begins the deeper levels of its list anew.
+        for (auto& [index, shown] : m_lists) {
+            const ListDefinition& other = m_body.lists[index];
+            if (other.override == definition.override && other.level > definition.level)
+                shown = nullptr;
+        }
         QTextList*& list = m_lists[paragraph.list];
         if (list) {
             list->add(cursor.block());
@@ -105,6 +111,10 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
             QTextListFormat listFormat;
             listFormat.setStyle(definition.style);
             listFormat.setIndent(definition.level + 1);
+            if (definition.override > 0) {
+                listFormat.setProperty(ListOverride, definition.override);
+                listFormat.setProperty(ListLevel, definition.level);
+            }
             list = cursor.createList(listFormat);
         }
     }

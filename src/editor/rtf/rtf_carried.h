@@ -59,6 +59,14 @@ struct Section {
     bool breaksPage() const { return !words.contains("\\sbknone") && !words.contains("\\sbkcol"); }
 };
 
+/// The list tables of the file, whole: "{\*\listtable …}" and "{\*\listoverridetable …}".
+struct CarriedLists {
+    QByteArray table;
+    QByteArray overrides;
+    int lastId = 0;       ///< the highest "\listidN"
+    int lastOverride = 0; ///< the highest "\lsN"
+};
+
 struct Carried {
     QList<Font> fonts;
     QList<QColor> colors; ///< the colour table; an invalid colour is "auto"
@@ -74,6 +82,7 @@ struct Carried {
     QList<QByteArray> objects;
     QList<Field> fields;
     QList<Picture> pictures;
+    CarriedLists lists;
 
     void clear() { *this = Carried(); }
 };
@@ -98,6 +107,8 @@ enum Property : int {
     Absent,          ///< bool: a cell where the row has none, beside a narrower row
     RunWords,        ///< QString: character control words kept as text ("\up6")
     SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
+    ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables
+    ListLevel,       ///< int: of a list format, its "\ilvlN"
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

@@ -64,6 +64,7 @@ struct Row {
 struct ListDefinition {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
+    int override = 0; ///< "\lsN" of the carried list tables; 0 for the old numbering of "\pn"
 };
 
 struct Body {

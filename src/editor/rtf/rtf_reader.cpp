@@ -2,6 +2,7 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_tokens.h"
@@ -80,31 +81,8 @@ struct Group {
     bool ignorable = false;
 };
 
-struct ListLevels {
-    int id = 0;
-    QList<int> formats; ///< "\levelnfcN" of each level
-};
-
 /// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell.
 enum class BorderTarget { None, Paragraph, Row, CellTop, CellLeft, CellBottom, CellRight };
-
-QTextListFormat::Style styleOfFormat(int format)
-{
-    switch (format) {
-    case 1:
-        return QTextListFormat::ListUpperRoman;
-    case 2:
-        return QTextListFormat::ListLowerRoman;
-    case 3:
-        return QTextListFormat::ListUpperAlpha;
-    case 4:
-        return QTextListFormat::ListLowerAlpha;
-    case 23:
-        return QTextListFormat::ListDisc;
-    default:
-        return QTextListFormat::ListDecimal;
-    }
-}
 
 class Reader {
 public:
@@ -200,9 +178,7 @@ private:
     std::map<int, qsizetype> m_fontIndex; ///< the first font of each number
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
-    std::vector<ListLevels> m_listTable;
-    std::map<int, int> m_overrides; ///< "\lsN" to its list id
-    std::map<std::tuple<int, int>, int> m_listIndex;
+    ListReader m_lists{m_carried.lists};
     std::map<QString, int> m_oldListIndex;
     QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
     int m_oldListLevel = 0;
@@ -323,7 +299,7 @@ void Reader::openGroup(const Token& token)
     m_states.push_back(state());
 }
 
-void Reader::closeGroup(const Token&)
+void Reader::closeGroup(const Token& token)
 {
     m_skip = 0;
     if (m_excessDepth > 0) {
@@ -336,10 +312,17 @@ void Reader::closeGroup(const Token&)
         endParagraph(false); // the last paragraph, in the formatting of the document's group
     const Destination closing = state().destination;
     const int field = state().field;
+    const qsizetype begin = m_groups.back().begin;
     m_groups.pop_back();
     m_states.pop_back();
     if (m_picture && m_groups.size() < m_pictureDepth)
         finishPicture();
+    if (closing != state().destination &&
+        (closing == Destination::ListTable || closing == Destination::OverrideTable)) {
+        QByteArray& kept =
+            closing == Destination::ListTable ? m_carried.lists.table : m_carried.lists.overrides;
+        kept = m_bytes.sliced(begin, token.end - begin).toByteArray();
+    }
     if (closing == Destination::OldList && state().destination != Destination::OldList) {
         const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
         auto [found, added] = m_oldListIndex.try_emplace(key, static_cast<int>(m_result.body.lists.size()));
@@ -602,23 +585,10 @@ void Reader::word(const Token& token)
         colorTableWord(name, token);
         return;
     case Destination::ListTable:
-        if (name == "list")
-            m_listTable.push_back(ListLevels());
-        else if (name == "listlevel" && !m_listTable.empty())
-            m_listTable.back().formats.push_back(0);
-        else if ((name == "levelnfc" || name == "levelnfcn") && !m_listTable.empty() &&
-                 !m_listTable.back().formats.isEmpty())
-            m_listTable.back().formats.back() = token.parameter;
-        else if (name == "listid" && !m_listTable.empty())
-            m_listTable.back().id = token.parameter;
+        m_lists.tableWord(name, token.parameter);
         return;
     case Destination::OverrideTable:
-        if (name == "listoverride")
-            m_overrides[-1] = 0;
-        else if (name == "listid")
-            m_overrides[-1] = token.parameter;
-        else if (name == "ls")
-            m_overrides[token.parameter] = m_overrides[-1];
+        m_lists.overrideWord(name, token.parameter);
         return;
     case Destination::Picture:
         if (m_picture)
@@ -1215,27 +1185,9 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
 
 int Reader::listOf(const ParaState& para)
 {
-    if (para.oldList >= 0)
-        return para.oldList;
-    if (para.listOverride <= 0)
-        return -1;
-    const auto key = std::make_tuple(para.listOverride, para.listLevel);
-    const auto found = m_listIndex.find(key);
-    if (found != m_listIndex.end())
-        return found->second;
-    int format = 23;
-    const auto id = m_overrides.find(para.listOverride);
-    for (const ListLevels& list : m_listTable) {
-        if (id != m_overrides.end() && list.id == id->second && para.listLevel < list.formats.size())
-            format = list.formats[para.listLevel];
-    }
-    if (format == 255)
-        return -1;
-    const QTextListFormat::Style style = styleOfFormat(format);
-    const int index = static_cast<int>(m_result.body.lists.size());
-    m_result.body.lists.push_back({style, para.listLevel});
-    m_listIndex[key] = index;
-    return index;
+    if (para.listOverride > 0)
+        return m_lists.listOf(para.listOverride, para.listLevel, m_result.body.lists);
+    return para.oldList;
 }
 
 void Reader::endParagraph(bool terminated)

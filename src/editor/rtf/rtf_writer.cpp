@@ -2,6 +2,7 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_tables.h"
 #include "editor/rtf/rtf_words.h"
@@ -52,7 +53,8 @@ const QRegularExpression& keptWordPattern()
 } // namespace
 
 Writer::Writer(const RtfDocument& document)
-    : m_document(document), m_carried(document.carried), m_colors(document.carried.colors)
+    : m_document(document), m_carried(document.carried), m_colors(document.carried.colors),
+      m_lists(document.carried.lists)
 {
     for (const Font& font : m_carried.fonts)
         addFont(font);
@@ -96,8 +98,7 @@ QByteArray Writer::header()
         }
         out += "}\n";
     }
-    if (!m_lists.isEmpty())
-        out += listTables();
+    out += m_lists.tables();
     QList<QByteArray> sectionGroups;
     for (const QByteArray& group : m_carried.groups) {
         if (group.startsWith("{\\info") || group.startsWith("{\\*\\background"))
@@ -119,37 +120,6 @@ QByteArray Writer::header()
     for (const QByteArray& group : sectionGroups)
         out += group + '\n';
     return out;
-}
-
-QByteArray Writer::listTables() const
-{
-    QByteArray lists = "{\\*\\listtable";
-    QByteArray overrides = "{\\*\\listoverridetable";
-    for (qsizetype i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat::Style style = m_lists[i]->format().style();
-        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-                            style == QTextListFormat::ListSquare;
-        const int format = bullet                                     ? 23
-                           : style == QTextListFormat::ListUpperRoman ? 1
-                           : style == QTextListFormat::ListLowerRoman ? 2
-                           : style == QTextListFormat::ListUpperAlpha ? 3
-                           : style == QTextListFormat::ListLowerAlpha ? 4
-                                                                      : 0;
-        const qint64 id = i + 1;
-        lists += "{\\list" + number("listtemplateid", id);
-        for (int level = 0; level < 9; ++level) {
-            lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
-                     "\\leveljc0\\levelfollow0\\levelstartat1";
-            lists += bullet ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
-                            : "{\\leveltext\\'02" + hexEscape(static_cast<unsigned char>(level)) +
-                                  ".;}{\\levelnumbers\\'01;}";
-            lists += number("fi", -360) + number("li", qint64{720} * (level + 1)) + "}";
-        }
-        lists += number("listid", id) + "}";
-        overrides +=
-            "{\\listoverride" + number("listid", id) + "\\listoverridecount0" + number("ls", id) + "}";
-    }
-    return lists + "}\n" + overrides + "}\n";
 }
 
 namespace {
@@ -431,15 +401,8 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
         out += number("tx", twips(tabs[i].position));
     }
     out += resolved(format.stringProperty(ParagraphWords));
-    if (const QTextList* list = block.textList()) {
-        qsizetype number = m_lists.indexOf(list);
-        if (number < 0) {
-            number = m_lists.size();
-            m_lists << list;
-        }
-        out += ::rtf::number("ls", number + 1) +
-               ::rtf::number("ilvl", std::clamp(list->format().indent() - 1, 0, 8));
-    }
+    if (const QTextList* list = block.textList())
+        out += m_lists.paragraphWords(*list);
     return out;
 }
 

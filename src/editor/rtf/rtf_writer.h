@@ -4,6 +4,7 @@
 // numbers, since carried groups name them; new ones are added after them.
 
 #include "editor/rtf/rtf_carried.h"
+#include "editor/rtf/rtf_lists.h"
 
 #include <QHash>
 #include <QMap>
@@ -48,7 +49,6 @@ private:
     const Font* font(int number) const;
     QByteArray escaped(QStringView text, const Font* font) const;
     QByteArray header();
-    QByteArray listTables() const;
 
     const RtfDocument& m_document;
     const Carried& m_carried;
@@ -57,7 +57,7 @@ private:
     QHash<QRgb, int> m_colorIndex;       ///< the first entry of each colour
     QMap<int, qsizetype> m_fontByNumber; ///< into `m_fonts`
     QHash<QString, int> m_fontByName;
-    QList<const QTextList*> m_lists; ///< in the order of their first paragraphs
+    ListWriter m_lists;
     QByteArray m_out;
     QByteArray m_current;       ///< the character words in force; empty after "\pard"
     bool m_superscript = false; ///< in force, though "\pard" cleared `m_current`
