@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QTextFormat>
 
@@ -67,6 +68,13 @@ struct CarriedLists {
     int lastOverride = 0; ///< the highest "\lsN"
 };
 
+/// A style of the stylesheet as the text document shows it.
+struct CarriedStyle {
+    QTextBlockFormat paragraph;
+    QTextCharFormat characters; ///< what the style sets, the font as `FontNumber` alone
+    bool character = false;     ///< "\csN"
+};
+
 struct Carried {
     QList<Font> fonts;
     QList<QColor> colors; ///< the colour table; an invalid colour is "auto"
@@ -83,6 +91,8 @@ struct Carried {
     QList<Field> fields;
     QList<Picture> pictures;
     CarriedLists lists;
+    QByteArray styleSheet; ///< "{\stylesheet …}" as it stood
+    QMap<int, CarriedStyle> styles;
 
     void clear() { *this = Carried(); }
 };
@@ -109,6 +119,8 @@ enum Property : int {
     SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
     ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables
     ListLevel,       ///< int: of a list format, its "\ilvlN"
+    StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
+    FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

@@ -5,6 +5,7 @@
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tokens.h"
 #include "editor/rtf/rtf_words.h"
 
@@ -26,43 +27,8 @@ enum class Destination {
     Picture,
     OldList, ///< "{\*\pn …}" of a paragraph
     Unicode, ///< "\upr": only its "\ud" part is read
-};
-
-struct CharState {
-    int font = -1;
-    int halfPoints = 24;
-    bool bold = false, italic = false, strike = false, hidden = false;
-    QByteArray underline; ///< "ul", "uldb", …; empty when none
-    int vertical = 0;     ///< 1 superscript, 2 subscript
-    int color = 0, background = 0;
-    int language = -1;
-    int caps = 0;    ///< 1 all capitals, 2 small capitals
-    int spacing = 0; ///< twips
-    QByteArray words;
-
-    bool operator==(const CharState&) const = default;
-};
-
-struct Tab {
-    int position = 0;
-    QTextOption::TabType type = QTextOption::LeftTab;
-    QByteArray leader;
-};
-
-struct ParaState {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int left = 0, right = 0, first = 0, before = 0, after = 0;
-    int line = 0;
-    bool lineMultiple = false;
-    bool inTable = false; ///< "\intbl"
-    int nesting = 0;      ///< "\itapN"
-    bool breakBefore = false;
-    bool rightToLeft = false;
-    QList<Tab> tabs;
-    Tab pendingTab;
-    QByteArray words;
-    int listOverride = 0, listLevel = 0;
-    int oldList = -1; ///< index into the lists read from "\pn"
+    StyleSheet,
+    Style, ///< a style of the stylesheet, whose words are read as those of the text
 };
 
 struct GroupState {
@@ -103,7 +69,7 @@ private:
     void skipGroup();          ///< the rest of the group just opened
     QByteArray captureGroup(); ///< the whole group just opened, as bytes
     void word(const Token& token);
-    bool destinationWord(QByteArrayView name);
+    bool destinationWord(QByteArrayView name, const Token& token);
     bool documentWord(QByteArrayView name, const Token& token);
     bool charWord(QByteArrayView name, const Token& token);
     bool paraWord(QByteArrayView name, const Token& token);
@@ -120,6 +86,8 @@ private:
     /// A character of its own for what is written back as it stood.
     void appendObject(const QByteArray& rtf);
     QTextCharFormat charFormat();
+    QTextCharFormat charFormat(const CharState& chars);
+    void defineStyle(); ///< of the style group that ends
     int codePage();
     const Font* fontNumbered(int number) const
     {
@@ -179,6 +147,9 @@ private:
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
     ListReader m_lists{m_carried.lists};
+    StyleSheet m_styles;
+    int m_styleNumber = 0; ///< of the style being read
+    bool m_characterStyle = false;
     std::map<QString, int> m_oldListIndex;
     QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
     int m_oldListLevel = 0;
@@ -223,7 +194,7 @@ ReadResult Reader::run()
         case TokenKind::Binary:
             if (atGroupStart()) {
                 m_groups.back().first = false;
-                if (token.kind == TokenKind::Word && destinationWord(token.word))
+                if (token.kind == TokenKind::Word && destinationWord(token.word, token))
                     break;
                 if (m_groups.back().ignorable && token.kind == TokenKind::Word) {
                     skipGroup();
@@ -297,6 +268,14 @@ void Reader::openGroup(const Token& token)
     }
     m_groups.push_back({token.begin, true, false});
     m_states.push_back(state());
+    if (state().destination == Destination::StyleSheet) {
+        GroupState& style = state();
+        style.destination = Destination::Style;
+        style.chars = CharState();
+        style.para = ParaState();
+        m_styleNumber = 0; // the first style often names no number
+        m_characterStyle = false;
+    }
 }
 
 void Reader::closeGroup(const Token& token)
@@ -313,14 +292,18 @@ void Reader::closeGroup(const Token& token)
     const Destination closing = state().destination;
     const int field = state().field;
     const qsizetype begin = m_groups.back().begin;
+    if (closing == Destination::Style)
+        defineStyle();
     m_groups.pop_back();
     m_states.pop_back();
     if (m_picture && m_groups.size() < m_pictureDepth)
         finishPicture();
     if (closing != state().destination &&
-        (closing == Destination::ListTable || closing == Destination::OverrideTable)) {
-        QByteArray& kept =
-            closing == Destination::ListTable ? m_carried.lists.table : m_carried.lists.overrides;
+        (closing == Destination::ListTable || closing == Destination::OverrideTable ||
+         closing == Destination::StyleSheet)) {
+        QByteArray& kept = closing == Destination::ListTable    ? m_carried.lists.table
+                           : closing == Destination::StyleSheet ? m_carried.styleSheet
+                                                                : m_carried.lists.overrides;
         kept = m_bytes.sliced(begin, token.end - begin).toByteArray();
     }
     if (closing == Destination::OldList && state().destination != Destination::OldList) {
@@ -387,11 +370,24 @@ QByteArray Reader::captureGroup()
 }
 
 /// The first word of a group that names what the group holds. True when the group has been dealt with.
-bool Reader::destinationWord(QByteArrayView name)
+bool Reader::destinationWord(QByteArrayView name, const Token& token)
 {
     GroupState& current = state();
+    if (current.destination == Destination::Style &&
+        (name == "s" || name == "cs" || name == "ds" || name == "ts")) {
+        if (name == "ds" || name == "ts") {
+            skipGroup(); // of sections and tables, which the editor has no use for
+            return true;
+        }
+        m_styleNumber = token.parameter;
+        m_characterStyle = name == "cs";
+        return true;
+    }
+    if (name == "stylesheet") {
+        current.destination = Destination::StyleSheet;
+        return true;
+    }
     static const QByteArrayView kSkipped[] = {
-        "stylesheet",
         "listtext",
         "pntext",
         "revtbl",
@@ -609,6 +605,15 @@ void Reader::word(const Token& token)
         return;
     }
     case Destination::Unicode:
+    case Destination::StyleSheet:
+        return;
+    case Destination::Style:
+        if (name == "s" || name == "cs") {
+            m_styleNumber = token.parameter;
+            m_characterStyle = name == "cs";
+        } else if (!paraWord(name, token)) {
+            charWord(name, token);
+        }
         return;
     case Destination::Body:
         break;
@@ -690,43 +695,63 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
     const bool on = !token.hasParameter || token.parameter != 0;
     const int value = token.parameter;
     if (name == "plain") {
-        chars = CharState();
+        chars = m_styles.plain(state().para);
     } else if (name == "f") {
         chars.font = value;
+        chars.fromStyle &= ~StyleFont;
     } else if (name == "fs") {
         chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
+        chars.fromStyle &= ~StyleSize;
     } else if (name == "b") {
         chars.bold = on;
+        chars.fromStyle &= ~StyleBold;
     } else if (name == "i") {
         chars.italic = on;
+        chars.fromStyle &= ~StyleItalic;
     } else if (name == "strike") {
         chars.strike = on;
+        chars.fromStyle &= ~StyleStrike;
     } else if (name == "v") {
         chars.hidden = on;
+        chars.fromStyle &= ~StyleHidden;
     } else if (name == "ulnone") {
         chars.underline.clear();
+        chars.fromStyle &= ~StyleUnderline;
     } else if (isUnderlineWord(name)) {
         chars.underline = on ? name.toByteArray() : QByteArray();
+        chars.fromStyle &= ~StyleUnderline;
     } else if (name == "super") {
         chars.vertical = 1;
+        chars.fromStyle &= ~StyleVertical;
     } else if (name == "sub") {
         chars.vertical = 2;
+        chars.fromStyle &= ~StyleVertical;
     } else if (name == "nosupersub") {
         chars.vertical = 0;
+        chars.fromStyle &= ~StyleVertical;
     } else if (name == "cf") {
         chars.color = value;
+        chars.fromStyle &= ~StyleColor;
     } else if (name == "highlight" || name == "cb" || name == "chcbpat") {
         chars.background = value;
+        chars.fromStyle &= ~StyleBackground;
     } else if (name == "lang") {
         chars.language = value;
+        chars.fromStyle &= ~StyleLanguage;
     } else if (name == "caps") {
         chars.caps = on ? 1 : 0;
+        chars.fromStyle &= ~StyleCaps;
     } else if (name == "scaps") {
         chars.caps = on ? 2 : 0;
+        chars.fromStyle &= ~StyleCaps;
     } else if (name == "expndtw") {
         chars.spacing = value;
+        chars.fromStyle &= ~StyleSpacing;
     } else if (name == "expnd") {
         chars.spacing = value * 5; // quarter points
+        chars.fromStyle &= ~StyleSpacing;
+    } else if (name == "cs") {
+        m_styles.applyCharacterStyle(value, chars);
     } else if (isRunWord(name)) {
         const QByteArray kept = keptWord(name, token).toLatin1();
         if (!chars.words.contains(kept))
@@ -745,6 +770,8 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         if (!m_paragraph.runs.isEmpty())
             markLeading();
         para = ParaState();
+        if (m_styles.find(0))
+            m_styles.applyParagraphStyle(0, para); // a paragraph of no style has the first
         m_border = BorderTarget::None;
     } else if (name == "intbl") {
         para.inTable = true;
@@ -752,26 +779,37 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         para.nesting = std::clamp(value, 0, kMaxTableDepth);
     } else if (name == "ql") {
         para.alignment = Qt::AlignLeft;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "qc") {
         para.alignment = Qt::AlignHCenter;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "qr") {
         para.alignment = Qt::AlignRight;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "qj" || name == "qd") {
         para.alignment = Qt::AlignJustify;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "li" || name == "lin") {
         para.left = value;
+        para.fromStyle &= ~StyleLeft;
     } else if (name == "ri" || name == "rin") {
         para.right = value;
+        para.fromStyle &= ~StyleRight;
     } else if (name == "fi") {
         para.first = value;
+        para.fromStyle &= ~StyleFirst;
     } else if (name == "sb") {
         para.before = value;
+        para.fromStyle &= ~StyleBefore;
     } else if (name == "sa") {
         para.after = value;
+        para.fromStyle &= ~StyleAfter;
     } else if (name == "sl") {
         para.line = value;
+        para.fromStyle &= ~StyleLine;
     } else if (name == "slmult") {
         para.lineMultiple = value != 0;
+        para.fromStyle &= ~StyleLine;
     } else if (name == "pagebb") {
         para.breakBefore = token.parameter != 0 || !token.hasParameter;
     } else if (name == "rtlpar") {
@@ -793,6 +831,8 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
     } else if (name == "ilvl") {
         para.listLevel = std::clamp(value, 0, 8);
     } else if (name == "s") {
+        m_styles.applyParagraphStyle(value, para);
+        state().chars = m_styles.plain(para);
     } else if (isParagraphWord(name)) {
         const QByteArray kept = keptWord(name, token).toLatin1();
         if (!para.words.contains(kept) || name.startsWith("brdr"))
@@ -1058,14 +1098,40 @@ QString Reader::keptWord(QByteArrayView name, const Token& token)
     return kept + QString::number(token.parameter);
 }
 
+void Reader::defineStyle()
+{
+    const GroupState& style = state();
+    m_styles.define(m_styleNumber, {style.chars, style.para, m_characterStyle});
+    CarriedStyle carried{blockFormat(QTextBlockFormat(), style.para), charFormat(style.chars),
+                         m_characterStyle};
+    carried.paragraph.clearProperty(FromStyle);
+    carried.characters.clearProperty(FromStyle);
+    if (style.chars.font < 0) {
+        carried.characters.clearProperty(FontNumber); // a style that names no font leaves it as it is
+        carried.characters.clearProperty(QTextFormat::FontFamilies);
+    }
+    m_carried.styles.insert(m_styleNumber, carried);
+}
+
 QTextCharFormat Reader::charFormat()
 {
-    const CharState& chars = state().chars;
+    QTextCharFormat format = charFormat(state().chars);
+    if (state().field >= 0)
+        format.setProperty(FieldIndex, state().field);
+    if (m_styles.find(state().para.style) && state().chars.fromStyle)
+        format.setProperty(FromStyle, static_cast<int>(state().chars.fromStyle));
+    return format;
+}
+
+QTextCharFormat Reader::charFormat(const CharState& chars)
+{
     QTextCharFormat format;
     const int number = chars.font >= 0 ? chars.font : m_carried.defaultFont;
     if (const Font* font = fontNumbered(number))
         format.setFontFamilies({font->name});
     format.setProperty(FontNumber, number);
+    if (chars.characterStyle >= 0)
+        format.setProperty(StyleNumber, chars.characterStyle);
     format.setFontPointSize(chars.halfPoints / 2.0);
     format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(chars.italic);
@@ -1097,8 +1163,6 @@ QTextCharFormat Reader::charFormat()
     }
     if (!chars.words.isEmpty())
         format.setProperty(RunWords, format.stringProperty(RunWords) + QString::fromLatin1(chars.words));
-    if (state().field >= 0)
-        format.setProperty(FieldIndex, state().field);
     return format;
 }
 
@@ -1180,6 +1244,11 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
     }
     if (!para.words.isEmpty())
         format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
+    if (m_styles.find(para.style)) {
+        format.setProperty(StyleNumber, para.style);
+        if (para.fromStyle)
+            format.setProperty(FromStyle, static_cast<int>(para.fromStyle));
+    }
     return format;
 }
 

@@ -298,6 +298,12 @@ namespace {
 /// A cell's paragraphs and tables; the last paragraph ends the cell.
 void writeCell(Writer& writer, const QTextTableCell& cell, int depth, const QTextBlock& leadingWritten)
 {
+    const QTextCharFormat format = cell.format();
+    const std::optional<QRgb> outer = writer.cellShading();
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        writer.setCellShading(format.background().color().rgb());
+    else
+        writer.setCellShading(std::nullopt);
     const QTextBlock last = cell.lastCursorPosition().block();
     for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
         if (const auto* nested = qobject_cast<const QTextTable*>(it.currentFrame())) {
@@ -312,6 +318,7 @@ void writeCell(Writer& writer, const QTextTableCell& cell, int depth, const QTex
         const QByteArrayView end = block != last ? "\\par" : depth == 1 ? "\\cell" : "\\nestcell";
         writer.writeParagraph(block, depth, end, block != leadingWritten);
     }
+    writer.setCellShading(outer);
 }
 
 } // namespace

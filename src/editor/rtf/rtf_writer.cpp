@@ -4,6 +4,7 @@
 #include "editor/rtf/rtf_document.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tables.h"
 #include "editor/rtf/rtf_words.h"
 #include "platform/code_page.h"
@@ -98,6 +99,8 @@ QByteArray Writer::header()
         }
         out += "}\n";
     }
+    if (!m_carried.styleSheet.isEmpty())
+        out += m_carried.styleSheet + '\n';
     out += m_lists.tables();
     QList<QByteArray> sectionGroups;
     for (const QByteArray& group : m_carried.groups) {
@@ -180,6 +183,7 @@ void Writer::writeSectionBreak(int section)
 
 void Writer::writeLeading(const QTextBlock& block)
 {
+    m_paragraph = block.blockFormat();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         if (!it.fragment().charFormat().boolProperty(Leading))
             break;
@@ -190,6 +194,7 @@ void Writer::writeLeading(const QTextBlock& block)
 
 void Writer::writeParagraph(const QTextBlock& block, int depth, QByteArrayView end, bool withLeading)
 {
+    m_paragraph = block.blockFormat();
     if (withLeading)
         writeLeading(block);
     m_out += paragraphWords(block, depth);
@@ -298,47 +303,97 @@ void Writer::writeWords(const QByteArray& words)
 
 QByteArray Writer::charWords(const QTextCharFormat& format)
 {
-    QByteArray out = "\\plain" + number("f", fontNumber(format));
-    if (format.fontPointSize() > 0)
-        out += number("fs", qRound(format.fontPointSize() * 2));
-    if (format.fontWeight() > QFont::Medium)
-        out += "\\b";
-    if (format.fontItalic())
-        out += "\\i";
+    // What the run has of its style alone is left to the style; what it has less of is taken away.
+    const QTextCharFormat base = styleBase(m_carried, m_paragraph, format);
+    QByteArray out = "\\plain";
+    if (const CarriedStyle* style = carriedStyle(m_carried, format); style && style->character)
+        out += number("cs", format.intProperty(StyleNumber));
+    const auto toggle = [&](bool on, bool styled, unsigned bit, const char* word) {
+        if (leftToStyle(format, bit, on == styled) || (!on && !styled))
+            return;
+        out += '\\' + QByteArray(word) + (on ? "" : "0");
+    };
+    const int font = fontNumber(format);
+    if (!leftToStyle(format, StyleFont, base.hasProperty(FontNumber) && base.intProperty(FontNumber) == font))
+        out += number("f", font);
+    const int size = qRound(format.fontPointSize() * 2);
+    if (size > 0 && !leftToStyle(format, StyleSize, size == qRound(base.fontPointSize() * 2)))
+        out += number("fs", size);
+    toggle(format.fontWeight() > QFont::Medium, base.fontWeight() > QFont::Medium, StyleBold, "b");
+    toggle(format.fontItalic(), base.fontItalic(), StyleItalic, "i");
+    const bool underline = format.fontUnderline();
+    const bool underlineWanted = !leftToStyle(format, StyleUnderline, underline == base.fontUnderline());
     const QString runWords = format.stringProperty(RunWords);
     bool underlineWritten = false;
     QByteArray kept;
     for (const QRegularExpressionMatch& word : keptWordPattern().globalMatch(runWords)) {
         const QByteArray name = word.captured(1).toLatin1();
         if (isUnderlineWord(name)) {
-            if (!format.fontUnderline() || underlineWritten)
+            if (!underline || !underlineWanted || underlineWritten)
                 continue;
             underlineWritten = true;
         }
         kept += word.captured().toLatin1();
     }
-    if (format.fontUnderline() && !underlineWritten)
+    if (underlineWanted && underline && !underlineWritten)
         out += "\\ul";
-    if (format.fontStrikeOut())
-        out += "\\strike";
-    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        out += "\\super";
-    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        out += "\\sub";
-    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-        out += number("cf", colorIndex(format.foreground().color()));
-    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
-        out += number("highlight", colorIndex(format.background().color()));
-    if (format.hasProperty(Language))
+    else if (underlineWanted && !underline && base.fontUnderline())
+        out += "\\ulnone";
+    toggle(format.fontStrikeOut(), base.fontStrikeOut(), StyleStrike, "strike");
+    const QTextCharFormat::VerticalAlignment vertical = format.verticalAlignment();
+    if (!leftToStyle(format, StyleVertical, vertical == base.verticalAlignment())) {
+        if (vertical == QTextCharFormat::AlignSuperScript)
+            out += "\\super";
+        else if (vertical == QTextCharFormat::AlignSubScript)
+            out += "\\sub";
+        else if (base.verticalAlignment() != QTextCharFormat::AlignNormal)
+            out += "\\nosupersub";
+    }
+    constexpr qint64 kNone = -1;
+    const auto brush = [](const QTextCharFormat& of, QTextFormat::Property property) -> qint64 {
+        if (!of.hasProperty(property) || of.brushProperty(property).style() == Qt::NoBrush)
+            return kNone;
+        return of.brushProperty(property).color().rgb();
+    };
+    const qint64 color = brush(format, QTextFormat::ForegroundBrush);
+    const qint64 styledColor = brush(base, QTextFormat::ForegroundBrush);
+    if (!leftToStyle(format, StyleColor, color == styledColor)) {
+        if (color != kNone)
+            out += number("cf", colorIndex(QColor(static_cast<QRgb>(color))));
+        else if (styledColor != kNone)
+            out += "\\cf0";
+    }
+    qint64 background = brush(format, QTextFormat::BackgroundBrush);
+    if (m_cellShading && background == *m_cellShading)
+        background = kNone; // the cell's shading, which text typed into the cell takes with it
+    const qint64 styledBackground = brush(base, QTextFormat::BackgroundBrush);
+    if (!leftToStyle(format, StyleBackground, background == styledBackground)) {
+        if (background != kNone)
+            out += number("highlight", colorIndex(QColor(static_cast<QRgb>(background))));
+        else if (styledBackground != kNone)
+            out += "\\highlight0";
+    }
+    if (format.hasProperty(Language) &&
+        !leftToStyle(format, StyleLanguage,
+                     base.hasProperty(Language) &&
+                         base.intProperty(Language) == format.intProperty(Language)))
         out += number("lang", format.intProperty(Language));
-    if (format.boolProperty(Hidden))
-        out += "\\v";
-    if (format.fontCapitalization() == QFont::AllUppercase)
-        out += "\\caps";
-    else if (format.fontCapitalization() == QFont::SmallCaps)
-        out += "\\scaps";
-    if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing && format.fontLetterSpacing() != 0)
-        out += number("expndtw", twips(format.fontLetterSpacing()));
+    toggle(format.boolProperty(Hidden), base.boolProperty(Hidden), StyleHidden, "v");
+    const QFont::Capitalization caps = format.fontCapitalization();
+    if (!leftToStyle(format, StyleCaps, caps == base.fontCapitalization())) {
+        if (caps == QFont::AllUppercase)
+            out += "\\caps";
+        else if (caps == QFont::SmallCaps)
+            out += "\\scaps";
+        else if (base.fontCapitalization() != QFont::MixedCase)
+            out += base.fontCapitalization() == QFont::AllUppercase ? "\\caps0" : "\\scaps0";
+    }
+    const auto spacing = [](const QTextCharFormat& of) {
+        return of.fontLetterSpacingType() == QFont::AbsoluteSpacing ? twips(of.fontLetterSpacing()) : 0;
+    };
+    if (!leftToStyle(format, StyleSpacing, spacing(format) == spacing(base)) &&
+        (spacing(format) != 0 || spacing(base) != 0))
+        out += number("expndtw", spacing(format));
     return out + kept + ' ';
 }
 
@@ -357,36 +412,10 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
         out += "\\pagebb";
     if (format.layoutDirection() == Qt::RightToLeft)
         out += "\\rtlpar";
-    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
-    if (alignment & Qt::AlignHCenter)
-        out += "\\qc";
-    else if (alignment & Qt::AlignRight)
-        out += "\\qr";
-    else if (alignment & Qt::AlignJustify)
-        out += "\\qj";
-    const std::pair<const char*, double> lengths[] = {{"li", format.leftMargin()},
-                                                      {"ri", format.rightMargin()},
-                                                      {"fi", format.textIndent()},
-                                                      {"sb", format.topMargin()},
-                                                      {"sa", format.bottomMargin()}};
-    for (const auto& [word, value] : lengths) {
-        if (twips(value) != 0)
-            out += number(word, twips(value));
-    }
-    switch (format.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-        if (qRound(format.lineHeight()) != 100)
-            out += number("sl", qRound(format.lineHeight() * 240 / 100)) + "\\slmult1";
-        break;
-    case QTextBlockFormat::MinimumHeight:
-        out += number("sl", twips(format.lineHeight())) + "\\slmult0";
-        break;
-    case QTextBlockFormat::FixedHeight:
-        out += number("sl", -twips(format.lineHeight())) + "\\slmult0";
-        break;
-    default:
-        break;
-    }
+    const CarriedStyle* style = carriedStyle(m_carried, format);
+    if (style)
+        out += number("s", format.intProperty(StyleNumber));
+    out += rtf::paragraphWords(format, style && !style->character ? style->paragraph : QTextBlockFormat());
     const QStringList leaders = format.stringProperty(TabLeaders).split(',');
     const QList<QTextOption::Tab> tabs = format.tabPositions();
     for (qsizetype i = 0; i < tabs.size(); ++i) {

@@ -9,8 +9,10 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+
 #include <QTextBlock>
 #include <QTextList>
+#include <optional>
 
 class RtfDocument;
 class QTextFrame;
@@ -35,6 +37,10 @@ public:
     /// Kept control words with their colours as numbers of the colour table.
     QByteArray resolved(const QString& words);
     int colorIndex(const QColor& color);
+    /// Text in a cell of this shading that has it as its background is not highlighted: it took the
+    /// cell's format as it was typed.
+    void setCellShading(std::optional<QRgb> shading) { m_cellShading = shading; }
+    std::optional<QRgb> cellShading() const { return m_cellShading; }
 
 private:
     void writeFrame(const QTextFrame& frame);
@@ -63,6 +69,8 @@ private:
     bool m_superscript = false; ///< in force, though "\pard" cleared `m_current`
     int m_field = -1;
     QSet<int> m_sectionsWritten;
+    QTextBlockFormat m_paragraph;      ///< of the paragraph being written, whose style its runs have
+    std::optional<QRgb> m_cellShading; ///< of the table cell being written
     QByteArray m_beforeField;
 };
 
