@@ -12,6 +12,7 @@
 #include <QTextOption>
 
 #include <map>
+#include <optional>
 
 namespace rtf {
 
@@ -294,6 +295,10 @@ void Reader::closeGroup(const Token& token)
     const qsizetype begin = m_groups.back().begin;
     if (closing == Destination::Style)
         defineStyle();
+    // A field that shows nothing keeps a character of its own, in the formatting its result had.
+    std::optional<QTextCharFormat> emptyResult;
+    if (field >= 0 && field == m_fieldOpen && m_fieldRuns == 0)
+        emptyResult = charFormat();
     m_groups.pop_back();
     m_states.pop_back();
     if (m_picture && m_groups.size() < m_pictureDepth)
@@ -314,9 +319,8 @@ void Reader::closeGroup(const Token& token)
         state().para.oldList = found->second;
     }
     if (field >= 0 && field != state().field && field == m_fieldOpen && state().field < 0) {
-        // The end of a field's result: a field that shows nothing keeps a character of its own.
-        if (m_fieldRuns == 0) {
-            QTextCharFormat format = charFormat();
+        if (emptyResult) { // the end of the field's result
+            QTextCharFormat& format = *emptyResult;
             format.setObjectType(kCarriedObjectType);
             format.setProperty(FieldIndex, field);
             appendRun(QString(QChar::ObjectReplacementCharacter), format);

@@ -316,7 +316,9 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
     const int font = fontNumber(format);
     if (!leftToStyle(format, StyleFont, base.hasProperty(FontNumber) && base.intProperty(FontNumber) == font))
         out += number("f", font);
-    const int size = qRound(format.fontPointSize() * 2);
+    const double points =
+        format.fontPointSize() > 0 ? format.fontPointSize() : m_document.text().defaultFont().pointSizeF();
+    const int size = qRound(points * 2);
     if (size > 0 && !leftToStyle(format, StyleSize, size == qRound(base.fontPointSize() * 2)))
         out += number("fs", size);
     toggle(format.fontWeight() > QFont::Medium, base.fontWeight() > QFont::Medium, StyleBold, "b");
@@ -464,10 +466,9 @@ int Writer::colorIndex(const QColor& color)
 
 int Writer::fontNumber(const QTextCharFormat& format)
 {
+    // Text that names no font is shown in the document's.
     const QStringList families = format.fontFamilies().toStringList();
-    if (families.isEmpty())
-        return m_carried.defaultFont;
-    const QString& family = families.front();
+    const QString family = families.isEmpty() ? m_document.text().defaultFont().family() : families.front();
     if (format.hasProperty(FontNumber)) {
         const Font* own = font(format.intProperty(FontNumber));
         if (own && own->name == family)
