@@ -254,8 +254,8 @@ TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
         EXPECT_EQ(shown(xhtml[copy]), shown(xhtml[i]));
         const QList<QStringList> before = pdfPageWords(pdf[i]);
         const QList<QStringList> after = pdfPageWords(pdf[copy]);
-        ASSERT_EQ(after.size(), before.size()) << "pages";
-        for (qsizetype page = 0; page < before.size(); ++page)
+        EXPECT_EQ(after.size(), before.size()) << "pages";
+        for (qsizetype page = 0; page < before.size() && after.size() == before.size(); ++page)
             EXPECT_EQ(after[page].join(' '), before[page].join(' '))
                 << "the words where they stand on page " << page + 1;
     }
