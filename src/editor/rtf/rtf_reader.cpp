@@ -310,6 +310,10 @@ void Reader::closeGroup(const Token& token)
                            : closing == Destination::StyleSheet ? m_carried.styleSheet
                                                                 : m_carried.lists.overrides;
         kept = m_bytes.sliced(begin, token.end - begin).toByteArray();
+        if (closing == Destination::StyleSheet) { // what follows has the first style until it says more
+            m_styles.applyParagraphStyle(0, state().para);
+            state().chars = m_styles.plain(state().para);
+        }
     }
     if (closing == Destination::OldList && state().destination != Destination::OldList) {
         const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
@@ -774,8 +778,10 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         if (!m_paragraph.runs.isEmpty())
             markLeading();
         para = ParaState();
-        if (m_styles.find(0))
+        if (m_styles.find(0)) {
             m_styles.applyParagraphStyle(0, para); // a paragraph of no style has the first
+            m_styles.restyle(state().chars, para);
+        }
         m_border = BorderTarget::None;
     } else if (name == "intbl") {
         para.inTable = true;
@@ -836,7 +842,7 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         para.listLevel = std::clamp(value, 0, 8);
     } else if (name == "s") {
         m_styles.applyParagraphStyle(value, para);
-        state().chars = m_styles.plain(para);
+        m_styles.restyle(state().chars, para);
     } else if (isParagraphWord(name)) {
         const QByteArray kept = keptWord(name, token).toLatin1();
         if (!para.words.contains(kept) || name.startsWith("brdr"))

@@ -60,6 +60,30 @@ CharState StyleSheet::plain(const ParaState& para) const
     return chars;
 }
 
+void StyleSheet::restyle(CharState& chars, const ParaState& para) const
+{
+    if (!chars.fromStyle)
+        return;
+    const CharState base = plain(para);
+    const auto take = [&](auto member, unsigned bit) {
+        if (chars.fromStyle & bit)
+            chars.*member = base.*member;
+    };
+    take(&CharState::font, StyleFont);
+    take(&CharState::halfPoints, StyleSize);
+    take(&CharState::bold, StyleBold);
+    take(&CharState::italic, StyleItalic);
+    take(&CharState::strike, StyleStrike);
+    take(&CharState::hidden, StyleHidden);
+    take(&CharState::underline, StyleUnderline);
+    take(&CharState::vertical, StyleVertical);
+    take(&CharState::color, StyleColor);
+    take(&CharState::background, StyleBackground);
+    take(&CharState::language, StyleLanguage);
+    take(&CharState::caps, StyleCaps);
+    take(&CharState::spacing, StyleSpacing);
+}
+
 void StyleSheet::applyCharacterStyle(int number, CharState& chars) const
 {
     const StyleDefinition* style = find(number);

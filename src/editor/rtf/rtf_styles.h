@@ -100,6 +100,8 @@ public:
     void applyParagraphStyle(int number, ParaState& para) const;
     /// "\plain" in a paragraph of the style.
     CharState plain(const ParaState& para) const;
+    /// What the characters have of a style alone they take from the paragraph's style, which changed.
+    void restyle(CharState& chars, const ParaState& para) const;
     /// What the character style sets is added to the characters.
     void applyCharacterStyle(int number, CharState& chars) const;
 
