@@ -1,6 +1,7 @@
 // The ribbon's galleries: the table grid, the colours and the undo list.
 
 #include "editor/galleries/galleries.h"
+#include "editor/rtf/rtf_document.h"
 #include "editor_window.h"
 
 #include <QLabel>
@@ -53,6 +54,27 @@ TEST_F(Galleries, TheTableGridNamesAndInsertsTheHoveredBlock)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rows(), 2);
     EXPECT_EQ(table->columns(), 3);
+}
+
+TEST_F(Galleries, TextTypedIntoATableOfTheGridIsSavedAsThePageShowsIt)
+{
+    typeText("Перед таблицей");
+    const QString face = view().fontFaceShown();
+    const QString size = view().fontSizeShown();
+    auto& grid = control<TableGallery>(frame(), "tableGallery");
+    grid.choose(1 + galleries::kTableColumns + 1); // two rows, two columns
+    typeText("Ячейка");
+    EXPECT_EQ(view().fontFaceShown(), face) << "the table's text is in the font around it";
+    EXPECT_EQ(view().fontSizeShown(), size);
+
+    RtfDocument saved;
+    saved.load(app->document()->rtf().save());
+    const QTextCursor found = saved.text().find("Ячейка");
+    ASSERT_FALSE(found.isNull());
+    const QTextCharFormat format = found.charFormat();
+    EXPECT_EQ(format.fontFamilies().toStringList().value(0), face);
+    EXPECT_EQ(QString::number(format.fontPointSize()).replace('.', ','), size);
+    EXPECT_FALSE(format.hasProperty(QTextFormat::BackgroundBrush)) << "the cell's shading is no highlight";
 }
 
 TEST_F(Galleries, AThemeRebuildsTheFontColoursAndTheStandardOnesStay)

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <future>
 
@@ -179,6 +182,83 @@ TEST(OtherProgramsFiles, TheOfficeReadsTheSameWordsFromOurCopies)
         }
     }
     EXPECT_GT(compared, 30);
+}
+
+/// What the office shows of a document converted to XHTML: its words, its tables as "[(|…|…)(…)]" with
+/// the tables of a cell within it, its bookmarks as "#name", and the colour of its pages.
+QString shown(const QString& xhtmlPath)
+{
+    QXmlStreamReader xml(readFile(xhtmlPath));
+    QStringList out;
+    bool inBody = false;
+    static const QRegularExpression background(R"(background-color:\s*([^;]+))");
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const QStringView name = xml.name();
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (name == u"table")
+                out << "[";
+            else if (name == u"tr")
+                out << "(";
+            else if (name == u"td")
+                out << "|";
+            else if (name == u"a" && attributes.hasAttribute("id") && !attributes.hasAttribute("href"))
+                out << "#" + attributes.value("id").toString();
+            else if (name == u"body")
+                out << "page " + background.match(attributes.value("style")).captured(1);
+            inBody = inBody || name == u"body";
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (xml.name() == u"table")
+                out << "]";
+            else if (xml.name() == u"tr")
+                out << ")";
+            break;
+        case QXmlStreamReader::Characters:
+            if (inBody)
+                out << words(xml.text().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xhtmlPath.toStdString() << ": " << xml.errorString().toStdString();
+    return out.join(' ');
+}
+
+TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
+{
+    // Each file shows what other programs write and an office reads, as its name tells. The office must
+    // read the same words in the same places on the same pages, and the same tables and bookmarks.
+    const QDir folder(sourcePath("tests/editor/rtf-files"));
+    const QStringList names = folder.entryList({"*.rtf"}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    QStringList originals, copies;
+    for (const QString& name : names) {
+        const QByteArray saved = resaved(readFile(folder.filePath(name)));
+        EXPECT_EQ(resaved(saved), saved) << name.toStdString() << ": saving twice gives the same bytes";
+        originals << folder.filePath(name);
+        copies << writeScratchFile("saved-" + name, saved);
+    }
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "the office is not installed (./test installs it)";
+    const QTemporaryDir converted;
+    const QStringList xhtml =
+        officeConvert(originals + copies, "html:XHTML Writer File:UTF8", converted.path());
+    const QStringList pdf = officeConvert(originals + copies, "pdf", converted.path());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const qsizetype copy = names.size() + i;
+        EXPECT_EQ(shown(xhtml[copy]), shown(xhtml[i]));
+        const QList<QStringList> before = pdfPageWords(pdf[i]);
+        const QList<QStringList> after = pdfPageWords(pdf[copy]);
+        EXPECT_EQ(after.size(), before.size()) << "pages";
+        for (qsizetype page = 0; page < before.size() && after.size() == before.size(); ++page)
+            EXPECT_EQ(after[page].join(' '), before[page].join(' '))
+                << "the words where they stand on page " << page + 1;
+    }
 }
 
 } // namespace

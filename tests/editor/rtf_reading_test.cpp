@@ -151,6 +151,58 @@ TEST(RtfReading, BulletsAndNumbersFromEitherKindOfList)
     EXPECT_EQ(text.find("roman").block().textList()->format().style(), QTextListFormat::ListUpperRoman);
 }
 
+TEST(RtfReading, StylesGiveTheirFormattingAndStayInTheFile)
+{
+    RtfDocument rtf;
+    rtf.load(document(
+        R"({\stylesheet{\fs24 Normal;}{\s1\qc\sb240\b\fs48\sbasedon0 Heading;}{\*\cs2\i\cf1 Stress;}})"
+        R"(\pard\s1 Title\par\pard plain {\cs2 stressed} words\par)"));
+    const QTextDocument& text = rtf.text();
+    EXPECT_EQ(formatOf(text, "Title").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOf(text, "Title").fontPointSize(), 24);
+    EXPECT_EQ(blockOf(text, "Title").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(formatOf(text, "plain").fontPointSize(), 12);
+    EXPECT_TRUE(formatOf(text, "stressed").fontItalic());
+    EXPECT_EQ(formatOf(text, "stressed").foreground().color(), QColor(255, 0, 0));
+
+    // What comes from a style is left to it; what the author took away is written.
+    QTextCursor title = text.find("Title");
+    QTextCharFormat light;
+    light.setFontWeight(QFont::Normal);
+    title.mergeCharFormat(light);
+    const QByteArray saved = rtf.save();
+    EXPECT_THAT(saved.toStdString(), HasSubstr(R"({\stylesheet{\fs24 Normal;})"));
+    EXPECT_THAT(saved.toStdString(), HasSubstr(R"(\pard\s1\plain\f0\b0 Title\par)"));
+    EXPECT_THAT(saved.toStdString(), HasSubstr(R"(\plain\cs2\f0 stressed)"));
+}
+
+TEST(RtfReading, ATableInACellIsATableThere)
+{
+    RtfDocument rtf;
+    rtf.load(document(
+        R"(\trowd\cellx3000\cellx6000\pard\intbl outer\cell\pard\intbl above\par)"
+        R"(\pard\intbl\itap2 a\nestcell b\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"
+        R"({\nonesttables\par}\pard\intbl below\cell\row\pard after\par)"));
+    QTextTable* outer = firstTable(rtf.text());
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->rows(), 1);
+    EXPECT_EQ(outer->columns(), 2);
+    const QList<QTextFrame*> inner = outer->childFrames();
+    ASSERT_EQ(inner.size(), 1);
+    auto* nested = qobject_cast<QTextTable*>(inner.front());
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->columns(), 2);
+    EXPECT_EQ(outer->cellAt(nested->firstPosition()).column(), 1);
+    EXPECT_EQ(nested->cellAt(0, 1).firstCursorPosition().block().text(), "b");
+    EXPECT_EQ(rtf.text().toPlainText().count("after"), 1)
+        << "the text for readers without nesting is not read";
+
+    const QByteArray saved = rtf.save();
+    EXPECT_THAT(saved.toStdString(), HasSubstr(R"(\pard\intbl\itap2\plain\f0\fs24 b\nestcell)"));
+    EXPECT_THAT(saved.toStdString(),
+                HasSubstr(R"({\*\nesttableprops\trowd\trleft0\cellx1000\cellx2000\nestrow})"));
+}
+
 TEST(RtfReading, CodePagesAndUnicode)
 {
     struct Case {

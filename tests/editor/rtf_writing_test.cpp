@@ -125,4 +125,25 @@ TEST(RtfWriting, SavingWhatWasSavedGivesTheSameBytes)
         << "the last paragraph had no mark";
 }
 
+TEST(RtfWriting, FontNamesBeyondWindows1251AndEmptyFieldResultsStayAsTheyWere)
+{
+    const QByteArray original =
+        R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman\fcharset204 Times New Roman;})"
+        R"({\f1\fswiss\fcharset204 \u8594?Pfeile \u20013?;}})"
+        R"(\pard\plain\f0 date: {\field{\*\fldinst DATE}{\fldrslt\f1\fs40\b }} \f1 arrows\par})";
+    QByteArray saved = original;
+    QList<QByteArray> saves;
+    for (int i = 0; i < 3; ++i) {
+        RtfDocument document;
+        EXPECT_THAT(document.load(saved), testing::IsEmpty());
+        ASSERT_GE(document.carried.fonts.size(), 2);
+        EXPECT_EQ(document.carried.fonts[1].name, QString::fromUtf16(u"\u2192Pfeile \u4E2D"));
+        saves << (saved = document.save());
+    }
+    EXPECT_EQ(saves[1], saves[0]);
+    EXPECT_EQ(saves[2], saves[0]);
+    EXPECT_THAT(saves[0].toStdString(), HasSubstr(R"({\fldrslt \plain\f1\fs40\b )"))
+        << "the empty result keeps its formatting";
+}
+
 } // namespace

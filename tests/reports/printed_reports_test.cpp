@@ -151,7 +151,7 @@ TEST_F(PrintedReports, EachTemplateKeepsItsClosingWithTheSignaturesOnOnePage)
         }
     }
 
-    const QStringList pdfs = officePdfs(documents, scratchPath(""));
+    const QStringList pdfs = officeConvert(documents, "pdf", scratchPath(""));
     int pushedOver[std::size(closings)] = {};
     for (int document = 0; document < documents.size(); ++document) {
         const Closing& closing = closings[document / (kMostLines - kFewestLines + 1)];

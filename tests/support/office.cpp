@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,10 +28,10 @@ QString program(const QString& name, const QString& package)
     return path;
 }
 
-void run(const QString& path, const QStringList& arguments)
+/// Gives what the program wrote.
+QByteArray run(const QString& path, const QStringList& arguments)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(path, arguments);
     if (!process.waitForFinished(kTimeoutMs)) {
         process.kill();
@@ -38,12 +39,15 @@ void run(const QString& path, const QStringList& arguments)
         fail(QFileInfo(path).fileName() + " did not finish: " + process.errorString());
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        fail(QFileInfo(path).fileName() + " failed: " + QString::fromLocal8Bit(process.readAll()));
+        fail(QFileInfo(path).fileName() +
+             " failed: " + QString::fromLocal8Bit(process.readAllStandardError()));
+    return process.readAllStandardOutput();
 }
 
-/// Converts with a profile that lives as long as the call, all documents in one start of the office; gives
-/// the converted files' paths in `folder`, in the same order.
-QStringList convert(const QStringList& documentPaths, const QString& filter, const QString& folder)
+} // namespace
+
+/// Converts with a profile that lives as long as the call.
+QStringList officeConvert(const QStringList& documentPaths, const QString& filter, const QString& folder)
 {
     const QString office = program("soffice", "libreoffice-writer-nogui");
     const QTemporaryDir profile;
@@ -54,17 +58,19 @@ QStringList convert(const QStringList& documentPaths, const QString& filter, con
                     documentPaths);
     const QString extension = filter.section(':', 0, 0);
     QStringList converted;
-    for (const QString& documentPath : documentPaths) {
-        converted << QDir(folder).filePath(QFileInfo(documentPath).completeBaseName() + '.' + extension);
+    for (const QString& path : documentPaths) {
+        converted << QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + extension);
         if (!QFileInfo::exists(converted.back()))
-            fail("the office made no " + extension + " of " + documentPath);
+            fail("the office made no " + extension + " of " + path);
     }
     return converted;
 }
 
+namespace {
+
 QString convert(const QString& documentPath, const QString& filter, const QString& folder)
 {
-    return convert(QStringList{documentPath}, filter, folder).front();
+    return officeConvert({documentPath}, filter, folder).front();
 }
 
 } // namespace
@@ -86,22 +92,35 @@ QString officePdf(const QString& documentPath, const QString& folder)
     return convert(documentPath, "pdf", folder);
 }
 
-QStringList officePdfs(const QStringList& documentPaths, const QString& folder)
-{
-    return convert(documentPaths, "pdf", folder);
-}
-
 QStringList pdfPageTexts(const QString& pdfPath)
 {
-    QProcess process;
-    process.start(program("pdftotext", "poppler-utils"), {"-enc", "UTF-8", pdfPath, "-"});
-    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        fail("pdftotext could not read " + pdfPath);
     // A form feed ends each page.
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    QStringList pages =
+        QString::fromUtf8(run(program("pdftotext", "poppler-utils"), {"-enc", "UTF-8", pdfPath, "-"}))
+            .split('\f');
     if (pages.size() > 1 && pages.back().trimmed().isEmpty())
         pages.removeLast();
+    return pages;
+}
+
+QList<QStringList> pdfPageWords(const QString& pdfPath)
+{
+    QXmlStreamReader xml(run(program("pdftotext", "poppler-utils"), {"-bbox", pdfPath, "-"}));
+    QList<QStringList> pages;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            pages.emplaceBack();
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            const QXmlStreamAttributes box = xml.attributes();
+            const int x = qRound(box.value("xMin").toDouble());
+            const int y = qRound(box.value("yMin").toDouble());
+            pages.back() << QString("%1@%2,%3").arg(xml.readElementText()).arg(x).arg(y);
+        }
+    }
+    if (xml.hasError())
+        fail("pdftotext gave no XML for " + pdfPath + ": " + xml.errorString());
     return pages;
 }
 

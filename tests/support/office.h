@@ -10,11 +10,15 @@
 
 /// The text of a document that the office reads (RTF for one), without its formatting.
 QString officeText(const QString& documentPath);
+/// Converts the documents at one start of the office, which takes seconds, with a filter such as "pdf";
+/// gives the converted files' paths in their order. Their names must differ without their extensions.
+QStringList officeConvert(const QStringList& documentPaths, const QString& filter, const QString& folder);
 /// Prints the document to PDF in `folder`, which must exist; gives the PDF's path.
 QString officePdf(const QString& documentPath, const QString& folder);
-/// Prints each document to PDF in `folder`, in one start of the office; gives the PDFs' paths in that order.
-QStringList officePdfs(const QStringList& documentPaths, const QString& folder);
 /// The text of each page of a PDF, in page order.
 QStringList pdfPageTexts(const QString& pdfPath);
+/// The words of each page of a PDF with where they stand: "word@x,y" in whole points from the page's top
+/// left corner.
+QList<QStringList> pdfPageWords(const QString& pdfPath);
 /// Each page of a PDF as a PNG, `<prefix>-N.png`; gives their paths in page order.
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch = 100);

@@ -43,28 +43,7 @@ void Builder::build()
     QTextCursor cursor(&m_document);
     cursor.beginEditBlock();
     bool fresh = true;
-    for (qsizetype i = 0; i < m_body.blocks.size();) {
-        if (const auto* paragraph = std::get_if<Paragraph>(&m_body.blocks[i])) {
-            addParagraph(cursor, *paragraph, fresh);
-            ++i;
-            continue;
-        }
-        // Rows that follow one another form one table, unless their cell edges are too many to share.
-        QList<const Row*> rows;
-        std::set<int> edges;
-        for (; i < m_body.blocks.size() && std::holds_alternative<Row>(m_body.blocks[i]); ++i) {
-            const Row& row = std::get<Row>(m_body.blocks[i]);
-            std::set<int> more = edges;
-            more.insert(row.definition.left);
-            for (const CellDefinition& cell : row.definition.cells)
-                more.insert(cell.right);
-            if (!rows.isEmpty() && more.size() > kMaxSharedEdges)
-                break;
-            edges = std::move(more);
-            rows << &row;
-        }
-        insertTable(*this, cursor, rows, fresh);
-    }
+    addBlocks(cursor, m_body.blocks, fresh);
     if (fresh) {
         QTextBlockFormat phantom = cursor.blockFormat();
         phantom.setProperty(Phantom, true);
@@ -73,11 +52,42 @@ void Builder::build()
     cursor.endEditBlock();
 }
 
+void Builder::addBlocks(QTextCursor& cursor, const Blocks& blocks, bool& fresh)
+{
+    for (size_t i = 0; i < blocks.size();) {
+        if (const auto* paragraph = std::get_if<Paragraph>(&blocks[i])) {
+            addParagraph(cursor, *paragraph, fresh);
+            ++i;
+            continue;
+        }
+        // Rows that follow one another form one table, unless their cell edges are too many to share.
+        QList<const Row*> rows;
+        std::set<int> edges;
+        for (; i < blocks.size() && std::holds_alternative<Row>(blocks[i]); ++i) {
+            const Row& row = std::get<Row>(blocks[i]);
+            std::set<int> more = edges;
+            more.insert(row.definition.left);
+            for (const CellDefinition& cell : row.definition.cells)
+                more.insert(cell.right);
+            if (!rows.isEmpty() && (more.size() > kMaxSharedEdges || row.section >= 0))
+                break; // a section begins with a table of its own
+            edges = std::move(more);
+            rows << &row;
+        }
+        insertTable(*this, cursor, rows, fresh);
+    }
+}
+
 void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh)
 {
     QTextBlockFormat format = paragraph.format;
     if (!paragraph.terminated)
         format.setProperty(Unterminated, true);
+    if (paragraph.section >= 0 && paragraph.section < m_carried.sections.size()) {
+        format.setProperty(SectionIndex, paragraph.section);
+        if (m_carried.sections[paragraph.section].breaksPage())
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
     const QTextCharFormat first = paragraph.mark;
     if (fresh) {
         cursor.setBlockFormat(format);
@@ -88,6 +98,12 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
     fresh = false;
     if (paragraph.list >= 0 && paragraph.list < m_body.lists.size()) {
         const ListDefinition& definition = m_body.lists[paragraph.list];
+        // A paragraph of a higher level begins the deeper levels of its list anew.
+        for (auto& [index, shown] : m_lists) {
+            const ListDefinition& other = m_body.lists[index];
+            if (other.override == definition.override && other.level > definition.level)
+                shown = nullptr;
+        }
         QTextList*& list = m_lists[paragraph.list];
         if (list) {
             list->add(cursor.block());
@@ -95,6 +111,10 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
             QTextListFormat listFormat;
             listFormat.setStyle(definition.style);
             listFormat.setIndent(definition.level + 1);
+            if (definition.override > 0) {
+                listFormat.setProperty(ListOverride, definition.override);
+                listFormat.setProperty(ListLevel, definition.level);
+            }
             list = cursor.createList(listFormat);
         }
     }

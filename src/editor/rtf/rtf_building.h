@@ -18,8 +18,11 @@ public:
     Builder(QTextDocument& document, const Body& body, const Carried& carried);
 
     void build();
+    /// Puts paragraphs and tables at the cursor, the first into the cursor's block while it is `fresh`.
+    void addBlocks(QTextCursor& cursor, const Blocks& blocks, bool& fresh);
     /// Puts the paragraph into a new block at the cursor, or into the cursor's block while it is `fresh`.
     void addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh);
+    const Carried& carried() const { return m_carried; }
 
 private:
     QTextDocument& m_document;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QTextFormat>
 
@@ -27,7 +28,7 @@ struct Font {
     int number = 0;
     QString name;
     QByteArray family = "fnil"; ///< "froman", "fswiss", …
-    int charset = 1;            ///< 1: the document's code page
+    int charset = -1;           ///< -1 when the file gave none: the document's code page
     int pitch = 0;              ///< "\fprqN"
     int codePage = 0;           ///< "\cpgN", 0 when not given
 };
@@ -49,19 +50,49 @@ struct Field {
     QByteArray words;       ///< "\fldlock", "\flddirty"
 };
 
+/// A section after the first: its control words, with how it begins ("\sbknone" on the same page), and its
+/// own headers and footers.
+struct Section {
+    QByteArray words;
+    QList<QByteArray> groups;
+
+    /// A section that begins a new page, as all but "\sbknone" and "\sbkcol" do.
+    bool breaksPage() const { return !words.contains("\\sbknone") && !words.contains("\\sbkcol"); }
+};
+
+/// The list tables of the file, whole: "{\*\listtable …}" and "{\*\listoverridetable …}".
+struct CarriedLists {
+    QByteArray table;
+    QByteArray overrides;
+    int lastId = 0;       ///< the highest "\listidN"
+    int lastOverride = 0; ///< the highest "\lsN"
+};
+
+/// A style of the stylesheet as the text document shows it.
+struct CarriedStyle {
+    QTextBlockFormat paragraph;
+    QTextCharFormat characters; ///< what the style sets, the font as `FontNumber` alone
+    bool character = false;     ///< "\csN"
+};
+
 struct Carried {
     QList<Font> fonts;
     QList<QColor> colors; ///< the colour table; an invalid colour is "auto"
     int defaultFont = 0;
     int defaultLanguage = 1049;
     QByteArray documentWords; ///< "\deftab708\widowctrl"
-    QByteArray sectionWords;  ///< "\headery567\footery567\titlepg"
-    /// Whole groups of the document's beginning in their order: "{\info …}", "{\footer …}".
+    QByteArray sectionWords;  ///< of the first section: "\headery567\footery567\titlepg"
+    /// Whole groups of the document's beginning in their order: "{\info …}", "{\*\background …}", and
+    /// the headers and footers of the first section.
     QList<QByteArray> groups;
+    QList<Section> sections; ///< those after the first
     /// Whole groups that stand in the text at a character of their own: objects, footnotes, shapes.
     QList<QByteArray> objects;
     QList<Field> fields;
     QList<Picture> pictures;
+    CarriedLists lists;
+    QByteArray styleSheet; ///< "{\stylesheet …}" as it stood
+    QMap<int, CarriedStyle> styles;
 
     void clear() { *this = Carried(); }
 };
@@ -85,6 +116,11 @@ enum Property : int {
     CellBorders,     ///< QStringList: top, left, bottom, right border words of a cell
     Absent,          ///< bool: a cell where the row has none, beside a narrower row
     RunWords,        ///< QString: character control words kept as text ("\up6")
+    SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
+    ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables
+    ListLevel,       ///< int: of a list format, its "\ilvlN"
+    StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
+    FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

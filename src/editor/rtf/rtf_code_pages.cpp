@@ -21,6 +21,16 @@ int codePageOfCharset(int charset)
     return found == kCodePages.end() ? 0 : found->second;
 }
 
+int fontCodePage(const Font& font, int documentCodePage)
+{
+    if (font.codePage > 0)
+        return font.codePage;
+    if (font.charset == 0 && font.name.endsWith(" Cyr", Qt::CaseInsensitive))
+        return kCyrillicCodePage;
+    const int page = codePageOfCharset(font.charset);
+    return page > 0 ? page : documentCodePage;
+}
+
 namespace {
 
 QByteArray codecName(int codePage)

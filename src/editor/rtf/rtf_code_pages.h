@@ -3,6 +3,8 @@
 // The code pages in which RTF writes 8-bit text: that of the document ("\ansicpgN") and those named by
 // a font's character set.
 
+#include "editor/rtf/rtf_carried.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,10 @@ constexpr int kSymbolCodePage = 42;
 
 /// The code page of a font's "\fcharsetN"; 0 for "the document's own".
 int codePageOfCharset(int charset);
+
+/// The code page of a font's text: its own "\cpgN", its character set's, or else the document's. An ANSI
+/// font of the older Russian systems ("Arial Cyr") holds Windows-1251, as the office reads it.
+int fontCodePage(const Font& font, int documentCodePage);
 
 /// The text of the bytes; a code page this system does not know is read as Windows-1252.
 QString decodeText(QByteArrayView bytes, int codePage);

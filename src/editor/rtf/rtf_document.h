@@ -4,9 +4,11 @@
 // the editor shows but does not edit, carried from the file it was read from to the file it writes.
 //
 // Read: fonts, sizes, bold, italic, underline, strike, sub- and superscript, colours, highlight, language;
-// alignment, indents, spacing, tab stops, bullets and numbering, page breaks; tables with cell widths,
-// borders, shading and merged cells; pictures; code pages and Unicode; paper size and margins.
-// Carried: headers and footers, the document information, embedded objects, footnotes, fields, and the
+// alignment, indents, spacing, tab stops, bullets and numbering of every level, page breaks, styles;
+// tables with cell widths, borders, shading and merged cells, and tables within their cells; pictures;
+// code pages and Unicode; paper size and margins.
+// Carried: sections with their headers and footers, the document information, the page background, the
+// stylesheet and the list tables, embedded objects, footnotes and their marks, bookmarks, fields, and the
 // data of every picture, metafiles among them.
 //
 // Written: Windows-1251 with "\'xx" escapes and "\uN?" for what it lacks; text typed in one format as one

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the reader gathers before the text document is built: paragraphs and table rows in the order of
-// the file. A row is known only at its "\row", when its definition may have come after its cells.
+// the file, and in the cells of rows the paragraphs and rows of tables within tables. A row is known only
+// at its "\row", when its definition may have come after its cells.
 
 #include <QColor>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QTextFormat>
 
 #include <variant>
+#include <vector>
 
 namespace rtf {
 
@@ -24,6 +26,7 @@ struct Paragraph {
     QList<Run> runs;
     QTextCharFormat mark; ///< the formatting at the paragraph's end, which sets an empty line's height
     bool terminated = true;
+    int section = -1; ///< begins that section of `Carried::sections`
 };
 
 struct CellDefinition {
@@ -43,24 +46,29 @@ struct RowDefinition {
     QList<CellDefinition> cells;
 };
 
+struct Row;
+/// A paragraph, or a table row: in the text, or in a cell of a table whose rows are themselves blocks.
+using Block = std::variant<Paragraph, Row>;
+using Blocks = std::vector<Block>;
+
 struct Cell {
-    QList<Paragraph> paragraphs;
+    Blocks blocks;
 };
 
 struct Row {
     RowDefinition definition;
     QList<Cell> cells;
+    int section = -1; ///< begins that section of `Carried::sections`
 };
 
 struct ListDefinition {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
+    int override = 0; ///< "\lsN" of the carried list tables; 0 for the old numbering of "\pn"
 };
 
-using Block = std::variant<Paragraph, Row>;
-
 struct Body {
-    QList<Block> blocks;
+    Blocks blocks;
     QList<ListDefinition> lists;
 };
 

@@ -2,13 +2,17 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_lists.h"
+#include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tokens.h"
 #include "editor/rtf/rtf_words.h"
 
 #include <QTextOption>
 
 #include <map>
+#include <optional>
 
 namespace rtf {
 
@@ -24,42 +28,8 @@ enum class Destination {
     Picture,
     OldList, ///< "{\*\pn …}" of a paragraph
     Unicode, ///< "\upr": only its "\ud" part is read
-};
-
-struct CharState {
-    int font = -1;
-    int halfPoints = 24;
-    bool bold = false, italic = false, strike = false, hidden = false;
-    QByteArray underline; ///< "ul", "uldb", …; empty when none
-    int vertical = 0;     ///< 1 superscript, 2 subscript
-    int color = 0, background = 0;
-    int language = -1;
-    int caps = 0;    ///< 1 all capitals, 2 small capitals
-    int spacing = 0; ///< twips
-    QByteArray words;
-
-    bool operator==(const CharState&) const = default;
-};
-
-struct Tab {
-    int position = 0;
-    QTextOption::TabType type = QTextOption::LeftTab;
-    QByteArray leader;
-};
-
-struct ParaState {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int left = 0, right = 0, first = 0, before = 0, after = 0;
-    int line = 0;
-    bool lineMultiple = false;
-    bool inTable = false;
-    bool breakBefore = false;
-    bool rightToLeft = false;
-    QList<Tab> tabs;
-    Tab pendingTab;
-    QByteArray words;
-    int listOverride = 0, listLevel = 0;
-    int oldList = -1; ///< index into the lists read from "\pn"
+    StyleSheet,
+    Style, ///< a style of the stylesheet, whose words are read as those of the text
 };
 
 struct GroupState {
@@ -68,6 +38,7 @@ struct GroupState {
     Destination destination = Destination::Body;
     int unicodeSkip = 1;
     int field = -1;
+    bool nestedRow = false; ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
 };
 
 /// An open group: where its brace stands, and whether a control word has been read in it yet.
@@ -77,31 +48,8 @@ struct Group {
     bool ignorable = false;
 };
 
-struct ListLevels {
-    int id = 0;
-    QList<int> formats; ///< "\levelnfcN" of each level
-};
-
 /// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell.
 enum class BorderTarget { None, Paragraph, Row, CellTop, CellLeft, CellBottom, CellRight };
-
-QTextListFormat::Style styleOfFormat(int format)
-{
-    switch (format) {
-    case 1:
-        return QTextListFormat::ListUpperRoman;
-    case 2:
-        return QTextListFormat::ListLowerRoman;
-    case 3:
-        return QTextListFormat::ListUpperAlpha;
-    case 4:
-        return QTextListFormat::ListLowerAlpha;
-    case 23:
-        return QTextListFormat::ListDisc;
-    default:
-        return QTextListFormat::ListDecimal;
-    }
-}
 
 class Reader {
 public:
@@ -122,7 +70,7 @@ private:
     void skipGroup();          ///< the rest of the group just opened
     QByteArray captureGroup(); ///< the whole group just opened, as bytes
     void word(const Token& token);
-    bool destinationWord(QByteArrayView name);
+    bool destinationWord(QByteArrayView name, const Token& token);
     bool documentWord(QByteArrayView name, const Token& token);
     bool charWord(QByteArrayView name, const Token& token);
     bool paraWord(QByteArrayView name, const Token& token);
@@ -136,7 +84,11 @@ private:
     void flushBytes();
     void appendText(const QString& text);
     void appendRun(const QString& text, const QTextCharFormat& format);
+    /// A character of its own for what is written back as it stood.
+    void appendObject(const QByteArray& rtf);
     QTextCharFormat charFormat();
+    QTextCharFormat charFormat(const CharState& chars);
+    void defineStyle(); ///< of the style group that ends
     int codePage();
     const Font* fontNumbered(int number) const
     {
@@ -153,8 +105,17 @@ private:
 
     Paragraph& paragraph() { return m_paragraph; }
     void endParagraph(bool terminated = true);
-    void endCell();
-    void endRow();
+    /// How deep in tables the paragraph stands: 0 in the text, 1 in a table, 2 in a table within a cell.
+    static int depth(const ParaState& para)
+    {
+        return para.inTable ? std::max(1, para.nesting) : para.nesting;
+    }
+    /// Of "\nestcell", "\nestrow" and the row definitions in "{\*\nesttableprops …}".
+    int nestedDepth() { return std::max(2, depth(state().para)); }
+    void endCell(int depth);
+    void endRow(int depth);
+    RowDefinition& rowDefined() { return m_tables.row(m_definedDepth); }
+    CellDefinition& cellDefined() { return m_tables.cell(m_definedDepth); }
     void markLeading();
     int listOf(const ParaState& para);
     QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para);
@@ -176,10 +137,9 @@ private:
 
     Paragraph m_paragraph;
     bool m_pageBreakPending = false;
-    RowDefinition m_row;
-    CellDefinition m_cell;
-    QList<Cell> m_cells;
-    Cell m_openCell;
+    int m_sectionPending = -1; ///< a section begun by "\sect" that no paragraph or row has begun yet
+    NestedTables m_tables{m_result.body.blocks, m_sectionPending};
+    int m_definedDepth = 1; ///< of the row whose definition is being read
     BorderTarget m_border = BorderTarget::None;
 
     // Tables of the document's beginning, being read.
@@ -187,9 +147,10 @@ private:
     std::map<int, qsizetype> m_fontIndex; ///< the first font of each number
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
-    std::vector<ListLevels> m_listTable;
-    std::map<int, int> m_overrides; ///< "\lsN" to its list id
-    std::map<std::tuple<int, int>, int> m_listIndex;
+    ListReader m_lists{m_carried.lists};
+    StyleSheet m_styles;
+    int m_styleNumber = 0; ///< of the style being read
+    bool m_characterStyle = false;
     std::map<QString, int> m_oldListIndex;
     QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
     int m_oldListLevel = 0;
@@ -234,7 +195,7 @@ ReadResult Reader::run()
         case TokenKind::Binary:
             if (atGroupStart()) {
                 m_groups.back().first = false;
-                if (token.kind == TokenKind::Word && destinationWord(token.word))
+                if (token.kind == TokenKind::Word && destinationWord(token.word, token))
                     break;
                 if (m_groups.back().ignorable && token.kind == TokenKind::Word) {
                     skipGroup();
@@ -294,8 +255,7 @@ ReadResult Reader::run()
         finishPicture();
     if (!m_paragraph.runs.isEmpty())
         endParagraph(false);
-    if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
-        endRow();
+    m_tables.endAll();
     return std::move(m_result);
 }
 
@@ -309,9 +269,17 @@ void Reader::openGroup(const Token& token)
     }
     m_groups.push_back({token.begin, true, false});
     m_states.push_back(state());
+    if (state().destination == Destination::StyleSheet) {
+        GroupState& style = state();
+        style.destination = Destination::Style;
+        style.chars = CharState();
+        style.para = ParaState();
+        m_styleNumber = 0; // the first style often names no number
+        m_characterStyle = false;
+    }
 }
 
-void Reader::closeGroup(const Token&)
+void Reader::closeGroup(const Token& token)
 {
     m_skip = 0;
     if (m_excessDepth > 0) {
@@ -324,10 +292,29 @@ void Reader::closeGroup(const Token&)
         endParagraph(false); // the last paragraph, in the formatting of the document's group
     const Destination closing = state().destination;
     const int field = state().field;
+    const qsizetype begin = m_groups.back().begin;
+    if (closing == Destination::Style)
+        defineStyle();
+    // A field that shows nothing keeps a character of its own, in the formatting its result had.
+    std::optional<QTextCharFormat> emptyResult;
+    if (field >= 0 && field == m_fieldOpen && m_fieldRuns == 0)
+        emptyResult = charFormat();
     m_groups.pop_back();
     m_states.pop_back();
     if (m_picture && m_groups.size() < m_pictureDepth)
         finishPicture();
+    if (closing != state().destination &&
+        (closing == Destination::ListTable || closing == Destination::OverrideTable ||
+         closing == Destination::StyleSheet)) {
+        QByteArray& kept = closing == Destination::ListTable    ? m_carried.lists.table
+                           : closing == Destination::StyleSheet ? m_carried.styleSheet
+                                                                : m_carried.lists.overrides;
+        kept = m_bytes.sliced(begin, token.end - begin).toByteArray();
+        if (closing == Destination::StyleSheet) { // what follows has the first style until it says more
+            m_styles.applyParagraphStyle(0, state().para);
+            state().chars = m_styles.plain(state().para);
+        }
+    }
     if (closing == Destination::OldList && state().destination != Destination::OldList) {
         const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
         auto [found, added] = m_oldListIndex.try_emplace(key, static_cast<int>(m_result.body.lists.size()));
@@ -336,9 +323,8 @@ void Reader::closeGroup(const Token&)
         state().para.oldList = found->second;
     }
     if (field >= 0 && field != state().field && field == m_fieldOpen && state().field < 0) {
-        // The end of a field's result: a field that shows nothing keeps a character of its own.
-        if (m_fieldRuns == 0) {
-            QTextCharFormat format = charFormat();
+        if (emptyResult) { // the end of the field's result
+            QTextCharFormat& format = *emptyResult;
             format.setObjectType(kCarriedObjectType);
             format.setProperty(FieldIndex, field);
             appendRun(QString(QChar::ObjectReplacementCharacter), format);
@@ -392,11 +378,24 @@ QByteArray Reader::captureGroup()
 }
 
 /// The first word of a group that names what the group holds. True when the group has been dealt with.
-bool Reader::destinationWord(QByteArrayView name)
+bool Reader::destinationWord(QByteArrayView name, const Token& token)
 {
     GroupState& current = state();
+    if (current.destination == Destination::Style &&
+        (name == "s" || name == "cs" || name == "ds" || name == "ts")) {
+        if (name == "ds" || name == "ts") {
+            skipGroup(); // of sections and tables, which the editor has no use for
+            return true;
+        }
+        m_styleNumber = token.parameter;
+        m_characterStyle = name == "cs";
+        return true;
+    }
+    if (name == "stylesheet") {
+        current.destination = Destination::StyleSheet;
+        return true;
+    }
     static const QByteArrayView kSkipped[] = {
-        "stylesheet",
         "listtext",
         "pntext",
         "revtbl",
@@ -431,8 +430,6 @@ bool Reader::destinationWord(QByteArrayView name)
         "userprops",
         "template",
         "keywords",
-        "bkmkstart",
-        "bkmkend",
         "fontemb",
         "fontfile",
         "tc",
@@ -454,9 +451,8 @@ bool Reader::destinationWord(QByteArrayView name)
         "oldtprops",
         "oldsprops",
         "listpicture",
-        "nesttableprops",
+        "nonesttables",
         "factoidname",
-        "background",
     };
     if (name == "fonttbl") {
         current.destination = Destination::FontTable;
@@ -487,6 +483,10 @@ bool Reader::destinationWord(QByteArrayView name)
     }
     if (name == "shppict")
         return true; // its picture is read as any other
+    if (name == "nesttableprops") {
+        current.nestedRow = true;
+        return true;
+    }
     if (name == "pn") {
         current.destination = Destination::OldList;
         m_oldListStyle = QTextListFormat::ListDecimal;
@@ -519,39 +519,34 @@ bool Reader::destinationWord(QByteArrayView name)
         if (current.destination == Destination::Body && m_fieldOpen < 0) {
             m_carried.fields.push_back(Field());
         } else if (current.destination == Destination::Body) {
-            // A field within the result of another stands as the group it is.
-            QTextCharFormat format = charFormat();
-            format.setObjectType(kCarriedObjectType);
-            format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
-            m_carried.objects << captureGroup();
-            appendRun(QString(QChar::ObjectReplacementCharacter), format);
+            appendObject(captureGroup()); // a field within the result of another stands as the group it is
         } else {
             skipGroup();
         }
         return true;
     }
-    static const QByteArrayView kDocumentGroups[] = {"info",   "header",  "headerl", "headerr", "headerf",
-                                                     "footer", "footerl", "footerr", "footerf"};
-    if (std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
-        if (current.destination == Destination::Body && current.field < 0)
-            m_carried.groups << captureGroup();
-        else
+    static const QByteArrayView kDocumentGroups[] = {"info", "background"};
+    static const QByteArrayView kSectionGroups[] = {"header", "headerl", "headerr", "headerf",
+                                                    "footer", "footerl", "footerr", "footerf"};
+    const bool ofSection = std::ranges::find(kSectionGroups, name) != std::end(kSectionGroups);
+    if (ofSection || std::ranges::find(kDocumentGroups, name) != std::end(kDocumentGroups)) {
+        if (current.destination != Destination::Body || current.field >= 0)
             skipGroup();
+        else if (ofSection && !m_carried.sections.isEmpty())
+            m_carried.sections.back().groups << captureGroup();
+        else
+            m_carried.groups << captureGroup();
         return true;
     }
-    static const QByteArrayView kInlineGroups[] = {"object",    "footnote", "shp",    "annotation", "atnid",
-                                                   "atnauthor", "atndate",  "atnref", "atrfstart",  "atrfend",
-                                                   "do",        "shpgrp",   "chatn"};
+    static const QByteArrayView kInlineGroups[] = {
+        "object",    "footnote", "shp", "annotation", "atnid", "atnauthor", "atndate", "atnref",
+        "atrfstart", "atrfend",  "do",  "shpgrp",     "chatn", "bkmkstart", "bkmkend",
+    };
     if (std::ranges::find(kInlineGroups, name) != std::end(kInlineGroups)) {
-        if (current.destination != Destination::Body) {
+        if (current.destination != Destination::Body)
             skipGroup();
-            return true;
-        }
-        QTextCharFormat format = charFormat();
-        format.setObjectType(kCarriedObjectType);
-        format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
-        m_carried.objects << captureGroup();
-        appendRun(QString(QChar::ObjectReplacementCharacter), format);
+        else
+            appendObject(captureGroup());
         return true;
     }
     if (std::ranges::find(kSkipped, name) != std::end(kSkipped)) {
@@ -594,23 +589,10 @@ void Reader::word(const Token& token)
         colorTableWord(name, token);
         return;
     case Destination::ListTable:
-        if (name == "list")
-            m_listTable.push_back(ListLevels());
-        else if (name == "listlevel" && !m_listTable.empty())
-            m_listTable.back().formats.push_back(0);
-        else if ((name == "levelnfc" || name == "levelnfcn") && !m_listTable.empty() &&
-                 !m_listTable.back().formats.isEmpty())
-            m_listTable.back().formats.back() = token.parameter;
-        else if (name == "listid" && !m_listTable.empty())
-            m_listTable.back().id = token.parameter;
+        m_lists.tableWord(name, token.parameter);
         return;
     case Destination::OverrideTable:
-        if (name == "listoverride")
-            m_overrides[-1] = 0;
-        else if (name == "listid")
-            m_overrides[-1] = token.parameter;
-        else if (name == "ls")
-            m_overrides[token.parameter] = m_overrides[-1];
+        m_lists.overrideWord(name, token.parameter);
         return;
     case Destination::Picture:
         if (m_picture)
@@ -631,6 +613,15 @@ void Reader::word(const Token& token)
         return;
     }
     case Destination::Unicode:
+    case Destination::StyleSheet:
+        return;
+    case Destination::Style:
+        if (name == "s" || name == "cs") {
+            m_styleNumber = token.parameter;
+            m_characterStyle = name == "cs";
+        } else if (!paraWord(name, token)) {
+            charWord(name, token);
+        }
         return;
     case Destination::Body:
         break;
@@ -670,6 +661,9 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
         m_carried.defaultFont = value;
     } else if (name == "deflang") {
         m_carried.defaultLanguage = value;
+    } else if (isSectionPageWord(name) && !m_carried.sections.isEmpty()) {
+        m_carried.sections.back().words +=
+            keptWord(name, token).toLatin1(); // the page is the first section's
     } else if (name == "paperw" || name == "pgwsxn") {
         m_page.width = value;
     } else if (name == "paperh" || name == "pghsxn") {
@@ -688,9 +682,15 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
         if (!m_carried.documentWords.contains(keptWord(name, token).toLatin1()))
             m_carried.documentWords += keptWord(name, token).toLatin1();
     } else if (isSectionWord(name)) {
-        if (!m_carried.sectionWords.contains(keptWord(name, token).toLatin1()))
-            m_carried.sectionWords += keptWord(name, token).toLatin1();
-    } else if (name == "rtf" || name == "sectd") {
+        QByteArray& words =
+            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
+        const QByteArray kept = keptWord(name, token).toLatin1();
+        if (!words.contains(kept))
+            words += kept;
+    } else if (name == "sectd") {
+        if (!m_carried.sections.isEmpty())
+            m_carried.sections.back().words.clear();
+    } else if (name == "rtf") {
     } else {
         return false;
     }
@@ -703,43 +703,63 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
     const bool on = !token.hasParameter || token.parameter != 0;
     const int value = token.parameter;
     if (name == "plain") {
-        chars = CharState();
+        chars = m_styles.plain(state().para);
     } else if (name == "f") {
         chars.font = value;
+        chars.fromStyle &= ~StyleFont;
     } else if (name == "fs") {
         chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
+        chars.fromStyle &= ~StyleSize;
     } else if (name == "b") {
         chars.bold = on;
+        chars.fromStyle &= ~StyleBold;
     } else if (name == "i") {
         chars.italic = on;
+        chars.fromStyle &= ~StyleItalic;
     } else if (name == "strike") {
         chars.strike = on;
+        chars.fromStyle &= ~StyleStrike;
     } else if (name == "v") {
         chars.hidden = on;
+        chars.fromStyle &= ~StyleHidden;
     } else if (name == "ulnone") {
         chars.underline.clear();
+        chars.fromStyle &= ~StyleUnderline;
     } else if (isUnderlineWord(name)) {
         chars.underline = on ? name.toByteArray() : QByteArray();
+        chars.fromStyle &= ~StyleUnderline;
     } else if (name == "super") {
         chars.vertical = 1;
+        chars.fromStyle &= ~StyleVertical;
     } else if (name == "sub") {
         chars.vertical = 2;
+        chars.fromStyle &= ~StyleVertical;
     } else if (name == "nosupersub") {
         chars.vertical = 0;
+        chars.fromStyle &= ~StyleVertical;
     } else if (name == "cf") {
         chars.color = value;
+        chars.fromStyle &= ~StyleColor;
     } else if (name == "highlight" || name == "cb" || name == "chcbpat") {
         chars.background = value;
+        chars.fromStyle &= ~StyleBackground;
     } else if (name == "lang") {
         chars.language = value;
+        chars.fromStyle &= ~StyleLanguage;
     } else if (name == "caps") {
         chars.caps = on ? 1 : 0;
+        chars.fromStyle &= ~StyleCaps;
     } else if (name == "scaps") {
         chars.caps = on ? 2 : 0;
+        chars.fromStyle &= ~StyleCaps;
     } else if (name == "expndtw") {
         chars.spacing = value;
+        chars.fromStyle &= ~StyleSpacing;
     } else if (name == "expnd") {
         chars.spacing = value * 5; // quarter points
+        chars.fromStyle &= ~StyleSpacing;
+    } else if (name == "cs") {
+        m_styles.applyCharacterStyle(value, chars);
     } else if (isRunWord(name)) {
         const QByteArray kept = keptWord(name, token).toLatin1();
         if (!chars.words.contains(kept))
@@ -758,31 +778,48 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         if (!m_paragraph.runs.isEmpty())
             markLeading();
         para = ParaState();
+        if (m_styles.find(0)) {
+            m_styles.applyParagraphStyle(0, para); // a paragraph of no style has the first
+            m_styles.restyle(state().chars, para);
+        }
         m_border = BorderTarget::None;
     } else if (name == "intbl") {
         para.inTable = true;
+    } else if (name == "itap") {
+        para.nesting = std::clamp(value, 0, kMaxTableDepth);
     } else if (name == "ql") {
         para.alignment = Qt::AlignLeft;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "qc") {
         para.alignment = Qt::AlignHCenter;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "qr") {
         para.alignment = Qt::AlignRight;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "qj" || name == "qd") {
         para.alignment = Qt::AlignJustify;
+        para.fromStyle &= ~StyleAlignment;
     } else if (name == "li" || name == "lin") {
         para.left = value;
+        para.fromStyle &= ~StyleLeft;
     } else if (name == "ri" || name == "rin") {
         para.right = value;
+        para.fromStyle &= ~StyleRight;
     } else if (name == "fi") {
         para.first = value;
+        para.fromStyle &= ~StyleFirst;
     } else if (name == "sb") {
         para.before = value;
+        para.fromStyle &= ~StyleBefore;
     } else if (name == "sa") {
         para.after = value;
+        para.fromStyle &= ~StyleAfter;
     } else if (name == "sl") {
         para.line = value;
+        para.fromStyle &= ~StyleLine;
     } else if (name == "slmult") {
         para.lineMultiple = value != 0;
+        para.fromStyle &= ~StyleLine;
     } else if (name == "pagebb") {
         para.breakBefore = token.parameter != 0 || !token.hasParameter;
     } else if (name == "rtlpar") {
@@ -804,6 +841,8 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
     } else if (name == "ilvl") {
         para.listLevel = std::clamp(value, 0, 8);
     } else if (name == "s") {
+        m_styles.applyParagraphStyle(value, para);
+        m_styles.restyle(state().chars, para);
     } else if (isParagraphWord(name)) {
         const QByteArray kept = keptWord(name, token).toLatin1();
         if (!para.words.contains(kept) || name.startsWith("brdr"))
@@ -821,53 +860,56 @@ bool Reader::tableWord(QByteArrayView name, const Token& token)
 {
     const int value = token.parameter;
     if (name == "trowd") {
-        if (!m_paragraph.runs.isEmpty() && m_cells.isEmpty() && m_openCell.paragraphs.isEmpty())
+        m_definedDepth = state().nestedRow ? nestedDepth() : std::max(1, depth(state().para));
+        if (m_definedDepth == 1 && !m_paragraph.runs.isEmpty() && !m_tables.open(1))
             markLeading();
-        m_row = RowDefinition();
-        m_cell = CellDefinition();
+        rowDefined() = RowDefinition();
+        cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
     } else if (name == "trleft") {
-        m_row.left = value;
+        rowDefined().left = value;
     } else if (name == "trgaph") {
-        m_row.gap = value;
-        m_row.words += keptWord(name, token);
+        rowDefined().gap = value;
+        rowDefined().words += keptWord(name, token);
     } else if (name == "cellx") {
-        m_cell.right = value;
-        m_row.cells << m_cell;
-        m_cell = CellDefinition();
+        cellDefined().right = value;
+        rowDefined().cells << cellDefined();
+        cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
     } else if (name == "clbrdrt" || name == "clbrdrl" || name == "clbrdrb" || name == "clbrdrr") {
         const int side = name == "clbrdrt" ? 0 : name == "clbrdrl" ? 1 : name == "clbrdrb" ? 2 : 3;
-        m_cell.borders[side].clear();
+        cellDefined().borders[side].clear();
         m_border = static_cast<BorderTarget>(static_cast<int>(BorderTarget::CellTop) + side);
     } else if (name == "clcbpat") {
-        m_cell.shading = value > 0 && value < m_carried.colors.size() ? m_carried.colors[value] : QColor();
+        cellDefined().shading =
+            value > 0 && value < m_carried.colors.size() ? m_carried.colors[value] : QColor();
     } else if (name == "clvertalt" || name == "clvertalc" || name == "clvertalb") {
-        m_cell.verticalAlignment = name == "clvertalt"   ? Qt::AlignTop
-                                   : name == "clvertalc" ? Qt::AlignVCenter
-                                                         : Qt::AlignBottom;
+        cellDefined().verticalAlignment = name == "clvertalt"   ? Qt::AlignTop
+                                          : name == "clvertalc" ? Qt::AlignVCenter
+                                                                : Qt::AlignBottom;
     } else if (name == "clmgf") {
-        m_cell.mergeFirst = true;
+        cellDefined().mergeFirst = true;
     } else if (name == "clmrg") {
-        m_cell.merged = true;
+        cellDefined().merged = true;
     } else if (name == "clvmgf") {
-        m_cell.verticalFirst = true;
+        cellDefined().verticalFirst = true;
     } else if (name == "clvmrg") {
-        m_cell.verticallyMerged = true;
+        cellDefined().verticallyMerged = true;
     } else if (name.startsWith("cl") && name != "cell" && name != "clshdrawnil") {
-        m_cell.words += keptWord(name, token);
+        cellDefined().words += keptWord(name, token);
         m_border = BorderTarget::None;
     } else if (isRowWord(name)) {
-        m_row.words += keptWord(name, token);
+        rowDefined().words += keptWord(name, token);
         m_border = name.startsWith("trbrdr") ? BorderTarget::Row : BorderTarget::None;
-    } else if (name == "cell" || name == "nestcell") {
-        if (name == "cell")
-            endCell();
-        else
-            endParagraph();
+    } else if (name == "cell") {
+        endCell(1);
+    } else if (name == "nestcell") {
+        endCell(nestedDepth());
     } else if (name == "row") {
-        endRow();
-    } else if (name == "nestrow" || name == "itap" || name == "clshdrawnil") {
+        endRow(1);
+    } else if (name == "nestrow") {
+        endRow(nestedDepth());
+    } else if (name == "clshdrawnil") {
     } else {
         return false;
     }
@@ -886,10 +928,10 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
         state().para.words += kept.toLatin1();
         break;
     case BorderTarget::Row:
-        m_row.words += kept;
+        rowDefined().words += kept;
         break;
     default:
-        m_cell.borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
+        cellDefined().borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
     }
     return true;
 }
@@ -936,7 +978,13 @@ void Reader::special(QByteArrayView name)
         endParagraph();
     } else if (name == "sect") {
         endParagraph();
-        m_pageBreakPending = true;
+        // The new section has the words of the one before until its "\sectd".
+        const QByteArray words =
+            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
+        m_sectionPending = static_cast<int>(m_carried.sections.size());
+        m_carried.sections.push_back({words, {}});
+    } else if (name == "chftn") {
+        appendObject("{\\chftn}"); // the number of the footnote that follows
     } else if (name == "page") {
         m_pageBreakPending = true; // before the next text, which begins a paragraph of its own
     }
@@ -944,6 +992,13 @@ void Reader::special(QByteArrayView name)
 
 void Reader::text(QByteArrayView bytes)
 {
+    if (m_skip > 0) { // the stand-in of a "\uN", in a font's name as in the text
+        const qsizetype skipped = std::min<qsizetype>(m_skip, bytes.size());
+        m_skip -= static_cast<int>(skipped);
+        bytes = bytes.sliced(skipped);
+        if (bytes.isEmpty())
+            return;
+    }
     const Destination destination = state().destination;
     if (destination == Destination::Picture) {
         if (m_picture)
@@ -966,13 +1021,6 @@ void Reader::text(QByteArrayView bytes)
     }
     if (destination != Destination::Body)
         return;
-    if (m_skip > 0) {
-        const qsizetype skipped = std::min<qsizetype>(m_skip, bytes.size());
-        m_skip -= static_cast<int>(skipped);
-        bytes = bytes.sliced(skipped);
-        if (bytes.isEmpty())
-            return;
-    }
     const int page = codePage();
     if (!m_pendingBytes.isEmpty() && page != m_pendingCodePage)
         flushBytes();
@@ -1013,12 +1061,7 @@ int Reader::codePage()
 {
     const int number = state().chars.font >= 0 ? state().chars.font : m_carried.defaultFont;
     const Font* font = fontNumbered(number);
-    if (!font)
-        return m_documentCodePage;
-    if (font->codePage > 0)
-        return font->codePage;
-    const int page = codePageOfCharset(font->charset);
-    return page > 0 ? page : m_documentCodePage;
+    return font ? fontCodePage(*font, m_documentCodePage) : m_documentCodePage;
 }
 
 void Reader::fontTableText(QByteArrayView bytes)
@@ -1065,14 +1108,40 @@ QString Reader::keptWord(QByteArrayView name, const Token& token)
     return kept + QString::number(token.parameter);
 }
 
+void Reader::defineStyle()
+{
+    const GroupState& style = state();
+    m_styles.define(m_styleNumber, {style.chars, style.para, m_characterStyle});
+    CarriedStyle carried{blockFormat(QTextBlockFormat(), style.para), charFormat(style.chars),
+                         m_characterStyle};
+    carried.paragraph.clearProperty(FromStyle);
+    carried.characters.clearProperty(FromStyle);
+    if (style.chars.font < 0) {
+        carried.characters.clearProperty(FontNumber); // a style that names no font leaves it as it is
+        carried.characters.clearProperty(QTextFormat::FontFamilies);
+    }
+    m_carried.styles.insert(m_styleNumber, carried);
+}
+
 QTextCharFormat Reader::charFormat()
 {
-    const CharState& chars = state().chars;
+    QTextCharFormat format = charFormat(state().chars);
+    if (state().field >= 0)
+        format.setProperty(FieldIndex, state().field);
+    if (m_styles.find(state().para.style) && state().chars.fromStyle)
+        format.setProperty(FromStyle, static_cast<int>(state().chars.fromStyle));
+    return format;
+}
+
+QTextCharFormat Reader::charFormat(const CharState& chars)
+{
     QTextCharFormat format;
     const int number = chars.font >= 0 ? chars.font : m_carried.defaultFont;
     if (const Font* font = fontNumbered(number))
         format.setFontFamilies({font->name});
     format.setProperty(FontNumber, number);
+    if (chars.characterStyle >= 0)
+        format.setProperty(StyleNumber, chars.characterStyle);
     format.setFontPointSize(chars.halfPoints / 2.0);
     format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(chars.italic);
@@ -1104,8 +1173,6 @@ QTextCharFormat Reader::charFormat()
     }
     if (!chars.words.isEmpty())
         format.setProperty(RunWords, format.stringProperty(RunWords) + QString::fromLatin1(chars.words));
-    if (state().field >= 0)
-        format.setProperty(FieldIndex, state().field);
     return format;
 }
 
@@ -1133,6 +1200,15 @@ void Reader::appendRun(const QString& text, const QTextCharFormat& format)
         runs.back().text += text;
     else
         runs.push_back({text, format});
+}
+
+void Reader::appendObject(const QByteArray& rtf)
+{
+    QTextCharFormat format = charFormat();
+    format.setObjectType(kCarriedObjectType);
+    format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
+    m_carried.objects << rtf;
+    appendRun(QString(QChar::ObjectReplacementCharacter), format);
 }
 
 void Reader::markLeading()
@@ -1178,32 +1254,19 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
     }
     if (!para.words.isEmpty())
         format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
+    if (m_styles.find(para.style)) {
+        format.setProperty(StyleNumber, para.style);
+        if (para.fromStyle)
+            format.setProperty(FromStyle, static_cast<int>(para.fromStyle));
+    }
     return format;
 }
 
 int Reader::listOf(const ParaState& para)
 {
-    if (para.oldList >= 0)
-        return para.oldList;
-    if (para.listOverride <= 0)
-        return -1;
-    const auto key = std::make_tuple(para.listOverride, para.listLevel);
-    const auto found = m_listIndex.find(key);
-    if (found != m_listIndex.end())
-        return found->second;
-    int format = 23;
-    const auto id = m_overrides.find(para.listOverride);
-    for (const ListLevels& list : m_listTable) {
-        if (id != m_overrides.end() && list.id == id->second && para.listLevel < list.formats.size())
-            format = list.formats[para.listLevel];
-    }
-    if (format == 255)
-        return -1;
-    const QTextListFormat::Style style = styleOfFormat(format);
-    const int index = static_cast<int>(m_result.body.lists.size());
-    m_result.body.lists.push_back({style, para.listLevel});
-    m_listIndex[key] = index;
-    return index;
+    if (para.listOverride > 0)
+        return m_lists.listOf(para.listOverride, para.listLevel, m_result.body.lists);
+    return para.oldList;
 }
 
 void Reader::endParagraph(bool terminated)
@@ -1219,33 +1282,26 @@ void Reader::endParagraph(bool terminated)
         done.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakPending = false;
     }
-    if (para.inTable) {
-        m_openCell.paragraphs << done;
-        return;
-    }
-    if (!m_cells.isEmpty() || !m_openCell.paragraphs.isEmpty())
-        endRow();
-    m_result.body.blocks.push_back(std::move(done));
+    m_tables.add(std::move(done), depth(para));
 }
 
-void Reader::endCell()
+void Reader::endCell(int depth)
 {
-    const bool inTable = state().para.inTable;
-    state().para.inTable = true;
+    ParaState& para = state().para;
+    const ParaState kept = para;
+    para.inTable = true;
+    para.nesting = depth;
     endParagraph(true);
-    state().para.inTable = inTable;
-    m_cells << std::exchange(m_openCell, Cell());
+    para.inTable = kept.inTable;
+    para.nesting = kept.nesting;
+    m_tables.endCell(depth);
 }
 
-void Reader::endRow()
+void Reader::endRow(int depth)
 {
     if (!m_paragraph.runs.isEmpty())
-        endCell();
-    if (!m_openCell.paragraphs.isEmpty())
-        m_cells << std::exchange(m_openCell, Cell());
-    if (m_cells.isEmpty())
-        return;
-    m_result.body.blocks.push_back(Row{m_row, std::exchange(m_cells, {})});
+        endCell(depth);
+    m_tables.endRow(depth);
 }
 
 void Reader::pictureWord(QByteArrayView name, const Token& token)

@@ -15,7 +15,7 @@ namespace {
 /// A cell of a row with its place among the table's column edges.
 struct Placed {
     CellDefinition definition;
-    QList<Paragraph> paragraphs;
+    Blocks blocks;
     int firstColumn = 0;
     int columns = 1;
     int rows = 1;
@@ -27,6 +27,16 @@ struct Placed {
 constexpr int kDefaultCellTwips = 1440;
 /// Qt draws no border thinner than a pixel.
 constexpr double kThinnestBorder = 1.0;
+
+/// What a merged cell adds to the one it joins: its tables and the paragraphs that are not empty.
+void join(Blocks& into, const Blocks& blocks)
+{
+    for (const Block& block : blocks) {
+        const auto* paragraph = std::get_if<Paragraph>(&block);
+        if (!paragraph || !paragraph->runs.isEmpty())
+            into.push_back(block);
+    }
+}
 
 /// A row's cells, horizontal merges joined, with their right edges in order.
 QList<Placed> cellsOf(const Row& row)
@@ -40,17 +50,13 @@ QList<Placed> cellsOf(const Row& row)
         if (i >= definition.cells.size() || cell.right <= previous)
             cell.right = previous + (i < definition.cells.size() ? 1 : kDefaultCellTwips);
         previous = cell.right;
-        const QList<Paragraph> paragraphs =
-            i < row.cells.size() ? row.cells[i].paragraphs : QList<Paragraph>();
+        const Blocks blocks = i < row.cells.size() ? row.cells[i].blocks : Blocks();
         if (cell.merged && !cells.isEmpty()) {
             cells.back().definition.right = cell.right;
-            for (const Paragraph& paragraph : paragraphs) {
-                if (!paragraph.runs.isEmpty())
-                    cells.back().paragraphs << paragraph;
-            }
+            join(cells.back().blocks, blocks);
             continue;
         }
-        cells.push_back({cell, paragraphs});
+        cells.push_back({cell, blocks});
     }
     return cells;
 }
@@ -182,10 +188,7 @@ void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>&
                 if (found == grid[below].end())
                     break;
                 found->covered = true;
-                for (const Paragraph& paragraph : found->paragraphs) {
-                    if (!paragraph.runs.isEmpty())
-                        cell.paragraphs << paragraph;
-                }
+                join(cell.blocks, found->blocks);
                 ++cell.rows;
             }
         }
@@ -201,6 +204,12 @@ void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>&
     for (const Row* row : rows)
         rowWords << row->definition.words;
     format.setProperty(RowWords, rowWords);
+    const int section = rows.front()->section;
+    if (section >= 0 && section < builder.carried().sections.size()) {
+        format.setProperty(SectionIndex, section);
+        if (builder.carried().sections[section].breaksPage())
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
 
     QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), columns, format);
     for (qsizetype r = 0; r < grid.size(); ++r) {
@@ -212,12 +221,11 @@ void insertTable(Builder& builder, QTextCursor& cursor, const QList<const Row*>&
             QTextTableCell target = table->cellAt(static_cast<int>(r), cell.firstColumn);
             QTextCursor inCell = target.firstCursorPosition();
             bool cellFresh = true;
-            for (const Paragraph& paragraph : cell.paragraphs)
-                builder.addParagraph(inCell, paragraph, cellFresh);
+            builder.addBlocks(inCell, cell.blocks, cellFresh);
             // The cell's format is that of its first block's characters: set after them.
             QTextCharFormat format = target.format();
-            if (!cell.paragraphs.isEmpty())
-                format.merge(cell.paragraphs.front().mark);
+            if (!cell.blocks.empty() && std::holds_alternative<Paragraph>(cell.blocks.front()))
+                format.merge(std::get<Paragraph>(cell.blocks.front()).mark);
             format.merge(cellFormat(cell, rows[r]->definition.gap));
             target.setFormat(format);
         }
@@ -285,9 +293,41 @@ void setBoundaries(QTextTableFormat& format, const QList<int>& boundaries)
     format.setProperty(TableBoundaries, edgeList);
 }
 
-void writeTable(Writer& writer, const QTextTable& table)
+namespace {
+
+/// A cell's paragraphs and tables; the last paragraph ends the cell.
+void writeCell(Writer& writer, const QTextTableCell& cell, int depth, const QTextBlock& leadingWritten)
+{
+    const QTextCharFormat format = cell.format();
+    const std::optional<QRgb> outer = writer.cellShading();
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        writer.setCellShading(format.background().color().rgb());
+    else
+        writer.setCellShading(std::nullopt);
+    const QTextBlock last = cell.lastCursorPosition().block();
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        if (const auto* nested = qobject_cast<const QTextTable*>(it.currentFrame())) {
+            writeTable(writer, *nested, depth + 1);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        if (block != last && block.blockFormat().boolProperty(Phantom) && block.length() <= 1)
+            continue; // before a table that begins the cell
+        const QByteArrayView end = block != last ? "\\par" : depth == 1 ? "\\cell" : "\\nestcell";
+        writer.writeParagraph(block, depth, end, block != leadingWritten);
+    }
+    writer.setCellShading(outer);
+}
+
+} // namespace
+
+void writeTable(Writer& writer, const QTextTable& table, int depth)
 {
     const QTextTableFormat format = table.format();
+    if (format.hasProperty(SectionIndex) && depth == 1)
+        writer.writeSectionBreak(format.intProperty(SectionIndex));
     QList<int> boundaries;
     for (const QVariant& edge : format.property(TableBoundaries).toList())
         boundaries << edge.toInt();
@@ -302,6 +342,7 @@ void writeTable(Writer& writer, const QTextTable& table)
         }
     }
     const QStringList rowWords = format.property(RowWords).toStringList();
+    const QByteArray nesting = depth > 1 ? "\\itap" + QByteArray::number(depth) : QByteArray();
     QByteArray& out = writer.out();
     for (int r = 0; r < table.rows(); ++r) {
         // The cells that this row writes: the covered ones too, empty, so that the row stands alone.
@@ -317,31 +358,29 @@ void writeTable(Writer& writer, const QTextTable& table)
         if (cells.isEmpty())
             continue;
         const QTextTableCell& first = cells.front().first;
-        if (!cells.front().second)
-            writer.writeLeading(first.firstCursorPosition().block());
-        out += "\\trowd\\trleft" + QByteArray::number(boundaries.value(first.column()));
-        out += writer.resolved(rowWords.value(r));
+        QByteArray definition = "\\trowd\\trleft" + QByteArray::number(boundaries.value(first.column()));
+        definition += writer.resolved(rowWords.value(r));
         for (const auto& [cell, covered] : cells) {
-            out += cellDefinition(writer, cell, covered);
-            out += "\\cellx" + QByteArray::number(boundaries.value(cell.column() + cell.columnSpan()));
+            definition += cellDefinition(writer, cell, covered);
+            definition += "\\cellx" + QByteArray::number(boundaries.value(cell.column() + cell.columnSpan()));
         }
-        out += '\n';
+        // A row of a table in a cell is defined after its cells, the others before them.
+        if (depth == 1) {
+            if (!cells.front().second)
+                writer.writeLeading(first.firstCursorPosition().block());
+            out += definition + '\n';
+        }
+        const QTextBlock leadingWritten = depth == 1 ? first.firstCursorPosition().block() : QTextBlock();
         for (const auto& [cell, covered] : cells) {
-            if (covered) {
-                out += "\\pard\\intbl\\plain\\cell\n";
-                continue;
-            }
-            const QTextBlock last = cell.lastCursorPosition().block();
-            const QTextBlock leadingWritten = first.firstCursorPosition().block();
-            for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid();
-                 block = block.next()) {
-                writer.writeParagraph(block, true, block == last ? "\\cell" : "\\par",
-                                      block != leadingWritten);
-                if (block == last)
-                    break;
-            }
+            if (covered)
+                out += "\\pard\\intbl" + nesting + (depth == 1 ? "\\plain\\cell\n" : "\\plain\\nestcell\n");
+            else
+                writeCell(writer, cell, depth, leadingWritten);
         }
-        out += "\\row\n";
+        if (depth == 1)
+            out += "\\row\n";
+        else
+            out += "{\\*\\nesttableprops" + definition + "\\nestrow}{\\nonesttables\\par}\n";
     }
 }
 

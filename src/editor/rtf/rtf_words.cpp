@@ -20,7 +20,7 @@ bool isDocumentWord(QByteArrayView word)
         "deftab",     "widowctrl", "hyphauto",  "hyphhotz", "hyphconsec", "hyphcaps",  "facingp",
         "margmirror", "gutter",    "ftnbj",     "ftntj",    "aenddoc",    "aendnotes", "enddoc",
         "endnotes",   "ftnnar",    "aftnnar",   "ftnstart", "aftnstart",  "ftnrstpg",  "ftnrestart",
-        "ftnrstcont", "pgnstart",  "linestart", "fet",      "viewkind",   "viewscale",
+        "ftnrstcont", "pgnstart",  "linestart", "fet",      "viewkind",   "viewscale", "viewbksp",
     };
     return among(kWords, word);
 }
@@ -34,6 +34,13 @@ bool isSectionWord(QByteArrayView word)
         "vertalb", "vertalj",    "guttersxn",   "sbknone",    "sbkcol",     "sbkpage", "sbkeven",
         "sbkodd",  "endnhere",   "pgbrdrhead",  "pgbrdrfoot",
     };
+    return among(kWords, word);
+}
+
+bool isSectionPageWord(QByteArrayView word)
+{
+    static const QByteArrayView kWords[] = {"pgwsxn",   "pghsxn",   "marglsxn", "margrsxn",
+                                            "margtsxn", "margbsxn", "lndscpsxn"};
     return among(kWords, word);
 }
 

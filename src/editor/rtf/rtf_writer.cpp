@@ -2,7 +2,9 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tables.h"
 #include "editor/rtf/rtf_words.h"
 #include "platform/code_page.h"
@@ -22,6 +24,13 @@ namespace {
 QByteArray number(const char* word, qint64 value)
 {
     return '\\' + QByteArray(word) + QByteArray::number(value);
+}
+
+/// The font's letters are written as Windows-1251 bytes: the document's code page is that, and so is the
+/// font's, or the font names none.
+bool writesCyrillic(const Font& font)
+{
+    return fontCodePage(font, kCyrillicCodePage) == kCyrillicCodePage;
 }
 
 QByteArray hexEscape(unsigned char byte)
@@ -45,7 +54,8 @@ const QRegularExpression& keptWordPattern()
 } // namespace
 
 Writer::Writer(const RtfDocument& document)
-    : m_document(document), m_carried(document.carried), m_colors(document.carried.colors)
+    : m_document(document), m_carried(document.carried), m_colors(document.carried.colors),
+      m_lists(document.carried.lists)
 {
     for (const Font& font : m_carried.fonts)
         addFont(font);
@@ -72,7 +82,8 @@ QByteArray Writer::header()
         out += "{" + number("f", font.number) + '\\' + font.family;
         if (font.pitch)
             out += number("fprq", font.pitch);
-        out += number("fcharset", font.charset);
+        if (font.charset >= 0)
+            out += number("fcharset", writesCyrillic(font) ? kCyrillicCharset : font.charset);
         if (font.codePage)
             out += number("cpg", font.codePage);
         out += ' ' + escaped(font.name, &font) + ";}";
@@ -88,11 +99,12 @@ QByteArray Writer::header()
         }
         out += "}\n";
     }
-    if (!m_lists.isEmpty())
-        out += listTables();
+    if (!m_carried.styleSheet.isEmpty())
+        out += m_carried.styleSheet + '\n';
+    out += m_lists.tables();
     QList<QByteArray> sectionGroups;
     for (const QByteArray& group : m_carried.groups) {
-        if (group.startsWith("{\\info"))
+        if (group.startsWith("{\\info") || group.startsWith("{\\*\\background"))
             out += group + '\n';
         else
             sectionGroups << group;
@@ -113,36 +125,17 @@ QByteArray Writer::header()
     return out;
 }
 
-QByteArray Writer::listTables() const
+namespace {
+
+/// The section that the block or table begins, or -1.
+int sectionBegun(const QTextFrame::iterator& it)
 {
-    QByteArray lists = "{\\*\\listtable";
-    QByteArray overrides = "{\\*\\listoverridetable";
-    for (qsizetype i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat::Style style = m_lists[i]->format().style();
-        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-                            style == QTextListFormat::ListSquare;
-        const int format = bullet                                     ? 23
-                           : style == QTextListFormat::ListUpperRoman ? 1
-                           : style == QTextListFormat::ListLowerRoman ? 2
-                           : style == QTextListFormat::ListUpperAlpha ? 3
-                           : style == QTextListFormat::ListLowerAlpha ? 4
-                                                                      : 0;
-        const qint64 id = i + 1;
-        lists += "{\\list" + number("listtemplateid", id);
-        for (int level = 0; level < 9; ++level) {
-            lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
-                     "\\leveljc0\\levelfollow0\\levelstartat1";
-            lists += bullet ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
-                            : "{\\leveltext\\'02" + hexEscape(static_cast<unsigned char>(level)) +
-                                  ".;}{\\levelnumbers\\'01;}";
-            lists += number("fi", -360) + number("li", qint64{720} * (level + 1)) + "}";
-        }
-        lists += number("listid", id) + "}";
-        overrides +=
-            "{\\listoverride" + number("listid", id) + "\\listoverridecount0" + number("ls", id) + "}";
-    }
-    return lists + "}\n" + overrides + "}\n";
+    const QTextFormat format = it.currentFrame() ? QTextFormat(it.currentFrame()->format())
+                                                 : QTextFormat(it.currentBlock().blockFormat());
+    return format.hasProperty(SectionIndex) ? format.intProperty(SectionIndex) : -1;
 }
+
+} // namespace
 
 void Writer::writeFrame(const QTextFrame& frame)
 {
@@ -158,14 +151,39 @@ void Writer::writeFrame(const QTextFrame& frame)
         const QTextBlock block = it.currentBlock();
         if (block.blockFormat().boolProperty(Phantom) && block.length() <= 1)
             continue;
-        const bool last = !block.next().isValid();
-        writeParagraph(block, false, last && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par",
-                       true);
+        writeSectionBreak(sectionBegun(it));
+        // The last paragraph of a section ends with its "\sect".
+        QTextFrame::iterator next = it;
+        ++next;
+        QByteArray end = next.atEnd() ? QByteArray() : sectionBreak(sectionBegun(next));
+        if (end.isEmpty())
+            end = !block.next().isValid() && block.blockFormat().boolProperty(Unterminated) ? "" : "\\par";
+        writeParagraph(block, 0, end, true);
     }
+}
+
+QByteArray Writer::sectionBreak(int section)
+{
+    if (section < 0 || section >= m_carried.sections.size() || m_sectionsWritten.contains(section))
+        return {};
+    m_sectionsWritten.insert(section);
+    const Section& carried = m_carried.sections[section];
+    QByteArray out = "\\sect\\sectd" + carried.words;
+    for (const QByteArray& group : carried.groups)
+        out += '\n' + group;
+    return out;
+}
+
+void Writer::writeSectionBreak(int section)
+{
+    const QByteArray words = sectionBreak(section);
+    if (!words.isEmpty())
+        m_out += words + '\n';
 }
 
 void Writer::writeLeading(const QTextBlock& block)
 {
+    m_paragraph = block.blockFormat();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         if (!it.fragment().charFormat().boolProperty(Leading))
             break;
@@ -174,11 +192,12 @@ void Writer::writeLeading(const QTextBlock& block)
     closeField();
 }
 
-void Writer::writeParagraph(const QTextBlock& block, bool inTable, QByteArrayView end, bool withLeading)
+void Writer::writeParagraph(const QTextBlock& block, int depth, QByteArrayView end, bool withLeading)
 {
+    m_paragraph = block.blockFormat();
     if (withLeading)
         writeLeading(block);
-    m_out += paragraphWords(block, inTable);
+    m_out += paragraphWords(block, depth);
     m_current.clear();
     bool leading = true;
     bool written = false;
@@ -284,90 +303,121 @@ void Writer::writeWords(const QByteArray& words)
 
 QByteArray Writer::charWords(const QTextCharFormat& format)
 {
-    QByteArray out = "\\plain" + number("f", fontNumber(format));
-    if (format.fontPointSize() > 0)
-        out += number("fs", qRound(format.fontPointSize() * 2));
-    if (format.fontWeight() > QFont::Medium)
-        out += "\\b";
-    if (format.fontItalic())
-        out += "\\i";
+    // What the run has of its style alone is left to the style; what it has less of is taken away.
+    const QTextCharFormat base = styleBase(m_carried, m_paragraph, format);
+    QByteArray out = "\\plain";
+    if (const CarriedStyle* style = carriedStyle(m_carried, format); style && style->character)
+        out += number("cs", format.intProperty(StyleNumber));
+    const auto toggle = [&](bool on, bool styled, unsigned bit, const char* word) {
+        if (leftToStyle(format, bit, on == styled) || (!on && !styled))
+            return;
+        out += '\\' + QByteArray(word) + (on ? "" : "0");
+    };
+    const int font = fontNumber(format);
+    if (!leftToStyle(format, StyleFont, base.hasProperty(FontNumber) && base.intProperty(FontNumber) == font))
+        out += number("f", font);
+    const double points =
+        format.fontPointSize() > 0 ? format.fontPointSize() : m_document.text().defaultFont().pointSizeF();
+    const int size = qRound(points * 2);
+    if (size > 0 && !leftToStyle(format, StyleSize, size == qRound(base.fontPointSize() * 2)))
+        out += number("fs", size);
+    toggle(format.fontWeight() > QFont::Medium, base.fontWeight() > QFont::Medium, StyleBold, "b");
+    toggle(format.fontItalic(), base.fontItalic(), StyleItalic, "i");
+    const bool underline = format.fontUnderline();
+    const bool underlineWanted = !leftToStyle(format, StyleUnderline, underline == base.fontUnderline());
     const QString runWords = format.stringProperty(RunWords);
     bool underlineWritten = false;
     QByteArray kept;
     for (const QRegularExpressionMatch& word : keptWordPattern().globalMatch(runWords)) {
         const QByteArray name = word.captured(1).toLatin1();
         if (isUnderlineWord(name)) {
-            if (!format.fontUnderline() || underlineWritten)
+            if (!underline || !underlineWanted || underlineWritten)
                 continue;
             underlineWritten = true;
         }
         kept += word.captured().toLatin1();
     }
-    if (format.fontUnderline() && !underlineWritten)
+    if (underlineWanted && underline && !underlineWritten)
         out += "\\ul";
-    if (format.fontStrikeOut())
-        out += "\\strike";
-    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        out += "\\super";
-    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        out += "\\sub";
-    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-        out += number("cf", colorIndex(format.foreground().color()));
-    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
-        out += number("highlight", colorIndex(format.background().color()));
-    if (format.hasProperty(Language))
+    else if (underlineWanted && !underline && base.fontUnderline())
+        out += "\\ulnone";
+    toggle(format.fontStrikeOut(), base.fontStrikeOut(), StyleStrike, "strike");
+    const QTextCharFormat::VerticalAlignment vertical = format.verticalAlignment();
+    if (!leftToStyle(format, StyleVertical, vertical == base.verticalAlignment())) {
+        if (vertical == QTextCharFormat::AlignSuperScript)
+            out += "\\super";
+        else if (vertical == QTextCharFormat::AlignSubScript)
+            out += "\\sub";
+        else if (base.verticalAlignment() != QTextCharFormat::AlignNormal)
+            out += "\\nosupersub";
+    }
+    constexpr qint64 kNone = -1;
+    const auto brush = [](const QTextCharFormat& of, QTextFormat::Property property) -> qint64 {
+        if (!of.hasProperty(property) || of.brushProperty(property).style() == Qt::NoBrush)
+            return kNone;
+        return of.brushProperty(property).color().rgb();
+    };
+    const qint64 color = brush(format, QTextFormat::ForegroundBrush);
+    const qint64 styledColor = brush(base, QTextFormat::ForegroundBrush);
+    if (!leftToStyle(format, StyleColor, color == styledColor)) {
+        if (color != kNone)
+            out += number("cf", colorIndex(QColor(static_cast<QRgb>(color))));
+        else if (styledColor != kNone)
+            out += "\\cf0";
+    }
+    qint64 background = brush(format, QTextFormat::BackgroundBrush);
+    if (m_cellShading && background == *m_cellShading)
+        background = kNone; // the cell's shading, which text typed into the cell takes with it
+    const qint64 styledBackground = brush(base, QTextFormat::BackgroundBrush);
+    if (!leftToStyle(format, StyleBackground, background == styledBackground)) {
+        if (background != kNone)
+            out += number("highlight", colorIndex(QColor(static_cast<QRgb>(background))));
+        else if (styledBackground != kNone)
+            out += "\\highlight0";
+    }
+    if (format.hasProperty(Language) &&
+        !leftToStyle(format, StyleLanguage,
+                     base.hasProperty(Language) &&
+                         base.intProperty(Language) == format.intProperty(Language)))
         out += number("lang", format.intProperty(Language));
-    if (format.boolProperty(Hidden))
-        out += "\\v";
-    if (format.fontCapitalization() == QFont::AllUppercase)
-        out += "\\caps";
-    else if (format.fontCapitalization() == QFont::SmallCaps)
-        out += "\\scaps";
-    if (format.fontLetterSpacingType() == QFont::AbsoluteSpacing && format.fontLetterSpacing() != 0)
-        out += number("expndtw", twips(format.fontLetterSpacing()));
+    toggle(format.boolProperty(Hidden), base.boolProperty(Hidden), StyleHidden, "v");
+    const QFont::Capitalization caps = format.fontCapitalization();
+    if (!leftToStyle(format, StyleCaps, caps == base.fontCapitalization())) {
+        if (caps == QFont::AllUppercase)
+            out += "\\caps";
+        else if (caps == QFont::SmallCaps)
+            out += "\\scaps";
+        else if (base.fontCapitalization() != QFont::MixedCase)
+            out += base.fontCapitalization() == QFont::AllUppercase ? "\\caps0" : "\\scaps0";
+    }
+    const auto spacing = [](const QTextCharFormat& of) {
+        return of.fontLetterSpacingType() == QFont::AbsoluteSpacing ? twips(of.fontLetterSpacing()) : 0;
+    };
+    if (!leftToStyle(format, StyleSpacing, spacing(format) == spacing(base)) &&
+        (spacing(format) != 0 || spacing(base) != 0))
+        out += number("expndtw", spacing(format));
     return out + kept + ' ';
 }
 
-QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
+QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
 {
     const QTextBlockFormat format = block.blockFormat();
     QByteArray out = "\\pard";
-    if (inTable)
+    if (depth > 0)
         out += "\\intbl";
-    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    if (depth > 1)
+        out += number("itap", depth);
+    const int section = format.hasProperty(SectionIndex) ? format.intProperty(SectionIndex) : -1;
+    const bool sectionBreaks =
+        section >= 0 && section < m_carried.sections.size() && m_carried.sections[section].breaksPage();
+    if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !sectionBreaks)
         out += "\\pagebb";
     if (format.layoutDirection() == Qt::RightToLeft)
         out += "\\rtlpar";
-    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
-    if (alignment & Qt::AlignHCenter)
-        out += "\\qc";
-    else if (alignment & Qt::AlignRight)
-        out += "\\qr";
-    else if (alignment & Qt::AlignJustify)
-        out += "\\qj";
-    const std::pair<const char*, double> lengths[] = {{"li", format.leftMargin()},
-                                                      {"ri", format.rightMargin()},
-                                                      {"fi", format.textIndent()},
-                                                      {"sb", format.topMargin()},
-                                                      {"sa", format.bottomMargin()}};
-    for (const auto& [word, value] : lengths) {
-        if (twips(value) != 0)
-            out += number(word, twips(value));
-    }
-    switch (format.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-        if (qRound(format.lineHeight()) != 100)
-            out += number("sl", qRound(format.lineHeight() * 240 / 100)) + "\\slmult1";
-        break;
-    case QTextBlockFormat::MinimumHeight:
-        out += number("sl", twips(format.lineHeight())) + "\\slmult0";
-        break;
-    case QTextBlockFormat::FixedHeight:
-        out += number("sl", -twips(format.lineHeight())) + "\\slmult0";
-        break;
-    default:
-        break;
-    }
+    const CarriedStyle* style = carriedStyle(m_carried, format);
+    if (style)
+        out += number("s", format.intProperty(StyleNumber));
+    out += rtf::paragraphWords(format, style && !style->character ? style->paragraph : QTextBlockFormat());
     const QStringList leaders = format.stringProperty(TabLeaders).split(',');
     const QList<QTextOption::Tab> tabs = format.tabPositions();
     for (qsizetype i = 0; i < tabs.size(); ++i) {
@@ -382,15 +432,8 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, bool inTable)
         out += number("tx", twips(tabs[i].position));
     }
     out += resolved(format.stringProperty(ParagraphWords));
-    if (const QTextList* list = block.textList()) {
-        qsizetype number = m_lists.indexOf(list);
-        if (number < 0) {
-            number = m_lists.size();
-            m_lists << list;
-        }
-        out += ::rtf::number("ls", number + 1) +
-               ::rtf::number("ilvl", std::clamp(list->format().indent() - 1, 0, 8));
-    }
+    if (const QTextList* list = block.textList())
+        out += m_lists.paragraphWords(*list);
     return out;
 }
 
@@ -423,10 +466,9 @@ int Writer::colorIndex(const QColor& color)
 
 int Writer::fontNumber(const QTextCharFormat& format)
 {
+    // Text that names no font is shown in the document's.
     const QStringList families = format.fontFamilies().toStringList();
-    if (families.isEmpty())
-        return m_carried.defaultFont;
-    const QString& family = families.front();
+    const QString family = families.isEmpty() ? m_document.text().defaultFont().family() : families.front();
     if (format.hasProperty(FontNumber)) {
         const Font* own = font(format.intProperty(FontNumber));
         if (own && own->name == family)
@@ -458,9 +500,8 @@ const Font* Writer::font(int number) const
 QByteArray Writer::escaped(QStringView text, const Font* font) const
 {
     // Letters go as "\'xx" where the font reads Windows-1251; elsewhere, as Unicode.
-    const int charset = font ? font->charset : kCyrillicCharset;
-    const bool cyrillic = charset == kCyrillicCharset || charset == 1;
-    const bool symbol = charset == 2;
+    const bool cyrillic = !font || writesCyrillic(*font);
+    const bool symbol = font && font->charset == 2;
     QByteArray out;
     out.reserve(text.size());
     for (const QChar c : text) {

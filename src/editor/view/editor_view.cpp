@@ -520,8 +520,15 @@ void CEditorView::insertTable(int rows, int columns)
     format.setProperty(rtf::RowWords,
                        QStringList(rows, QString("\\trgaph%1\\trrh%2").arg(kCellMargin).arg(kRowHeight)));
     edit(UndoKind::PasteFragment, [&](QTextCursor& cursor) {
+        const QTextCharFormat around = cursor.charFormat();
         QTextTable* table = cursor.insertTable(rows, columns, format);
         QTextTableCellFormat cell;
+        // What is typed into a cell takes the cell's format: the font of the text around the table.
+        for (const int property : {int(QTextFormat::FontFamilies), int(QTextFormat::FontPointSize),
+                                   int(rtf::FontNumber), int(rtf::Language)}) {
+            if (around.hasProperty(property))
+                cell.setProperty(property, around.property(property));
+        }
         const QBrush black(Qt::black);
         cell.setBorder(1);
         cell.setBorderBrush(black);

@@ -1,0 +1,147 @@
+#include "editor/rtf/rtf_lists.h"
+
+#include <algorithm>
+
+namespace rtf {
+
+namespace {
+
+constexpr int kBulletFormat = 23;
+constexpr int kNoNumberFormat = 255;
+constexpr int kLevels = 9;
+
+QByteArray number(const char* word, qint64 value)
+{
+    return '\\' + QByteArray(word) + QByteArray::number(value);
+}
+
+/// A list table entry or override for a list that the file did not have, before the closing brace.
+QByteArray withAdded(const QByteArray& carried, const char* opening, const QByteArray& added)
+{
+    if (carried.isEmpty())
+        return '{' + QByteArray(opening) + added + "}\n";
+    return carried.chopped(1) + added + "}\n";
+}
+
+} // namespace
+
+QTextListFormat::Style styleOfFormat(int format)
+{
+    switch (format) {
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    case kBulletFormat:
+        return QTextListFormat::ListDisc;
+    default:
+        return QTextListFormat::ListDecimal;
+    }
+}
+
+void ListReader::tableWord(QByteArrayView name, int value)
+{
+    if (name == "list") {
+        m_lists.push_back(Levels());
+    } else if (m_lists.empty()) {
+        return;
+    } else if (name == "listlevel") {
+        m_lists.back().formats.push_back(0);
+    } else if ((name == "levelnfc" || name == "levelnfcn") && !m_lists.back().formats.isEmpty()) {
+        m_lists.back().formats.back() = value;
+    } else if (name == "listid") {
+        m_lists.back().id = value;
+        m_carried.lastId = std::max(m_carried.lastId, value);
+    }
+}
+
+void ListReader::overrideWord(QByteArrayView name, int value)
+{
+    if (name == "listoverride") {
+        m_overrideList = 0;
+    } else if (name == "listid") {
+        m_overrideList = value;
+        m_carried.lastId = std::max(m_carried.lastId, value);
+    } else if (name == "ls") {
+        m_overrides[value] = m_overrideList;
+        m_carried.lastOverride = std::max(m_carried.lastOverride, value);
+    }
+}
+
+int ListReader::listOf(int override, int level, QList<ListDefinition>& lists)
+{
+    const auto key = std::make_pair(override, level);
+    if (const auto found = m_index.find(key); found != m_index.end())
+        return found->second;
+    int format = kBulletFormat;
+    const auto id = m_overrides.find(override);
+    for (const Levels& list : m_lists) {
+        if (id != m_overrides.end() && list.id == id->second && level < list.formats.size())
+            format = list.formats[level];
+    }
+    if (format == kNoNumberFormat)
+        return -1;
+    const int index = static_cast<int>(lists.size());
+    // An override that the tables lack is written as a list of its own.
+    lists.push_back({styleOfFormat(format), level, id != m_overrides.end() ? override : 0});
+    m_index[key] = index;
+    return index;
+}
+
+QByteArray ListWriter::paragraphWords(const QTextList& list)
+{
+    const QTextListFormat format = list.format();
+    const int level = format.hasProperty(ListLevel) ? format.intProperty(ListLevel)
+                                                    : std::clamp(format.indent() - 1, 0, kLevels - 1);
+    int override = format.intProperty(ListOverride);
+    if (override <= 0) {
+        qsizetype added = m_added.indexOf(&list);
+        if (added < 0) {
+            added = m_added.size();
+            m_added << &list;
+        }
+        override = m_carried.lastOverride + static_cast<int>(added) + 1;
+    }
+    return number("ls", override) + number("ilvl", level);
+}
+
+QByteArray ListWriter::tables() const
+{
+    if (m_carried.table.isEmpty() && m_added.isEmpty())
+        return {};
+    QByteArray lists;
+    QByteArray overrides;
+    for (qsizetype i = 0; i < m_added.size(); ++i) {
+        const QTextListFormat::Style style = m_added[i]->format().style();
+        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                            style == QTextListFormat::ListSquare;
+        const int format = bullet                                     ? kBulletFormat
+                           : style == QTextListFormat::ListUpperRoman ? 1
+                           : style == QTextListFormat::ListLowerRoman ? 2
+                           : style == QTextListFormat::ListUpperAlpha ? 3
+                           : style == QTextListFormat::ListLowerAlpha ? 4
+                                                                      : 0;
+        const qint64 id = qint64{m_carried.lastId} + i + 1;
+        lists += "{\\list" + number("listtemplateid", id);
+        for (int level = 0; level < kLevels; ++level) {
+            lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
+                     "\\leveljc0\\levelfollow0\\levelstartat1";
+            static constexpr char kDigits[] = "0123456789abcdef";
+            lists += bullet
+                         ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
+                         : QByteArray("{\\leveltext\\'02\\'0") + kDigits[level] + ".;}{\\levelnumbers\\'01;}";
+            lists += number("fi", -360) + number("li", qint64{720} * (level + 1)) + "}";
+        }
+        lists += number("listid", id) + "}";
+        overrides += "{\\listoverride" + number("listid", id) + "\\listoverridecount0" +
+                     number("ls", qint64{m_carried.lastOverride} + i + 1) + "}";
+    }
+    return withAdded(m_carried.table, "\\*\\listtable", lists) +
+           withAdded(m_carried.overrides, "\\*\\listoverridetable", overrides);
+}
+
+} // namespace rtf
