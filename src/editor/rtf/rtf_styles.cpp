@@ -60,15 +60,12 @@ CharState StyleSheet::plain(const ParaState& para) const
     return chars;
 }
 
-void StyleSheet::restyle(CharState& chars, const ParaState& para) const
+namespace {
+
+/// Calls `take` with each character property that a style may give, and the bit that marks it as the style's.
+template <class Take>
+void forEachStyledProperty(const Take& take)
 {
-    if (!chars.fromStyle)
-        return;
-    const CharState base = plain(para);
-    const auto take = [&](auto member, unsigned bit) {
-        if (chars.fromStyle & bit)
-            chars.*member = base.*member;
-    };
     take(&CharState::font, StyleFont);
     take(&CharState::halfPoints, StyleSize);
     take(&CharState::bold, StyleBold);
@@ -84,6 +81,20 @@ void StyleSheet::restyle(CharState& chars, const ParaState& para) const
     take(&CharState::spacing, StyleSpacing);
 }
 
+} // namespace
+
+void StyleSheet::restyle(CharState& chars, const ParaState& para) const
+{
+    if (!chars.fromStyle)
+        return;
+    const CharState base = plain(para);
+    const auto take = [&](auto member, unsigned bit) {
+        if (chars.fromStyle & bit)
+            chars.*member = base.*member;
+    };
+    forEachStyledProperty(take);
+}
+
 void StyleSheet::applyCharacterStyle(int number, CharState& chars) const
 {
     const StyleDefinition* style = find(number);
@@ -97,19 +108,7 @@ void StyleSheet::applyCharacterStyle(int number, CharState& chars) const
             chars.fromStyle |= bit;
         }
     };
-    take(&CharState::font, StyleFont);
-    take(&CharState::halfPoints, StyleSize);
-    take(&CharState::bold, StyleBold);
-    take(&CharState::italic, StyleItalic);
-    take(&CharState::strike, StyleStrike);
-    take(&CharState::hidden, StyleHidden);
-    take(&CharState::underline, StyleUnderline);
-    take(&CharState::vertical, StyleVertical);
-    take(&CharState::color, StyleColor);
-    take(&CharState::background, StyleBackground);
-    take(&CharState::language, StyleLanguage);
-    take(&CharState::caps, StyleCaps);
-    take(&CharState::spacing, StyleSpacing);
+    forEachStyledProperty(take);
     if (!set.words.isEmpty() && !chars.words.contains(set.words))
         chars.words += set.words;
     chars.characterStyle = number;
