@@ -23,20 +23,21 @@ const Benchmark gridFill("grid-fill", [] {
         grid.AddColumn({.caption = caption, .width = 100, .autoSize = true});
     grid.resize(kSize);
     grid.show();
-    QTreeWidget plain;
-    plain.setColumnCount(static_cast<int>(rows.first().size()));
-    plain.setUniformRowHeights(true);
-    plain.resize(kSize);
-    plain.show();
-
-    const TimedRun ours = timed([&] {
+    const double ours = bestTime([&] {
         grid.ClearRecords();
         for (const QStringList& texts : rows)
             grid.addRecord<CCDLRecord>(texts);
         grid.Populate();
         grid.grab();
     });
-    const TimedRun reference = timed([&] {
+    require(grid.rowCount() == kRows, "every row");
+
+    QTreeWidget plain;
+    plain.setColumnCount(static_cast<int>(rows.first().size()));
+    plain.setUniformRowHeights(true);
+    plain.resize(kSize);
+    plain.show();
+    const double reference = bestTime([&] {
         plain.clear();
         QList<QTreeWidgetItem*> items;
         for (const QStringList& texts : rows)
@@ -44,9 +45,7 @@ const Benchmark gridFill("grid-fill", [] {
         plain.addTopLevelItems(items);
         plain.grab();
     });
-    const BestTimes times = bestInTurns(ours, reference);
-    require(grid.rowCount() == kRows, "every row");
-    return QList<Measurement>{{"grid-fill", times.ours, times.reference, 1.5}};
+    return QList<Measurement>{{"grid-fill", ours, reference, 1.5}};
 });
 
 } // namespace
