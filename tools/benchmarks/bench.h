@@ -40,8 +40,7 @@ struct BestTimes {
 };
 /// The fastest of several runs of each, after one of each that warms the caches. The two take turns, run by
 /// run: the machine's speed changes in spells of seconds, and a spell must fall on both alike, not on one
-/// side's runs only. For runs of milliseconds `bestTime` on each side serves better: both blocks fit in a
-/// spell, and each side keeps its own data in the processor's caches.
+/// side's runs only.
 BestTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs = 5);
 
 /// Runs the query and fetches its rows into nothing; gives their number.
