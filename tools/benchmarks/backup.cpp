@@ -17,30 +17,26 @@ const Benchmark backup("backup", [] {
     const QString reference = folder + "/bench-reference.fbk";
     DbDisconnect(); // as the dialog does
 
-    const double ourTime = bestTime(
-        [&] {
-            BackupThread(login, ours);
-            require(!IsProgressAborted() && QFileInfo(ours).size() > 0, "a backup");
-        },
-        2);
+    const TimedRun ourBackup = timed([&] {
+        BackupThread(login, ours);
+        require(!IsProgressAborted() && QFileInfo(ours).size() > 0, "a backup");
+    });
     // The same steps: shutdown, mending, online again, sweep, and the backup written by the server.
-    const double referenceTime = bestTime(
-        [&] {
-            runServerTool("gfix",
-                          {"-shut", "multi", "-force", QString::number(kShutdownTimeoutSeconds), database});
-            runServerTool("gfix", {"-mend", "-ignore", "-kill", database});
-            runServerTool("gfix", {"-online", database});
-            runServerTool("gfix", {"-sweep", database});
-            runServerTool("gbak",
-                          {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
-        },
-        2);
+    const TimedRun serverBackup = timed([&] {
+        runServerTool("gfix",
+                      {"-shut", "multi", "-force", QString::number(kShutdownTimeoutSeconds), database});
+        runServerTool("gfix", {"-mend", "-ignore", "-kill", database});
+        runServerTool("gfix", {"-online", database});
+        runServerTool("gfix", {"-sweep", database});
+        runServerTool("gbak", {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
+    });
+    const BestTimes times = bestInTurns(ourBackup, serverBackup, 2);
 
     require(DbConnect(), "the connection again");
     require(QFileInfo(reference).size() > 0, "the reference's backup");
     QFile::remove(ours);
     QFile::remove(reference);
-    return QList<Measurement>{{"backup", ourTime, referenceTime, 1.3}};
+    return QList<Measurement>{{"backup", times.ours, times.reference, 1.3}};
 });
 
 } // namespace

@@ -29,6 +29,20 @@ struct Benchmark {
 /// Milliseconds of the fastest of several runs, after one that warms the caches.
 double bestTime(const std::function<void()>& work, int runs = 5);
 
+/// One run of a measured operation, giving its milliseconds.
+using TimedRun = std::function<double()>;
+/// The whole of the work, timed.
+TimedRun timed(std::function<void()> work);
+
+struct BestTimes {
+    double ours = 0;
+    double reference = 0;
+};
+/// The fastest of several runs of each, after one of each that warms the caches. The two take turns, run by
+/// run: the machine's speed changes in spells of seconds, and a spell must fall on both alike, not on one
+/// side's runs only.
+BestTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs = 5);
+
 /// Runs the query and fetches its rows into nothing; gives their number.
 int bareFetch(const QString& sql);
 /// The same for several queries in one transaction.

@@ -20,26 +20,22 @@ constexpr qint64 kLongCalculation = 100'000; // see large.sql
 const Benchmark calcLoad("calc-load", [] {
     constexpr int kRuns = 30;
     CConclCardItem item;
-    const double ours =
-        bestTime([&] { require(item.LoadRecord(kLongCalculation), "the calculation"); }, kRuns);
+    const TimedRun ours = timed([&] { require(item.LoadRecord(kLongCalculation), "the calculation"); });
+    const TimedRun bare = timed([] {
+        bareFetchAll({"select * from CONCLUSIONS where ID=100000", "select * from AKTS where ID=100000",
+                      "select * from MOD_MOD where ID=9001", "select * from AKTS_WORKS where AKTS_ID=100000",
+                      "select * from CONCL_WORKS where CONCLUSIONS_ID=100000",
+                      "select * from GROUP_WORKS_CONCL_MONEY where CONCLUSIONS_ID=100000",
+                      "select * from CONCL_PARTS where CONCL_ID=100000",
+                      "select * from CONCL_MATS where CONCL_ID=100000",
+                      "select * from CONCL_MOD_COST where CONCL_ID=100000",
+                      "select * from CONCL_GODN_OSTAT where CONCL_ID=100000"});
+    });
+    const BestTimes times = bestInTurns(ours, bare, kRuns);
     require(item.record.works.size() == 300 && item.record.parts.size() == 200 &&
                 worksTotal(item.record.concl) > 0,
             "its rows and totals");
-
-    const double bare = bestTime(
-        [] {
-            bareFetchAll({"select * from CONCLUSIONS where ID=100000", "select * from AKTS where ID=100000",
-                          "select * from MOD_MOD where ID=9001",
-                          "select * from AKTS_WORKS where AKTS_ID=100000",
-                          "select * from CONCL_WORKS where CONCLUSIONS_ID=100000",
-                          "select * from GROUP_WORKS_CONCL_MONEY where CONCLUSIONS_ID=100000",
-                          "select * from CONCL_PARTS where CONCL_ID=100000",
-                          "select * from CONCL_MATS where CONCL_ID=100000",
-                          "select * from CONCL_MOD_COST where CONCL_ID=100000",
-                          "select * from CONCL_GODN_OSTAT where CONCL_ID=100000"});
-        },
-        kRuns);
-    return QList<Measurement>{{"calc-load", ours, bare, 2}};
+    return QList<Measurement>{{"calc-load", times.ours, times.reference, 2}};
 });
 
 constexpr int kEditRuns = 20;
@@ -74,23 +70,21 @@ const Benchmark cellEdit("cell-edit", [] {
     require(grid.recordAt(row) != nullptr, "a work in the second row");
 
     int edits = 0;
-    const double ours = bestTime(
-        [&] {
-            grid.setFocus();
-            grid.focusCell(row, kHours);
-            press(grid, Qt::Key_F2);
-            auto* editor = grid.findChild<QLineEdit*>("cellEditor");
-            require(editor && editor->isVisible(), "an open cell editor");
-            editor->setText(++edits % 2 ? "2" : "3");
-            press(*editor, Qt::Key_Return);
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
-            grid.viewport()->repaint();
-        },
-        kEditRuns);
+    const TimedRun ours = timed([&] {
+        grid.setFocus();
+        grid.focusCell(row, kHours);
+        press(grid, Qt::Key_F2);
+        auto* editor = grid.findChild<QLineEdit*>("cellEditor");
+        require(editor && editor->isVisible(), "an open cell editor");
+        editor->setText(++edits % 2 ? "2" : "3");
+        press(*editor, Qt::Key_Return);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
+        grid.viewport()->repaint();
+    });
+    const BestTimes times = bestInTurns(ours, timed([&] { grid.viewport()->repaint(); }), kEditRuns);
     require(grid.model()->index(row, kHours).data().toString() == (edits % 2 ? "2,00" : "3,00"),
             "the typed hours shown");
-    const double plain = bestTime([&] { grid.viewport()->repaint(); }, kEditRuns);
-    return QList<Measurement>{{"cell-edit", ours, plain, 3}};
+    return QList<Measurement>{{"cell-edit", times.ours, times.reference, 3}};
 });
 
 } // namespace

@@ -17,12 +17,12 @@ namespace {
 constexpr int kLargeListSize = 20'000;
 constexpr double kWindowAllowanceMs = 100;
 
-/// From the command to the painted list page, which is the last.
-double timeToList(Command command)
+/// From the command to the painted list page, which is the last, taking turns with the bare fetch.
+BestTimes timeToList(Command command, const TimedRun& bare)
 {
     applySkin();
     CMainFrame frame(commandTable());
-    return bestTime([&] {
+    const TimedRun list = timed([&] {
         commandTable().at(command)(frame);
         QWidget& card = *frame.editorWindow(command);
         auto& pages = *card.findChild<QTabWidget*>("pages");
@@ -35,19 +35,21 @@ double timeToList(Command command)
         card.close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
+    return bestInTurns(list, bare);
 }
 
 const Benchmark clientList("client-list", [] {
-    const double bare = bestTime([] {
-        bareFetch("select ID, FIRM_CLIENT_ID, POSTS_ID, S_NAME||' '||F_NAME||' '||M_NAME from CLIENTS "
-                  "order by UPPER(S_NAME)");
-    });
-    return QList<Measurement>{{"client-list", timeToList(Command::Clients), bare, 2, kWindowAllowanceMs}};
+    const BestTimes times = timeToList(
+        Command::Clients, timed([] {
+            bareFetch("select ID, FIRM_CLIENT_ID, POSTS_ID, S_NAME||' '||F_NAME||' '||M_NAME from CLIENTS "
+                      "order by UPPER(S_NAME)");
+        }));
+    return QList<Measurement>{{"client-list", times.ours, times.reference, 2, kWindowAllowanceMs}};
 });
 
 const Benchmark actList("act-list", [] {
     // What the window must read: the acts, and the names that its list shows and its page offers.
-    const double bare = bestTime([] {
+    const TimedRun bare = timed([] {
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the first query is written on two lines
         bareFetchAll(
             {"select ID, AKT_NUM, AKT_DATE, OWNER_ID, EXPERTS_ID, MOD_MOD_ID, CREATE_DATE, CREATE_USER, "
@@ -55,7 +57,8 @@ const Benchmark actList("act-list", [] {
              "select * from CLIENTS", "select * from EXPERTS", "select * from MOD_MOD",
              "select * from COLORS", "select * from DOGOVORS", "select ID, NAME from BODY_TYPE"});
     });
-    return QList<Measurement>{{"act-list", timeToList(Command::Acts), bare, 2, kWindowAllowanceMs}};
+    const BestTimes times = timeToList(Command::Acts, bare);
+    return QList<Measurement>{{"act-list", times.ours, times.reference, 2, kWindowAllowanceMs}};
 });
 
 constexpr qint64 kPhotoActId = 99'000'000;

@@ -22,7 +22,6 @@ namespace {
 constexpr qint64 kLargeModification = 9001;
 constexpr int kPartsOfModification = 20'000;
 constexpr int kWorksOfModification = 20'000;
-constexpr int kRuns = 3;
 constexpr double kWindowAllowanceMs = 100;
 constexpr double kLongestHoldMs = 100;
 
@@ -36,21 +35,18 @@ int fetchPartsBare()
                      "where L.MOD_MOD_ID=9001");
 }
 
-struct SearchTimes {
-    double toPaintedGrid = std::numeric_limits<double>::max(); ///< the best run's
-    double longestHold = 0;                                    ///< of the event loop, in any run
-};
-
-/// From Enter in the dialog's name field to its painted grid of found rows, while a timer notes how long the
-/// event loop was held at a time.
-SearchTimes timeSearch(QDialog& dialog, const char* gridName, int hits)
+/// From Enter in the dialog's name field to its painted grid of found rows, taking turns with the bare fetch
+/// of the same rows, while a timer notes how long the event loop was held at a time.
+QList<Measurement> searchRows(const char* name, QDialog& dialog, const char* gridName, int hits,
+                              const TimedRun& bare)
 {
     dialog.show();
     QApplication::processEvents();
     auto& grid = *dialog.findChild<CReportControl*>(gridName);
-    QWidget& name = *dialog.findChild<QComboBox*>("name")->lineEdit();
-    SearchTimes times;
-    for (int run = 0; run <= kRuns; ++run) {
+    QWidget& field = *dialog.findChild<QComboBox*>("name")->lineEdit();
+    double longestHold = 0; // of the event loop, in any run
+    bool warm = false;      // the first run warms the server's caches
+    const TimedRun search = [&] {
         QElapsedTimer clock;
         clock.start();
         qint64 lastTurn = 0;
@@ -65,30 +61,25 @@ SearchTimes timeSearch(QDialog& dialog, const char* gridName, int hits)
         ticks.start(1);
 
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(&name, &enter);
+        QApplication::sendEvent(&field, &enter);
         while (grid.rowCount() < hits && clock.elapsed() < 60'000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         grid.repaint();
         turn();
         const double milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         require(grid.rowCount() == hits, "every row found");
-        if (run > 0) { // the first warms the server's caches
-            times.toPaintedGrid = std::min(times.toPaintedGrid, milliseconds);
-            times.longestHold = std::max(times.longestHold, longest);
-        }
-    }
+        if (std::exchange(warm, true))
+            longestHold = std::max(longestHold, longest);
+        return milliseconds;
+    };
+    const BestTimes times = bestInTurns(search, bare);
     dialog.close();
-    return times;
-}
-
-QList<Measurement> searchRows(const char* name, const SearchTimes& times, double bare)
-{
-    return {{name, times.toPaintedGrid, bare, 2, kWindowAllowanceMs},
-            {QString(name) + "-hold", times.longestHold, kLongestHoldMs}};
+    return {{name, times.ours, times.reference, 2, kWindowAllowanceMs},
+            {QString(name) + "-hold", longestHold, kLongestHoldMs}};
 }
 
 const Benchmark worksSearch("works-search", [] {
-    const double bare = bestTime([] {
+    const TimedRun bare = timed([] {
         const int rows = bareFetch("select A.ID, A.SOURCE_DOCS_ID, A.WORKS_NUM_ID, A.MODELS_ID, A.SIGN, "
                                    "A.IS_KOMPLEX, A.IS_USER, A.NUM_OP, A.CHN, A.NAME, A.NOTE, A.PARTS_NAME, "
                                    "A.IMG_LINK, A.IMG_POS, B.NORM from KOMP_MOD B join KOMPLEX A on "
@@ -99,23 +90,27 @@ const Benchmark worksSearch("works-search", [] {
     CAktCardItem act;
     act.record.act.MOD_MOD_ID = kLargeModification;
     CWorksSelectDlg dialog(act, nullptr);
-    return searchRows("works-search", timeSearch(dialog, "foundWorks", kWorksOfModification), bare);
+    return searchRows("works-search", dialog, "foundWorks", kWorksOfModification, bare);
 });
 
+void fetchPricedPartsBare()
+{
+    require(fetchPartsBare() == 2 * kPartsOfModification, "every price");
+}
+
 const Benchmark partsSearch("parts-search", [] {
-    const double bare =
-        bestTime([] { require(fetchPartsBare() == 2 * kPartsOfModification, "every price"); });
     applySkin();
     CConclCardItem calculation;
     calculation.NewRecord();
     calculation.record.act.MOD_MOD_ID = kLargeModification;
     calculation.record.concl.MONEY_ID = 1;
     CPartsSelectDlg dialog(calculation, nullptr);
-    return searchRows("parts-search", timeSearch(dialog, "foundParts", kPartsOfModification), bare);
+    return searchRows("parts-search", dialog, "foundParts", kPartsOfModification,
+                      timed(fetchPricedPartsBare));
 });
 
 const Benchmark partsSelect("parts-select", [] {
-    const double ours = bestTime([] {
+    const TimedRun ours = timed([] {
         const CTransactionGuard guard(fb::Access::Read);
         _PARTS parts;
         parts.Mode = PartsMode::OfTwoModifications;
@@ -126,9 +121,8 @@ const Benchmark partsSelect("parts-select", [] {
                     parts.Rows.back().PriceList.size() == 2,
                 "every part with both prices");
     });
-    const double bare =
-        bestTime([] { require(fetchPartsBare() == 2 * kPartsOfModification, "every price"); });
-    return QList<Measurement>{{"parts-select", ours, bare, 1.5}};
+    const BestTimes times = bestInTurns(ours, timed(fetchPricedPartsBare));
+    return QList<Measurement>{{"parts-select", times.ours, times.reference, 1.5}};
 });
 
 } // namespace

@@ -23,21 +23,20 @@ const Benchmark gridFill("grid-fill", [] {
         grid.AddColumn({.caption = caption, .width = 100, .autoSize = true});
     grid.resize(kSize);
     grid.show();
-    const double ours = bestTime([&] {
+    QTreeWidget plain;
+    plain.setColumnCount(static_cast<int>(rows.first().size()));
+    plain.setUniformRowHeights(true);
+    plain.resize(kSize);
+    plain.show();
+
+    const TimedRun ours = timed([&] {
         grid.ClearRecords();
         for (const QStringList& texts : rows)
             grid.addRecord<CCDLRecord>(texts);
         grid.Populate();
         grid.grab();
     });
-    require(grid.rowCount() == kRows, "every row");
-
-    QTreeWidget plain;
-    plain.setColumnCount(static_cast<int>(rows.first().size()));
-    plain.setUniformRowHeights(true);
-    plain.resize(kSize);
-    plain.show();
-    const double reference = bestTime([&] {
+    const TimedRun reference = timed([&] {
         plain.clear();
         QList<QTreeWidgetItem*> items;
         for (const QStringList& texts : rows)
@@ -45,7 +44,9 @@ const Benchmark gridFill("grid-fill", [] {
         plain.addTopLevelItems(items);
         plain.grab();
     });
-    return QList<Measurement>{{"grid-fill", ours, reference, 1.5}};
+    const BestTimes times = bestInTurns(ours, reference);
+    require(grid.rowCount() == kRows, "every row");
+    return QList<Measurement>{{"grid-fill", times.ours, times.reference, 1.5}};
 });
 
 } // namespace

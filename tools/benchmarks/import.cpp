@@ -67,30 +67,33 @@ QString makeSource(int documents)
     return login.database;
 }
 
-/// Milliseconds of the fastest import of the source into a fresh copy of an empty demonstration database.
-double importTime(const QString& source, const QString& emptyTarget)
+/// One import of the source into a fresh copy of an empty demonstration database, between which the session
+/// goes over to the copy and back to the large database.
+TimedRun importRun(const QString& source, const QString& emptyTarget)
 {
-    const QString large = LoginDbPath;
-    const QString target = folderOfTheDatabases() + "/import-target.fdb";
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < kRuns; ++run) {
+    return [=] {
+        const QString large = LoginDbPath;
+        const QString target = folderOfTheDatabases() + "/import-target.fdb";
         DbDisconnect();
         QFile::remove(target);
         require(QFile::copy(emptyTarget, target), "a copy of the target");
         LoginDbPath = target;
         require(DbConnect(), "a connection to the target");
-        const Outcome outcome;
-        QElapsedTimer timer;
-        timer.start();
-        ImportUserDataThread(source);
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        require(outcome.succeeded() && !IsProgressAborted(), "a successful import");
-    }
-    DbDisconnect();
-    QFile::remove(target);
-    LoginDbPath = large;
-    require(DbConnect(), "the connection again");
-    return best;
+        double milliseconds = 0;
+        {
+            const Outcome outcome;
+            QElapsedTimer timer;
+            timer.start();
+            ImportUserDataThread(source);
+            milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            require(outcome.succeeded() && !IsProgressAborted(), "a successful import");
+        }
+        DbDisconnect();
+        QFile::remove(target);
+        LoginDbPath = large;
+        require(DbConnect(), "the connection again");
+        return milliseconds;
+    };
 }
 
 QString makeEmptyTarget()
@@ -106,32 +109,30 @@ QString makeEmptyTarget()
 const Benchmark import("import", [] {
     const QString source = makeSource(kDocuments);
     const QString empty = makeEmptyTarget();
-    const double ours = importTime(source, empty);
 
     // The server's own copy of the same database: a backup and a restore of it.
     const QString backup = folderOfTheDatabases() + "/import-source.fbk";
     const QString restored = folderOfTheDatabases() + "/import-restored.fdb";
     const QString service = LoginServer + ":service_mgr";
-    const double reference = bestTime(
-        [&] {
-            runServerTool("gbak", {"-backup", "-se", service, source, backup});
-            runServerTool("gbak", {"-create", "-rep", "-se", service, backup, restored});
-        },
-        kRuns);
+    const BestTimes times =
+        bestInTurns(importRun(source, empty), timed([&] {
+                        runServerTool("gbak", {"-backup", "-se", service, source, backup});
+                        runServerTool("gbak", {"-create", "-rep", "-se", service, backup, restored});
+                    }),
+                    kRuns);
     for (const QString& file : {source, empty, backup, restored})
         QFile::remove(file);
-    return QList<Measurement>{{"import", ours, reference, 5}};
+    return QList<Measurement>{{"import", times.ours, times.reference, 5}};
 });
 
 const Benchmark growth("import-growth", [] {
     const QString empty = makeEmptyTarget();
     const QString small = makeSource(kDocuments / 10);
     const QString large = makeSource(kDocuments);
-    const double smallTime = importTime(small, empty);
-    const double largeTime = importTime(large, empty);
+    const BestTimes times = bestInTurns(importRun(large, empty), importRun(small, empty), kRuns);
     for (const QString& file : {small, large, empty})
         QFile::remove(file);
-    return QList<Measurement>{{"import-growth", largeTime, smallTime, 12}};
+    return QList<Measurement>{{"import-growth", times.ours, times.reference, 12}};
 });
 
 } // namespace

@@ -67,15 +67,34 @@ Benchmark::Benchmark(const char* name, std::function<QList<Measurement>()> run)
     benchmarks().emplace(name, std::move(run));
 }
 
-double bestTime(const std::function<void()>& work, int runs)
+TimedRun timed(std::function<void()> work)
 {
-    work();
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
+    return [work = std::move(work)] {
         QElapsedTimer timer;
         timer.start();
         work();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+}
+
+double bestTime(const std::function<void()>& work, int runs)
+{
+    const TimedRun run = timed(work);
+    run();
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, run());
+    return best;
+}
+
+BestTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs)
+{
+    ours();
+    reference();
+    BestTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int i = 0; i < runs; ++i) {
+        best.ours = std::min(best.ours, ours());
+        best.reference = std::min(best.reference, reference());
     }
     return best;
 }

@@ -14,47 +14,41 @@ namespace {
 // See large.sql: every tenth of its parts.
 constexpr auto kWord = "кронштейн";
 constexpr int kHits = 20'000;
-constexpr int kRuns = 3;
 constexpr double kWindowAllowanceMs = 100;
 constexpr double kResidentLimitMb = 250;
 
 /// From the click on "Искать" to the painted grid, in a window that has just listed the whole catalogue, so
 /// that none of the parts found is read yet.
-double timeToFoundParts()
+double timeToFoundParts(CMainFrame& frame)
 {
-    applySkin();
-    CMainFrame frame(commandTable());
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run <= kRuns; ++run) {
-        commandTable().at(Command::PartPrices)(frame);
-        QWidget& window = *frame.editorWindow(Command::PartPrices);
-        QApplication::processEvents();
-        window.findChild<QLineEdit*>("name")->setText(kWord);
-        auto& grid = *window.findChild<CReportControl*>("parts");
+    commandTable().at(Command::PartPrices)(frame);
+    QWidget& window = *frame.editorWindow(Command::PartPrices);
+    QApplication::processEvents();
+    window.findChild<QLineEdit*>("name")->setText(kWord);
+    auto& grid = *window.findChild<CReportControl*>("parts");
 
-        QElapsedTimer timer;
-        timer.start();
-        window.findChild<QPushButton*>("search")->click();
-        grid.repaint();
-        const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        require(grid.rowCount() >= kHits, "every part found");
-        if (run > 0) // the first warms the server's caches
-            best = std::min(best, milliseconds);
-        window.close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return best;
+    QElapsedTimer timer;
+    timer.start();
+    window.findChild<QPushButton*>("search")->click();
+    grid.repaint();
+    const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    require(grid.rowCount() >= kHits, "every part found");
+    window.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return milliseconds;
 }
 
 const Benchmark priceList("price-list", [] {
-    const double bare = bestTime([] {
-        require(bareFetch(QString("select ID from PARTS where NAME containing '%1'").arg(kWord)) >= kHits,
-                "every part found");
-    });
+    applySkin();
     restartPeak();
     const double before = peakResidentMb();
-    const double ours = timeToFoundParts();
-    return QList<Measurement>{{"price-list", ours, bare, 2, kWindowAllowanceMs},
+    CMainFrame frame(commandTable());
+    const BestTimes times = bestInTurns(
+        [&] { return timeToFoundParts(frame); }, timed([] {
+            require(bareFetch(QString("select ID from PARTS where NAME containing '%1'").arg(kWord)) >= kHits,
+                    "every part found");
+        }));
+    return QList<Measurement>{{"price-list", times.ours, times.reference, 2, kWindowAllowanceMs},
                               {"price-list-resident", peakResidentMb(), before, 0, kResidentLimitMb, "MB"}};
 });
 
