@@ -15,6 +15,7 @@ constexpr int kCyrillicCodePage = 1251;
 constexpr int kCyrillicCharset = 204;
 /// Bytes of a symbol font are glyph numbers, not letters of any code page.
 constexpr int kSymbolCodePage = 42;
+constexpr int kSymbolCharset = 2;
 
 /// The code page of a font's "\fcharsetN"; 0 for "the document's own".
 int codePageOfCharset(int charset);

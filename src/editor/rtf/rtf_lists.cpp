@@ -6,9 +6,14 @@ namespace rtf {
 
 namespace {
 
+// The number formats of a list level (its "levelnfc").
+constexpr int kDecimalFormat = 0, kUpperRomanFormat = 1, kLowerRomanFormat = 2, kUpperLetterFormat = 3,
+              kLowerLetterFormat = 4;
 constexpr int kBulletFormat = 23;
 constexpr int kNoNumberFormat = 255;
 constexpr int kLevels = 9;
+constexpr int kHangingIndentTwips = -360; ///< the number stands out to the left of the text
+constexpr int kIndentPerLevelTwips = 720;
 
 QByteArray number(const char* word, qint64 value)
 {
@@ -28,13 +33,13 @@ QByteArray withAdded(const QByteArray& carried, const char* opening, const QByte
 QTextListFormat::Style styleOfFormat(int format)
 {
     switch (format) {
-    case 1:
+    case kUpperRomanFormat:
         return QTextListFormat::ListUpperRoman;
-    case 2:
+    case kLowerRomanFormat:
         return QTextListFormat::ListLowerRoman;
-    case 3:
+    case kUpperLetterFormat:
         return QTextListFormat::ListUpperAlpha;
-    case 4:
+    case kLowerLetterFormat:
         return QTextListFormat::ListLowerAlpha;
     case kBulletFormat:
         return QTextListFormat::ListDisc;
@@ -120,11 +125,11 @@ QByteArray ListWriter::tables() const
         const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
                             style == QTextListFormat::ListSquare;
         const int format = bullet                                     ? kBulletFormat
-                           : style == QTextListFormat::ListUpperRoman ? 1
-                           : style == QTextListFormat::ListLowerRoman ? 2
-                           : style == QTextListFormat::ListUpperAlpha ? 3
-                           : style == QTextListFormat::ListLowerAlpha ? 4
-                                                                      : 0;
+                           : style == QTextListFormat::ListUpperRoman ? kUpperRomanFormat
+                           : style == QTextListFormat::ListLowerRoman ? kLowerRomanFormat
+                           : style == QTextListFormat::ListUpperAlpha ? kUpperLetterFormat
+                           : style == QTextListFormat::ListLowerAlpha ? kLowerLetterFormat
+                                                                      : kDecimalFormat;
         const qint64 id = qint64{m_carried.lastId} + i + 1;
         lists += "{\\list" + number("listtemplateid", id);
         for (int level = 0; level < kLevels; ++level) {
@@ -134,7 +139,8 @@ QByteArray ListWriter::tables() const
             lists += bullet
                          ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
                          : QByteArray("{\\leveltext\\'02\\'0") + kDigits[level] + ".;}{\\levelnumbers\\'01;}";
-            lists += number("fi", -360) + number("li", qint64{720} * (level + 1)) + "}";
+            lists += number("fi", kHangingIndentTwips) +
+                     number("li", qint64{kIndentPerLevelTwips} * (level + 1)) + "}";
         }
         lists += number("listid", id) + "}";
         overrides += "{\\listoverride" + number("listid", id) + "\\listoverridecount0" +

@@ -149,8 +149,9 @@ QByteArray paragraphWords(const QTextBlockFormat& format, const QTextBlockFormat
     const auto line = [](const QTextBlockFormat& of) -> std::pair<int, int> {
         switch (of.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            if (qRound(of.lineHeight()) != 100)
-                return {qRound(of.lineHeight() * 240 / 100), 1};
+            // "slN" with "slmult1" counts in 240ths of a single line; the document, in per cent.
+            if (constexpr int kSingle = 100, kSingleLineTwips = 240; qRound(of.lineHeight()) != kSingle)
+                return {qRound(of.lineHeight() * kSingleLineTwips / kSingle), 1};
             return {0, 0};
         case QTextBlockFormat::MinimumHeight:
             return {twips(of.lineHeight()), 0};

@@ -501,7 +501,7 @@ QByteArray Writer::escaped(QStringView text, const Font* font) const
 {
     // Letters go as "\'xx" where the font reads Windows-1251; elsewhere, as Unicode.
     const bool cyrillic = !font || writesCyrillic(*font);
-    const bool symbol = font && font->charset == 2;
+    const bool symbol = font && font->charset == kSymbolCharset;
     QByteArray out;
     out.reserve(text.size());
     for (const QChar c : text) {
