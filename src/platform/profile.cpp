@@ -4,15 +4,21 @@
 #include "platform/secret.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
+
+/// Pairs of the digits 0-9 and A-F. Read at every start: a regular expression would be compiled first.
+bool isHexadecimal(const QString& text)
+{
+    return !text.isEmpty() && text.size() % 2 == 0 && std::ranges::all_of(text, [](QChar c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    });
+}
 
 /// Earlier versions kept the password as hexadecimal text.
 QString readPassword(const QString& stored)
 {
-    static const QRegularExpression hexadecimal("^([0-9A-F]{2})+$");
-    if (hexadecimal.match(stored).hasMatch())
+    if (isHexadecimal(stored))
         return cp1251::decode(QByteArray::fromHex(stored.toLatin1()));
     return unprotectSecret(stored);
 }

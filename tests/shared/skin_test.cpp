@@ -3,6 +3,8 @@
 #include "support/testing.h"
 #include "support/windows.h"
 
+#include <QDir>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 
 namespace {
@@ -61,6 +63,51 @@ TEST(Skin, BringsRussianTextsAndThemeIcons)
     present(error);
     click(error, "detailsToggle");
     screenshot(error, "database-error");
+}
+
+qsizetype threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+/// A box as tall as the tallest in the program's dialogs, untitled so that its frame runs unbroken.
+QImage paintedGroup()
+{
+    applySkin();
+    QGroupBox box;
+    box.resize(360, 480);
+    return box.grab().toImage();
+}
+
+TEST(Skin, AGroupFrameIsOneEvenVeilWithinALine)
+{
+    const QImage picture = paintedGroup();
+    const QColor window = QApplication::palette().window().color();
+    const QColor inside = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_GT(inside.lightness(), window.lightness());
+    const QColor side = picture.pixelColor(0, picture.height() / 2);
+    const int corner = 4; // lines where the frame bends
+    for (int y = 1; y < picture.height() - 1; ++y) {
+        ASSERT_EQ(picture.pixelColor(picture.width() / 2, y), inside) << "line " << y;
+        if (y >= corner && y < picture.height() - corner) {
+            ASSERT_EQ(picture.pixelColor(0, y), side) << "line " << y;
+        }
+    }
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, 0).lightness(), inside.lightness());
+}
+
+// Measured in a process of its own: the threads, once started, stay for the other tests.
+TEST(Skin, AGroupFrameIsPaintedWithoutStartingThreads)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const qsizetype before = threadCount();
+            paintedGroup();
+            std::fprintf(stderr, "%lld threads more\n", static_cast<long long>(threadCount() - before));
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "^0 threads more");
 }
 
 } // namespace

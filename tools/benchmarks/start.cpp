@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRuns = 10;
+constexpr int kRuns = 20;
 constexpr int kSettlingMs = 1000;
 constexpr double kResidentLimitMb = 120;
 
