@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -72,12 +73,12 @@ private:
         return QString("%1/%2/%3").arg(kBakedIcons).arg(side).arg(QFileInfo(m_path).completeBaseName());
     }
 
-    /// Drawn ahead at the sizes shown most, which is several times faster than drawing it here.
+    /// Drawn ahead at the sizes shown most, and stored unpacked: reading one in place is several times faster
+    /// than drawing it here.
     QPixmap render(QSize size) const
     {
-        QFile baked(bakedPath(size.width()));
-        if (size.width() == size.height() && baked.open(QIODevice::ReadOnly)) {
-            const QByteArray pixels = baked.readAll();
+        if (size.width() == size.height()) {
+            const QByteArray pixels = QResource(bakedPath(size.width())).uncompressedData();
             const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
                                  size.height(), QImage::Format_ARGB32_Premultiplied);
             if (pixels.size() == picture.sizeInBytes())

@@ -1,8 +1,10 @@
+#include "shared/drawing.h"
 #include "shared/icons.h"
 
 #include "support/testing.h"
 
 #include <QIcon>
+#include <QResource>
 
 using testing::ElementsAre;
 
@@ -16,4 +18,14 @@ TEST(Icons, OfferTheSizesDrawnAhead)
         EXPECT_EQ(icon.pixmap(size).size(), size);
     EXPECT_THAT(namedIcon("login").availableSizes(QIcon::Disabled),
                 ElementsAre(QSize(16, 16), QSize(40, 40), QSize(48, 48)));
+}
+
+// Stored unpacked, so that the start reads them where they lie.
+TEST(Icons, TakeThePixelsDrawnAheadAsStored)
+{
+    const QResource baked(QString(kBakedIcons) + "/40/login");
+    ASSERT_TRUE(baked.isValid());
+    EXPECT_EQ(baked.compressionAlgorithm(), QResource::NoCompression);
+    const QImage stored(baked.data(), 40, 40, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(namedIcon("login").pixmap(QSize(40, 40)).toImage().convertToFormat(stored.format()), stored);
 }

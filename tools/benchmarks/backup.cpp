@@ -30,7 +30,7 @@ const Benchmark backup("backup", [] {
         runServerTool("gfix", {"-sweep", database});
         runServerTool("gbak", {"-backup", "-g", "-se", LoginServer + ":service_mgr", LoginDbPath, reference});
     });
-    const BestTimes times = bestInTurns(ourBackup, serverBackup, 2);
+    const TurnTimes times = bestInTurns(ourBackup, serverBackup, 2);
 
     require(DbConnect(), "the connection again");
     require(QFileInfo(reference).size() > 0, "the reference's backup");

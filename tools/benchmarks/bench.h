@@ -34,14 +34,19 @@ using TimedRun = std::function<double()>;
 /// The whole of the work, timed.
 TimedRun timed(std::function<void()> work);
 
-struct BestTimes {
+struct TurnTimes {
     double ours = 0;
     double reference = 0;
 };
 /// The fastest of several runs of each, after one of each that warms the caches. The two take turns, run by
 /// run: the machine's speed changes in spells of seconds, and a spell must fall on both alike, not on one
 /// side's runs only.
-BestTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs = 5);
+TurnTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs = 5);
+/// The same with the median run of each: for two sides whose runs differ much in length. A run of a tenth of
+/// a millisecond often falls wholly within a moment when the machine is fast, one of several milliseconds
+/// seldom, so that the fastest of each favours the shorter side; their medians fall on the same mix of
+/// spells.
+TurnTimes middleInTurns(const TimedRun& ours, const TimedRun& reference, int runs);
 
 /// Runs the query and fetches its rows into nothing; gives their number.
 int bareFetch(const QString& sql);

@@ -31,7 +31,7 @@ const Benchmark calcLoad("calc-load", [] {
                       "select * from CONCL_MOD_COST where CONCL_ID=100000",
                       "select * from CONCL_GODN_OSTAT where CONCL_ID=100000"});
     });
-    const BestTimes times = bestInTurns(ours, bare, kRuns);
+    const TurnTimes times = bestInTurns(ours, bare, kRuns);
     require(item.record.works.size() == 300 && item.record.parts.size() == 200 &&
                 worksTotal(item.record.concl) > 0,
             "its rows and totals");
@@ -81,7 +81,7 @@ const Benchmark cellEdit("cell-edit", [] {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
         grid.viewport()->repaint();
     });
-    const BestTimes times = bestInTurns(ours, timed([&] { grid.viewport()->repaint(); }), kEditRuns);
+    const TurnTimes times = bestInTurns(ours, timed([&] { grid.viewport()->repaint(); }), kEditRuns);
     require(grid.model()->index(row, kHours).data().toString() == (edits % 2 ? "2,00" : "3,00"),
             "the typed hours shown");
     return QList<Measurement>{{"cell-edit", times.ours, times.reference, 3}};

@@ -18,7 +18,7 @@ constexpr int kLargeListSize = 20'000;
 constexpr double kWindowAllowanceMs = 100;
 
 /// From the command to the painted list page, which is the last, taking turns with the bare fetch.
-BestTimes timeToList(Command command, const TimedRun& bare)
+TurnTimes timeToList(Command command, const TimedRun& bare)
 {
     applySkin();
     CMainFrame frame(commandTable());
@@ -39,7 +39,7 @@ BestTimes timeToList(Command command, const TimedRun& bare)
 }
 
 const Benchmark clientList("client-list", [] {
-    const BestTimes times = timeToList(
+    const TurnTimes times = timeToList(
         Command::Clients, timed([] {
             bareFetch("select ID, FIRM_CLIENT_ID, POSTS_ID, S_NAME||' '||F_NAME||' '||M_NAME from CLIENTS "
                       "order by UPPER(S_NAME)");
@@ -57,7 +57,7 @@ const Benchmark actList("act-list", [] {
              "select * from CLIENTS", "select * from EXPERTS", "select * from MOD_MOD",
              "select * from COLORS", "select * from DOGOVORS", "select ID, NAME from BODY_TYPE"});
     });
-    const BestTimes times = timeToList(Command::Acts, bare);
+    const TurnTimes times = timeToList(Command::Acts, bare);
     return QList<Measurement>{{"act-list", times.ours, times.reference, 2, kWindowAllowanceMs}};
 });
 

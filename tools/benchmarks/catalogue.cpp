@@ -72,7 +72,7 @@ QList<Measurement> searchRows(const char* name, QDialog& dialog, const char* gri
             longestHold = std::max(longestHold, longest);
         return milliseconds;
     };
-    const BestTimes times = bestInTurns(search, bare);
+    const TurnTimes times = bestInTurns(search, bare);
     dialog.close();
     return {{name, times.ours, times.reference, 2, kWindowAllowanceMs},
             {QString(name) + "-hold", longestHold, kLongestHoldMs}};
@@ -121,7 +121,7 @@ const Benchmark partsSelect("parts-select", [] {
                     parts.Rows.back().PriceList.size() == 2,
                 "every part with both prices");
     });
-    const BestTimes times = bestInTurns(ours, timed(fetchPricedPartsBare));
+    const TurnTimes times = bestInTurns(ours, timed(fetchPricedPartsBare));
     return QList<Measurement>{{"parts-select", times.ours, times.reference, 1.5}};
 });
 

@@ -44,7 +44,7 @@ const Benchmark gridFill("grid-fill", [] {
         plain.addTopLevelItems(items);
         plain.grab();
     });
-    const BestTimes times = bestInTurns(ours, reference);
+    const TurnTimes times = bestInTurns(ours, reference);
     require(grid.rowCount() == kRows, "every row");
     return QList<Measurement>{{"grid-fill", times.ours, times.reference, 1.5}};
 });

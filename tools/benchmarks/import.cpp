@@ -114,7 +114,7 @@ const Benchmark import("import", [] {
     const QString backup = folderOfTheDatabases() + "/import-source.fbk";
     const QString restored = folderOfTheDatabases() + "/import-restored.fdb";
     const QString service = LoginServer + ":service_mgr";
-    const BestTimes times =
+    const TurnTimes times =
         bestInTurns(importRun(source, empty), timed([&] {
                         runServerTool("gbak", {"-backup", "-se", service, source, backup});
                         runServerTool("gbak", {"-create", "-rep", "-se", service, backup, restored});
@@ -129,7 +129,7 @@ const Benchmark growth("import-growth", [] {
     const QString empty = makeEmptyTarget();
     const QString small = makeSource(kDocuments / 10);
     const QString large = makeSource(kDocuments);
-    const BestTimes times = bestInTurns(importRun(large, empty), importRun(small, empty), kRuns);
+    const TurnTimes times = bestInTurns(importRun(large, empty), importRun(small, empty), kRuns);
     for (const QString& file : {small, large, empty})
         QFile::remove(file);
     return QList<Measurement>{{"import-growth", times.ours, times.reference, 12}};

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -87,16 +88,32 @@ double bestTime(const std::function<void()>& work, int runs)
     return best;
 }
 
-BestTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs)
+TurnTimes bestInTurns(const TimedRun& ours, const TimedRun& reference, int runs)
 {
     ours();
     reference();
-    BestTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    TurnTimes best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     for (int i = 0; i < runs; ++i) {
         best.ours = std::min(best.ours, ours());
         best.reference = std::min(best.reference, reference());
     }
     return best;
+}
+
+TurnTimes middleInTurns(const TimedRun& ours, const TimedRun& reference, int runs)
+{
+    ours();
+    reference();
+    std::vector<double> oursTimes, referenceTimes;
+    for (int i = 0; i < runs; ++i) {
+        oursTimes.push_back(ours());
+        referenceTimes.push_back(reference());
+    }
+    const auto middle = [](std::vector<double>& times) {
+        std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
+        return times[times.size() / 2];
+    };
+    return {middle(oursTimes), middle(referenceTimes)};
 }
 
 int bareFetch(const QString& sql)

@@ -43,7 +43,7 @@ const Benchmark priceList("price-list", [] {
     restartPeak();
     const double before = peakResidentMb();
     CMainFrame frame(commandTable());
-    const BestTimes times = bestInTurns(
+    const TurnTimes times = bestInTurns(
         [&] { return timeToFoundParts(frame); }, timed([] {
             require(bareFetch(QString("select ID from PARTS where NAME containing '%1'").arg(kWord)) >= kHits,
                     "every part found");

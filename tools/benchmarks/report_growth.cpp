@@ -44,7 +44,7 @@ const Benchmark reportGrowth("report-growth", [] {
     const CTransactionGuard guard(fb::Access::Read);
     PartsReport large(5000);
     PartsReport small(500);
-    const BestTimes times = bestInTurns(large.fill(), small.fill(), 45);
+    const TurnTimes times = middleInTurns(large.fill(), small.fill(), 45);
     return QList<Measurement>{{"report-growth", times.ours, times.reference, 12}};
 });
 

@@ -63,11 +63,9 @@ const Benchmark start("start", [] {
     const auto launchOurs = [] { return Launch("TAVOApp", "CLoginDlg"); };
     const auto launchEmpty = [] { return Launch("empty-window", "QMainWindow"); };
 
-    Measurement time{"start", qInf(), qInf(), 2};
-    for (int i = 0; i < kRuns; ++i) {
-        time.ours = std::min(time.ours, launchOurs().shownAfterMs());
-        time.reference = std::min(time.reference, launchEmpty().shownAfterMs());
-    }
+    const TurnTimes times = middleInTurns([&] { return launchOurs().shownAfterMs(); },
+                                          [&] { return launchEmpty().shownAfterMs(); }, kRuns);
+    const Measurement time{"start", times.ours, times.reference, 2};
 
     Launch program = launchOurs();
     program.await("closed");
