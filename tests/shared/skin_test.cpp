@@ -70,7 +70,7 @@ qsizetype threadCount()
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
-/// A box as tall as the tallest in the program's dialogs, untitled so that its frame runs unbroken.
+/// A tall box, untitled so that its frame runs unbroken from top to bottom.
 QImage paintedGroup()
 {
     applySkin();
