@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 /// Pairs of the digits 0-9 and A-F. Read at every start: a regular expression would be compiled first.
