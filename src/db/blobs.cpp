@@ -3,9 +3,9 @@
 #include "db/session.h"
 #include "platform/code_page.h"
 #include "platform/folders.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -56,10 +56,11 @@ QString SaveBlobToFile(const fb::Blob& blob, const QString& path)
 {
     try {
         const QByteArray bytes = blob.readAll();
-        QSaveFile file(fullPath(path));
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-            return file.fileName();
-        ShowTaskMessage("Ошибка: не удалось загрузить изображение из Базы данных!");
+        const QString target = fullPath(path);
+        const FileWrite written = writeFileWhole(target, bytes);
+        if (written)
+            return target;
+        ShowTaskMessage("Ошибка: не удалось загрузить изображение из Базы данных!", written.reason);
     } catch (...) {
         reportCurrentException();
     }

@@ -3,10 +3,10 @@
 #include "db/blobs.h"
 #include "db/session.h"
 #include "platform/folders.h"
+#include "platform/whole_file.h"
 #include "platform/process.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -41,9 +41,9 @@ QString writeTemplateFile(const QByteArray& body)
     const QString folder = launchFolder();
     if (folder.isEmpty())
         return {};
-    QSaveFile file(folder + '/' + kFileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit())
-        return file.fileName();
+    const QString path = folder + '/' + kFileName;
+    if (const FileWrite written = writeFileWhole(path, body))
+        return path;
     QDir(folder).removeRecursively();
     return {};
 }

@@ -7,6 +7,7 @@
 #include "editor/view/workspace_view.h"
 #include "support/database_test.h"
 #include "support/own_server.h"
+#include "support/small_disk.h"
 #include "support/windows.h"
 
 #include <QTextCursor>
@@ -163,6 +164,26 @@ TEST_F(TemplateSaving, TheDatabaseAlwaysGetsTheTemplatesOwnFile)
     EXPECT_FALSE(readFile(elsewhere).contains("\\'e8 \\'e2 \\'e1\\'e0\\'e7\\'f3"));
     EXPECT_EQ(storedBody(), readFile(file));
     EXPECT_EQ(document.title(), "Калькуляция ремонта");
+}
+
+TEST_F(TemplateSaving, ASaveOntoAFullDiskKeepsTheEarlierFileAndTheWorkUnsaved)
+{
+    SmallDisk disk(128 * 1024);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    CEditorDoc document(line);
+    ASSERT_TRUE(document.OnOpenDocument(file));
+    const QString onDisk = disk.file("Шаблон.rtf");
+    ASSERT_TRUE(document.SaveToDisk(onDisk));
+    const QByteArray good = readFile(onDisk);
+    disk.fill();
+
+    type(document, " и еще");
+    messages.expect("недостаточно места");
+    EXPECT_FALSE(document.SaveToDisk(onDisk));
+    messages.verify();
+    EXPECT_EQ(messages.last().instruction, "Ошибка при сохранении файла.");
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(readFile(onDisk), good);
 }
 
 TEST_F(TemplateSaving, ClosingAfterAFailedSaveStaysOpen)

@@ -4,11 +4,11 @@
 #include "common/messages.h"
 #include "editor/document/template_store.h"
 #include "platform/firebird/exceptions.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace editor {
 
@@ -62,11 +62,10 @@ bool CEditorDoc::writeFile(const QString& path)
 {
     const WaitCursor wait;
     const QByteArray bytes = m_rtf.save();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const FileWrite written = writeFileWhole(path, bytes);
+    if (written)
         return true;
-    ShowTaskMessage("Ошибка при сохранении файла.", file.errorString(), MessageButtons::Ok,
-                    MessageIcon::Error);
+    ShowTaskMessage("Ошибка при сохранении файла.", written.reason, MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
 

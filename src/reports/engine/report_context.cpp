@@ -8,12 +8,12 @@
 #include "db/records.h"
 #include "platform/desktop.h"
 #include "platform/installation.h"
+#include "platform/whole_file.h"
 #include "reports/engine/rtf_picture.h"
 #include "reports/engine/rtf_text.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 ReportContext::ReportContext(ReportType kind)
     : Kind(kind), m_currencies(AcquireMoneyCache()), m_units(AcquireUnitCodesCache()),
@@ -252,9 +252,8 @@ bool ReportContext::GenerateReport(qint64 templateId, const QString& outputPath)
         return false;
 
     // Written beside and then put in place, so that a failure leaves an earlier report of that name whole.
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*text) != text->size() || !file.commit()) {
-        ShowTaskMessage("Ошибка: не удалось создать файл отчета!", file.errorString());
+    if (const FileWrite written = writeFileWhole(outputPath, *text); !written) {
+        ShowTaskMessage("Ошибка: не удалось создать файл отчета!", written.reason);
         return false;
     }
     if (!openDocument(outputPath))
