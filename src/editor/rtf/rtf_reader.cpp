@@ -76,6 +76,8 @@ private:
     bool paraWord(QByteArrayView name, const Token& token);
     bool tableWord(QByteArrayView name, const Token& token);
     bool borderWord(QByteArrayView name, const Token& token);
+    /// A paragraph word of the paragraph's own, kept as text; `repeated` when it may stand twice.
+    void addParagraphWord(const QByteArray& kept, bool repeated);
     void symbol(QByteArrayView name);
     void special(QByteArrayView name);
 
@@ -706,58 +708,58 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
         chars = m_styles.plain(state().para);
     } else if (name == "f") {
         chars.font = value;
-        chars.fromStyle &= ~StyleFont;
+        chars.provenance.setOwn(StyleFont);
     } else if (name == "fs") {
         chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
-        chars.fromStyle &= ~StyleSize;
+        chars.provenance.setOwn(StyleSize);
     } else if (name == "b") {
         chars.bold = on;
-        chars.fromStyle &= ~StyleBold;
+        chars.provenance.setOwn(StyleBold);
     } else if (name == "i") {
         chars.italic = on;
-        chars.fromStyle &= ~StyleItalic;
+        chars.provenance.setOwn(StyleItalic);
     } else if (name == "strike") {
         chars.strike = on;
-        chars.fromStyle &= ~StyleStrike;
+        chars.provenance.setOwn(StyleStrike);
     } else if (name == "v") {
         chars.hidden = on;
-        chars.fromStyle &= ~StyleHidden;
+        chars.provenance.setOwn(StyleHidden);
     } else if (name == "ulnone") {
         chars.underline.clear();
-        chars.fromStyle &= ~StyleUnderline;
+        chars.provenance.setOwn(StyleUnderline);
     } else if (isUnderlineWord(name)) {
         chars.underline = on ? name.toByteArray() : QByteArray();
-        chars.fromStyle &= ~StyleUnderline;
+        chars.provenance.setOwn(StyleUnderline);
     } else if (name == "super") {
         chars.vertical = 1;
-        chars.fromStyle &= ~StyleVertical;
+        chars.provenance.setOwn(StyleVertical);
     } else if (name == "sub") {
         chars.vertical = 2;
-        chars.fromStyle &= ~StyleVertical;
+        chars.provenance.setOwn(StyleVertical);
     } else if (name == "nosupersub") {
         chars.vertical = 0;
-        chars.fromStyle &= ~StyleVertical;
+        chars.provenance.setOwn(StyleVertical);
     } else if (name == "cf") {
         chars.color = value;
-        chars.fromStyle &= ~StyleColor;
+        chars.provenance.setOwn(StyleColor);
     } else if (name == "highlight" || name == "cb" || name == "chcbpat") {
         chars.background = value;
-        chars.fromStyle &= ~StyleBackground;
+        chars.provenance.setOwn(StyleBackground);
     } else if (name == "lang") {
         chars.language = value;
-        chars.fromStyle &= ~StyleLanguage;
+        chars.provenance.setOwn(StyleLanguage);
     } else if (name == "caps") {
         chars.caps = on ? 1 : 0;
-        chars.fromStyle &= ~StyleCaps;
+        chars.provenance.setOwn(StyleCaps);
     } else if (name == "scaps") {
         chars.caps = on ? 2 : 0;
-        chars.fromStyle &= ~StyleCaps;
+        chars.provenance.setOwn(StyleCaps);
     } else if (name == "expndtw") {
         chars.spacing = value;
-        chars.fromStyle &= ~StyleSpacing;
+        chars.provenance.setOwn(StyleSpacing);
     } else if (name == "expnd") {
         chars.spacing = value * 5; // quarter points
-        chars.fromStyle &= ~StyleSpacing;
+        chars.provenance.setOwn(StyleSpacing);
     } else if (name == "cs") {
         m_styles.applyCharacterStyle(value, chars);
     } else if (isRunWord(name)) {
@@ -789,43 +791,43 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         para.nesting = std::clamp(value, 0, kMaxTableDepth);
     } else if (name == "ql") {
         para.alignment = Qt::AlignLeft;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "qc") {
         para.alignment = Qt::AlignHCenter;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "qr") {
         para.alignment = Qt::AlignRight;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "qj" || name == "qd") {
         para.alignment = Qt::AlignJustify;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "li" || name == "lin") {
         para.left = value;
-        para.fromStyle &= ~StyleLeft;
+        para.provenance.setOwn(StyleLeft);
     } else if (name == "ri" || name == "rin") {
         para.right = value;
-        para.fromStyle &= ~StyleRight;
+        para.provenance.setOwn(StyleRight);
     } else if (name == "fi") {
         para.first = value;
-        para.fromStyle &= ~StyleFirst;
+        para.provenance.setOwn(StyleFirst);
     } else if (name == "sb") {
         para.before = value;
-        para.fromStyle &= ~StyleBefore;
+        para.provenance.setOwn(StyleBefore);
     } else if (name == "sa") {
         para.after = value;
-        para.fromStyle &= ~StyleAfter;
+        para.provenance.setOwn(StyleAfter);
     } else if (name == "sl") {
         para.line = value;
-        para.fromStyle &= ~StyleLine;
+        para.provenance.setOwn(StyleLine);
     } else if (name == "slmult") {
         para.lineMultiple = value != 0;
-        para.fromStyle &= ~StyleLine;
+        para.provenance.setOwn(StyleLine);
     } else if (name == "pagebb") {
         para.breakBefore = token.parameter != 0 || !token.hasParameter;
-    } else if (name == "rtlpar") {
-        para.rightToLeft = true;
-    } else if (name == "ltrpar") {
-        para.rightToLeft = false;
+        para.provenance.setOwn(StyleBreak);
+    } else if (name == "rtlpar" || name == "ltrpar") {
+        para.rightToLeft = name == "rtlpar";
+        para.provenance.setOwn(StyleDirection);
     } else if (name == "tqr" || name == "tqc" || name == "tqdec") {
         para.pendingTab.type = name == "tqr"   ? QTextOption::RightTab
                                : name == "tqc" ? QTextOption::CenterTab
@@ -834,8 +836,9 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         para.pendingTab.leader = name.toByteArray();
     } else if (name == "tx" || name == "tb") {
         para.pendingTab.position = value;
-        para.tabs << para.pendingTab;
+        para.addTab(para.pendingTab);
         para.pendingTab = Tab();
+        para.provenance.setOwn(StyleTabs);
     } else if (name == "ls") {
         para.listOverride = value;
     } else if (name == "ilvl") {
@@ -844,9 +847,7 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         m_styles.applyParagraphStyle(value, para);
         m_styles.restyle(state().chars, para);
     } else if (isParagraphWord(name)) {
-        const QByteArray kept = keptWord(name, token).toLatin1();
-        if (!para.words.contains(kept) || name.startsWith("brdr"))
-            para.words += kept;
+        addParagraphWord(keptWord(name, token).toLatin1(), name.startsWith("brdr"));
         if (name == "brdrt" || name == "brdrb" || name == "brdrl" || name == "brdrr" || name == "box" ||
             name == "brdrbtw" || name == "brdrbar")
             m_border = BorderTarget::Paragraph;
@@ -925,7 +926,7 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
     case BorderTarget::None:
         break;
     case BorderTarget::Paragraph:
-        state().para.words += kept.toLatin1();
+        addParagraphWord(kept.toLatin1(), true);
         break;
     case BorderTarget::Row:
         rowDefined().words += kept;
@@ -934,6 +935,16 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
         cellDefined().borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
     }
     return true;
+}
+
+void Reader::addParagraphWord(const QByteArray& kept, bool repeated)
+{
+    ParaState& para = state().para;
+    if (repeated || !para.words.contains(kept))
+        para.words += kept;
+    if (repeated || !para.ownWords.contains(kept))
+        para.ownWords += kept;
+    para.provenance.setOwn(StyleWords);
 }
 
 void Reader::symbol(QByteArrayView name)
@@ -1128,8 +1139,9 @@ QTextCharFormat Reader::charFormat()
     QTextCharFormat format = charFormat(state().chars);
     if (state().field >= 0)
         format.setProperty(FieldIndex, state().field);
-    if (m_styles.find(state().para.style) && state().chars.fromStyle)
-        format.setProperty(FromStyle, static_cast<int>(state().chars.fromStyle));
+    if (const unsigned styled = state().chars.provenance.styled(StyleCharacters);
+        styled && m_styles.find(state().para.style))
+        format.setProperty(FromStyle, static_cast<int>(styled));
     return format;
 }
 
@@ -1256,8 +1268,8 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
         format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
     if (m_styles.find(para.style)) {
         format.setProperty(StyleNumber, para.style);
-        if (para.fromStyle)
-            format.setProperty(FromStyle, static_cast<int>(para.fromStyle));
+        if (const unsigned styled = para.provenance.styled(StyleParagraph))
+            format.setProperty(FromStyle, static_cast<int>(styled));
     }
     return format;
 }

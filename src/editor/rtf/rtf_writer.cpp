@@ -402,7 +402,12 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
 QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
 {
     const QTextBlockFormat format = block.blockFormat();
+    // The style first, its paragraph's own formatting after it, as a reader that applies the style at its
+    // word expects.
     QByteArray out = "\\pard";
+    const CarriedStyle* style = carriedStyle(m_carried, format);
+    if (style)
+        out += number("s", format.intProperty(StyleNumber));
     if (depth > 0)
         out += "\\intbl";
     if (depth > 1)
@@ -414,9 +419,6 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
         out += "\\pagebb";
     if (format.layoutDirection() == Qt::RightToLeft)
         out += "\\rtlpar";
-    const CarriedStyle* style = carriedStyle(m_carried, format);
-    if (style)
-        out += number("s", format.intProperty(StyleNumber));
     out += rtf::paragraphWords(format, style && !style->character ? style->paragraph : QTextBlockFormat());
     const QStringList leaders = format.stringProperty(TabLeaders).split(',');
     const QList<QTextOption::Tab> tabs = format.tabPositions();
