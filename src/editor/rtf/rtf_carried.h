@@ -48,6 +48,7 @@ struct Picture {
 struct Field {
     QByteArray instruction; ///< the whole "{\*\fldinst …}" group
     QByteArray words;       ///< "\fldlock", "\flddirty"
+    bool result = true;     ///< false for a field written without "{\fldrslt …}"
 };
 
 /// A section after the first: its control words, with how it begins ("\sbknone" on the same page), and its

@@ -2,6 +2,7 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_fields.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_pictures.h"
@@ -37,7 +38,8 @@ struct GroupState {
     ParaState para;
     Destination destination = Destination::Body;
     int unicodeSkip = 1;
-    int field = -1;
+    int field = -1;         ///< of the result being read
+    int fieldGroup = -1;    ///< of the field whose group this is, or a group within it
     bool nestedRow = false; ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
 };
 
@@ -88,6 +90,8 @@ private:
     void appendRun(const QString& text, const QTextCharFormat& format);
     /// A character of its own for what is written back as it stood.
     void appendObject(const QByteArray& rtf);
+    /// The character of a field that shows nothing.
+    void appendFieldMark(QTextCharFormat format, int field);
     QTextCharFormat charFormat();
     QTextCharFormat charFormat(const CharState& chars);
     void defineStyle(); ///< of the style group that ends
@@ -162,8 +166,7 @@ private:
     bool m_pictureHigh = true;
     char m_pictureNibble = 0;
 
-    int m_fieldOpen = -1;
-    int m_fieldRuns = 0;
+    FieldReader m_fields{m_carried.fields};
     bool m_tooDeep = false;
 };
 
@@ -294,12 +297,13 @@ void Reader::closeGroup(const Token& token)
         endParagraph(false); // the last paragraph, in the formatting of the document's group
     const Destination closing = state().destination;
     const int field = state().field;
+    const int fieldGroup = state().fieldGroup;
     const qsizetype begin = m_groups.back().begin;
     if (closing == Destination::Style)
         defineStyle();
     // A field that shows nothing keeps a character of its own, in the formatting its result had.
     std::optional<QTextCharFormat> emptyResult;
-    if (field >= 0 && field == m_fieldOpen && m_fieldRuns == 0)
+    if (field >= 0 && field == m_fields.open() && m_fields.resultEmpty())
         emptyResult = charFormat();
     m_groups.pop_back();
     m_states.pop_back();
@@ -324,15 +328,13 @@ void Reader::closeGroup(const Token& token)
             m_result.body.lists.push_back({m_oldListStyle, m_oldListLevel});
         state().para.oldList = found->second;
     }
-    if (field >= 0 && field != state().field && field == m_fieldOpen && state().field < 0) {
-        if (emptyResult) { // the end of the field's result
-            QTextCharFormat& format = *emptyResult;
-            format.setObjectType(kCarriedObjectType);
-            format.setProperty(FieldIndex, field);
-            appendRun(QString(QChar::ObjectReplacementCharacter), format);
-        }
-        m_fieldOpen = -1;
+    if (field >= 0 && field != state().field && field == m_fields.open() && state().field < 0) {
+        if (emptyResult) // the end of the field's result
+            appendFieldMark(*emptyResult, field);
+        m_fields.endResult();
     }
+    if (fieldGroup >= 0 && fieldGroup != state().fieldGroup && m_fields.endField(fieldGroup))
+        appendFieldMark(charFormat(), fieldGroup);
 }
 
 void Reader::skipGroup()
@@ -504,22 +506,17 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
         return true;
     }
     if (name == "fldinst") {
-        const QByteArray instruction = captureGroup();
-        if (m_fieldOpen < 0 && !m_carried.fields.isEmpty() && m_carried.fields.back().instruction.isEmpty())
-            m_carried.fields.back().instruction = instruction;
+        m_fields.instruction(captureGroup());
         return true;
     }
     if (name == "fldrslt") {
-        if (!m_carried.fields.isEmpty() && m_fieldOpen < 0) {
-            m_fieldOpen = static_cast<int>(m_carried.fields.size() - 1);
-            current.field = m_fieldOpen;
-            m_fieldRuns = 0;
-        }
+        if (const int field = m_fields.beginResult(); field >= 0)
+            current.field = field;
         return true;
     }
     if (name == "field") {
-        if (current.destination == Destination::Body && m_fieldOpen < 0) {
-            m_carried.fields.push_back(Field());
+        if (current.destination == Destination::Body && m_fields.open() < 0) {
+            current.fieldGroup = m_fields.begin();
         } else if (current.destination == Destination::Body) {
             appendObject(captureGroup()); // a field within the result of another stands as the group it is
         } else {
@@ -630,8 +627,8 @@ void Reader::word(const Token& token)
     }
     if (name == "field" || name == "fldlock" || name == "flddirty" || name == "fldedit" ||
         name == "fldpriv") {
-        if (name != "field" && !m_carried.fields.isEmpty() && m_fieldOpen < 0)
-            m_carried.fields.back().words += keptWord(name, token).toLatin1();
+        if (name != "field")
+            m_fields.word(keptWord(name, token).toLatin1());
         return;
     }
     if (documentWord(name, token) || tableWord(name, token) || borderWord(name, token) ||
@@ -1203,8 +1200,8 @@ void Reader::appendRun(const QString& text, const QTextCharFormat& format)
         m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakPending = false;
     }
-    if (format.intProperty(FieldIndex) == m_fieldOpen && format.hasProperty(FieldIndex))
-        ++m_fieldRuns;
+    if (format.hasProperty(FieldIndex))
+        m_fields.added(format.intProperty(FieldIndex));
     QList<Run>& runs = m_paragraph.runs;
     const bool object = text == QString(QChar::ObjectReplacementCharacter);
     if (!object && !runs.isEmpty() && runs.back().format == format &&
@@ -1220,6 +1217,13 @@ void Reader::appendObject(const QByteArray& rtf)
     format.setObjectType(kCarriedObjectType);
     format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
     m_carried.objects << rtf;
+    appendRun(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+void Reader::appendFieldMark(QTextCharFormat format, int field)
+{
+    format.setObjectType(kCarriedObjectType);
+    format.setProperty(FieldIndex, field);
     appendRun(QString(QChar::ObjectReplacementCharacter), format);
 }
 

@@ -228,6 +228,8 @@ void Writer::writeRun(const QTextFragment& fragment)
         if (field >= 0 && field < m_carried.fields.size())
             openField(field);
     }
+    if (m_field >= 0 && !m_carried.fields[m_field].result && !format.hasProperty(ObjectIndex))
+        return; // the character of a field without a result: the field's group is all there is of it
     const QByteArray words = charWords(format);
     if (words != m_current)
         writeWords(words);
@@ -277,7 +279,9 @@ void Writer::openField(int field)
 {
     const Field& carried = m_carried.fields[field];
     m_beforeField = m_current;
-    m_out += "{\\field" + carried.words + carried.instruction + "{\\fldrslt ";
+    m_out += "{\\field" + carried.words + carried.instruction;
+    if (carried.result)
+        m_out += "{\\fldrslt ";
     m_field = field;
 }
 
@@ -285,7 +289,7 @@ void Writer::closeField()
 {
     if (m_field < 0)
         return;
-    m_out += "}}";
+    m_out += m_carried.fields[m_field].result ? "}}" : "}";
     m_field = -1;
     m_current = m_beforeField; // the group took its formatting with it
     m_superscript = m_current.contains("\\super");
