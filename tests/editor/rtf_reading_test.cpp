@@ -391,6 +391,32 @@ TEST(RtfReading, PaperAndMargins)
     EXPECT_EQ(again.page, rtf.page);
 }
 
+TEST(RtfReading, EachSectionKeepsItsPageThroughSaves)
+{
+    // After "\sectd" a section has the document's paper and margins, not the first section's.
+    QByteArray rtf = document(R"(\paperw11906\paperh16838\margl1701\margr850\margt1134\margb1134)"
+                              R"(\sectd\lndscpsxn\pgwsxn16838\pghsxn11906\marglsxn567 first\par)"
+                              R"(\sect\sectd second\par)"
+                              R"(\sect\sectd\sbknone\lndscpsxn\pgwsxn16838\pghsxn11906 third\par)"
+                              R"(\sect fourth\par)");
+    const PageSetup portrait{11906, 16838, 1701, 850, 1134, 1134, false};
+    const PageSetup landscape{16838, 11906, 1701, 850, 1134, 1134, true};
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        RtfDocument doc;
+        doc.load(rtf);
+        EXPECT_EQ(doc.page, (PageSetup{16838, 11906, 567, 850, 1134, 1134, true}));
+        ASSERT_EQ(doc.carried.sections.size(), 3);
+        EXPECT_EQ(doc.carried.sections[0].page, portrait);
+        EXPECT_EQ(doc.carried.sections[1].page, landscape);
+        EXPECT_EQ(doc.carried.sections[2].page, landscape) << "what the section before had";
+        EXPECT_TRUE(doc.carried.sections[0].breaksPage());
+        EXPECT_FALSE(doc.carried.sections[1].breaksPage());
+        EXPECT_FALSE(doc.carried.sections[2].breaksPage());
+        rtf = doc.save();
+    }
+}
+
 TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)
 {
     const QByteArray footer = R"({\footer\pard\qc Page {\field{\*\fldinst PAGE}{\fldrslt 1}}\par})";

@@ -11,6 +11,19 @@
 #include <QString>
 #include <QTextFormat>
 
+/// The page in twips, as the file gives it: of the document, or of a section.
+struct PageSetup {
+    int width = 12240; ///< what RTF takes when a file names no paper
+    int height = 15840;
+    int left = 1800;
+    int right = 1800;
+    int top = 1440;
+    int bottom = 1440;
+    bool landscape = false;
+
+    bool operator==(const PageSetup&) const = default;
+};
+
 namespace rtf {
 
 /// Geometry of the text document is in pixels of 1/96 inch, as its fonts are laid out.
@@ -51,9 +64,10 @@ struct Field {
     bool result = true;     ///< false for a field written without "{\fldrslt …}"
 };
 
-/// A section after the first: its control words, with how it begins ("\sbknone" on the same page), and its
-/// own headers and footers.
+/// A section after the first: its page, its other control words, with how it begins ("\sbknone" on the
+/// same page), and its own headers and footers.
 struct Section {
+    PageSetup page;
     QByteArray words;
     QList<QByteArray> groups;
 

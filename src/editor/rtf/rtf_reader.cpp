@@ -6,6 +6,7 @@
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tokens.h"
 #include "editor/rtf/rtf_words.h"
@@ -167,6 +168,7 @@ private:
     char m_pictureNibble = 0;
 
     FieldReader m_fields{m_carried.fields};
+    SectionReader m_sections{m_carried, m_page};
     bool m_tooDeep = false;
 };
 
@@ -660,35 +662,10 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
         m_carried.defaultFont = value;
     } else if (name == "deflang") {
         m_carried.defaultLanguage = value;
-    } else if (isSectionPageWord(name) && !m_carried.sections.isEmpty()) {
-        m_carried.sections.back().words +=
-            keptWord(name, token).toLatin1(); // the page is the first section's
-    } else if (name == "paperw" || name == "pgwsxn") {
-        m_page.width = value;
-    } else if (name == "paperh" || name == "pghsxn") {
-        m_page.height = value;
-    } else if (name == "margl" || name == "marglsxn") {
-        m_page.left = value;
-    } else if (name == "margr" || name == "margrsxn") {
-        m_page.right = value;
-    } else if (name == "margt" || name == "margtsxn") {
-        m_page.top = value;
-    } else if (name == "margb" || name == "margbsxn") {
-        m_page.bottom = value;
-    } else if (name == "landscape" || name == "lndscpsxn") {
-        m_page.landscape = true;
+    } else if (m_sections.word(name, value, token.hasParameter)) {
     } else if (isDocumentWord(name)) {
         if (!m_carried.documentWords.contains(keptWord(name, token).toLatin1()))
             m_carried.documentWords += keptWord(name, token).toLatin1();
-    } else if (isSectionWord(name)) {
-        QByteArray& words =
-            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
-        const QByteArray kept = keptWord(name, token).toLatin1();
-        if (!words.contains(kept))
-            words += kept;
-    } else if (name == "sectd") {
-        if (!m_carried.sections.isEmpty())
-            m_carried.sections.back().words.clear();
     } else if (name == "rtf") {
     } else {
         return false;
@@ -986,11 +963,7 @@ void Reader::special(QByteArrayView name)
         endParagraph();
     } else if (name == "sect") {
         endParagraph();
-        // The new section has the words of the one before until its "\sectd".
-        const QByteArray words =
-            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
-        m_sectionPending = static_cast<int>(m_carried.sections.size());
-        m_carried.sections.push_back({words, {}});
+        m_sectionPending = m_sections.begin();
     } else if (name == "chftn") {
         appendObject("{\\chftn}"); // the number of the footnote that follows
     } else if (name == "page") {

@@ -4,6 +4,7 @@
 #include "editor/rtf/rtf_document.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tables.h"
 #include "editor/rtf/rtf_words.h"
@@ -168,7 +169,7 @@ QByteArray Writer::sectionBreak(int section)
         return {};
     m_sectionsWritten.insert(section);
     const Section& carried = m_carried.sections[section];
-    QByteArray out = "\\sect\\sectd" + carried.words;
+    QByteArray out = "\\sect\\sectd" + sectionPageWords(carried.page) + carried.words;
     for (const QByteArray& group : carried.groups)
         out += '\n' + group;
     return out;
