@@ -134,6 +134,7 @@ enum Property : int {
     SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
     ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables
     ListLevel,       ///< int: of a list format, its "\ilvlN"
+    ListStart,       ///< int: of a list format, the number of its first item when not 1
     StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
 };

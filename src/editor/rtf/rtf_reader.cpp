@@ -5,6 +5,7 @@
 #include "editor/rtf/rtf_fields.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
+#include "editor/rtf/rtf_old_lists.h"
 #include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
@@ -28,8 +29,10 @@ enum class Destination {
     ListTable,
     OverrideTable,
     Picture,
-    OldList, ///< "{\*\pn …}" of a paragraph
-    Unicode, ///< "\upr": only its "\ud" part is read
+    OldList,      ///< "{\*\pn …}" of a paragraph
+    OldListText,  ///< "{\pntxta …}" or "{\pntxtb …}" in it
+    OldListLabel, ///< "{\pntext …}": the label that the writing program showed
+    Unicode,      ///< "\upr": only its "\ud" part is read
     StyleSheet,
     Style, ///< a style of the stylesheet, whose words are read as those of the text
 };
@@ -39,9 +42,10 @@ struct GroupState {
     ParaState para;
     Destination destination = Destination::Body;
     int unicodeSkip = 1;
-    int field = -1;         ///< of the result being read
-    int fieldGroup = -1;    ///< of the field whose group this is, or a group within it
-    bool nestedRow = false; ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
+    int field = -1;          ///< of the result being read
+    int fieldGroup = -1;     ///< of the field whose group this is, or a group within it
+    bool textBefore = false; ///< of "{\pntxtb …}"
+    bool nestedRow = false;  ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
 };
 
 /// An open group: where its brace stands, and whether a control word has been read in it yet.
@@ -105,6 +109,7 @@ private:
     QString keptWord(QByteArrayView name, const Token& token);
 
     void fontTableText(QByteArrayView bytes);
+    void oldListText(QByteArrayView bytes);
     void colorTableWord(QByteArrayView name, const Token& token);
     void pictureWord(QByteArrayView name, const Token& token);
     void pictureData(QByteArrayView bytes);
@@ -158,9 +163,7 @@ private:
     StyleSheet m_styles;
     int m_styleNumber = 0; ///< of the style being read
     bool m_characterStyle = false;
-    std::map<QString, int> m_oldListIndex;
-    QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
-    int m_oldListLevel = 0;
+    OldListReader m_oldLists;
 
     std::optional<Picture> m_picture;
     size_t m_pictureDepth = 0; ///< of the group that holds the picture being read
@@ -323,13 +326,8 @@ void Reader::closeGroup(const Token& token)
             state().chars = m_styles.plain(state().para);
         }
     }
-    if (closing == Destination::OldList && state().destination != Destination::OldList) {
-        const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
-        auto [found, added] = m_oldListIndex.try_emplace(key, static_cast<int>(m_result.body.lists.size()));
-        if (added)
-            m_result.body.lists.push_back({m_oldListStyle, m_oldListLevel});
-        state().para.oldList = found->second;
-    }
+    if (closing == Destination::OldList && state().destination != Destination::OldList)
+        state().para.oldNumbering = m_oldLists.read();
     if (field >= 0 && field != state().field && field == m_fields.open() && state().field < 0) {
         if (emptyResult) // the end of the field's result
             appendFieldMark(*emptyResult, field);
@@ -402,63 +400,24 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
         return true;
     }
     static const QByteArrayView kSkipped[] = {
-        "listtext",
-        "pntext",
-        "revtbl",
-        "rsidtbl",
-        "generator",
-        "xmlnstbl",
-        "pgdsctbl",
-        "filetbl",
-        "themedata",
-        "colorschememapping",
-        "latentstyles",
-        "datastore",
-        "mmathPr",
-        "nonshppict",
-        "pntxta",
-        "pntxtb",
-        "fldtype",
-        "panose",
-        "falt",
-        "leveltext",
-        "levelnumbers",
-        "listname",
-        "blipuid",
-        "picprop",
-        "xmlopen",
-        "xmlclose",
-        "htmltag",
-        "mhtmltag",
-        "wgrffmtfilter",
-        "protusertbl",
-        "docvar",
-        "userprops",
-        "template",
-        "keywords",
-        "fontemb",
-        "fontfile",
-        "tc",
-        "tcn",
-        "xe",
-        "txe",
-        "rxe",
-        "ftnsep",
-        "ftnsepc",
-        "ftncn",
-        "aftnsep",
-        "aftnsepc",
-        "aftncn",
-        "passwordhash",
-        "defchp",
-        "defpap",
-        "oldcprops",
-        "oldpprops",
-        "oldtprops",
-        "oldsprops",
-        "listpicture",
-        "nonesttables",
-        "factoidname",
+        "listtext",     "revtbl",        "rsidtbl",
+        "generator",    "xmlnstbl",      "pgdsctbl",
+        "filetbl",      "themedata",     "colorschememapping",
+        "latentstyles", "datastore",     "mmathPr",
+        "nonshppict",   "fldtype",       "panose",
+        "falt",         "leveltext",     "levelnumbers",
+        "listname",     "blipuid",       "picprop",
+        "xmlopen",      "xmlclose",      "htmltag",
+        "mhtmltag",     "wgrffmtfilter", "protusertbl",
+        "docvar",       "userprops",     "template",
+        "keywords",     "fontemb",       "fontfile",
+        "tc",           "tcn",           "xe",
+        "txe",          "rxe",           "ftnsep",
+        "ftnsepc",      "ftncn",         "aftnsep",
+        "aftnsepc",     "aftncn",        "passwordhash",
+        "defchp",       "defpap",        "oldcprops",
+        "oldpprops",    "oldtprops",     "oldsprops",
+        "listpicture",  "nonesttables",  "factoidname",
     };
     if (name == "fonttbl") {
         current.destination = Destination::FontTable;
@@ -495,8 +454,24 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
     }
     if (name == "pn") {
         current.destination = Destination::OldList;
-        m_oldListStyle = QTextListFormat::ListDecimal;
-        m_oldListLevel = 0;
+        m_oldLists.begin();
+        return true;
+    }
+    if (name == "pntxta" || name == "pntxtb") {
+        if (current.destination != Destination::OldList) {
+            skipGroup();
+            return true;
+        }
+        current.destination = Destination::OldListText;
+        current.textBefore = name == "pntxtb";
+        return true;
+    }
+    if (name == "pntext") {
+        if (current.destination != Destination::Body || current.field >= 0) {
+            skipGroup();
+            return true;
+        }
+        current.destination = Destination::OldListLabel;
         return true;
     }
     if (name == "upr") {
@@ -599,20 +574,13 @@ void Reader::word(const Token& token)
         if (m_picture)
             pictureWord(name, token);
         return;
-    case Destination::OldList: {
-        static const std::pair<QByteArrayView, QTextListFormat::Style> kStyles[] = {
-            {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
-            {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
-            {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman},
-        };
-        for (const auto& [styleWord, style] : kStyles) {
-            if (name == styleWord)
-                m_oldListStyle = style;
-        }
-        if (name == "pnlvl")
-            m_oldListLevel = std::clamp(token.parameter - 1, 0, 8);
+    case Destination::OldList:
+        m_oldLists.word(name, token.parameter);
         return;
-    }
+    case Destination::OldListText:
+    case Destination::OldListLabel:
+        charWord(name, token); // the font, whose code page the text has
+        return;
     case Destination::Unicode:
     case Destination::StyleSheet:
         return;
@@ -1000,6 +968,10 @@ void Reader::text(QByteArrayView bytes)
         }
         return;
     }
+    if (destination == Destination::OldListText || destination == Destination::OldListLabel) {
+        oldListText(bytes);
+        return;
+    }
     if (destination != Destination::Body)
         return;
     const int page = codePage();
@@ -1019,6 +991,10 @@ void Reader::hex(char byte)
     }
     if (destination == Destination::FontTable) {
         fontTableText(QByteArrayView(&byte, 1));
+        return;
+    }
+    if (destination == Destination::OldListText || destination == Destination::OldListLabel) {
+        oldListText(QByteArrayView(&byte, 1));
         return;
     }
     if (destination != Destination::Body)
@@ -1059,6 +1035,15 @@ void Reader::fontTableText(QByteArrayView bytes)
         m_font->name +=
             decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
     }
+}
+
+void Reader::oldListText(QByteArrayView bytes)
+{
+    const QString text = decodeText(bytes, codePage());
+    if (state().destination == Destination::OldListLabel)
+        m_oldLists.label(text);
+    else
+        m_oldLists.text(state().textBefore, text);
 }
 
 void Reader::colorTableWord(QByteArrayView name, const Token& token)
@@ -1253,9 +1238,14 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
 
 int Reader::listOf(const ParaState& para)
 {
-    if (para.listOverride > 0)
+    // Programs that write both kinds of numbering may name an override that their tables lack: the old
+    // numbering then stands.
+    const OldNumbering* old = para.oldNumbering ? &*para.oldNumbering : nullptr;
+    if (para.listOverride > 0 && (!old || m_lists.knows(para.listOverride))) {
+        m_oldLists.paragraphEnds(nullptr, m_result.body.lists);
         return m_lists.listOf(para.listOverride, para.listLevel, m_result.body.lists);
-    return para.oldList;
+    }
+    return m_oldLists.paragraphEnds(old, m_result.body.lists);
 }
 
 void Reader::endParagraph(bool terminated)

@@ -76,7 +76,7 @@ void StyleSheet::applyParagraphStyle(int number, ParaState& para) const
     styled.pendingTab = para.pendingTab;
     styled.inTable = para.inTable;
     styled.nesting = para.nesting;
-    styled.oldList = para.oldList;
+    styled.oldNumbering = para.oldNumbering;
     if (styled.listOverride <= 0) {
         styled.listOverride = para.listOverride;
         styled.listLevel = para.listLevel;

@@ -7,12 +7,14 @@
 // from the style, as a reader that knows the style expects.
 
 #include "editor/rtf/rtf_carried.h"
+#include "editor/rtf/rtf_old_lists.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QTextOption>
 
 #include <map>
+#include <optional>
 
 namespace rtf {
 
@@ -103,7 +105,7 @@ struct ParaState {
     QByteArray words;    ///< the style's and the paragraph's own
     QByteArray ownWords; ///< the paragraph's own among `words`
     int listOverride = 0, listLevel = 0;
-    int oldList = -1; ///< index into the lists read from "\pn"
+    std::optional<OldNumbering> oldNumbering; ///< of "{\*\pn …}"
     Provenance provenance;
 
     /// A tab stop of the paragraph's own, in place of one at the same position.
