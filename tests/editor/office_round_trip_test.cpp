@@ -228,6 +228,9 @@ QString shown(const QString& xhtmlPath)
     return out.join(' ');
 }
 
+/// Old paragraph numbering, which the office reads as one list of plain numbers whatever the file says.
+constexpr char kOldNumbering[] = "old-numbering.rtf";
+
 TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
 {
     // Each file shows what other programs write and an office reads, as its name tells. The office must
@@ -250,6 +253,8 @@ TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
     const QStringList pdf = officeConvert(originals + copies, "pdf", converted.path());
     for (qsizetype i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
+        if (names[i] == kOldNumbering)
+            continue; // the office numbers the original otherwise than its writer did: see below
         const qsizetype copy = names.size() + i;
         EXPECT_EQ(shown(xhtml[copy]), shown(xhtml[i]));
         const QList<QStringList> before = pdfPageWords(pdf[i]);
@@ -259,6 +264,25 @@ TEST(OwnFiles, TheOfficeReadsOurCopiesAsItReadsTheOriginals)
             EXPECT_EQ(after[page].join(' '), before[page].join(' '))
                 << "the words where they stand on page " << page + 1;
     }
+}
+
+TEST(OwnFiles, OldNumberingShowsTheLabelsOfItsWriter)
+{
+    // The labels that the program which wrote the file showed are in it beside each paragraph
+    // ("{\pntext 2.\tab}"), and where it has none the numbering is told by the paragraph's words. The office
+    // must show the same ones on our copy saved twice.
+    const QByteArray original = readFile(sourcePath(QString("tests/editor/rtf-files/") + kOldNumbering));
+    const QString copy = writeScratchFile("old-numbering-saved.rtf", resaved(resaved(original)));
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "the office is not installed (./test installs it)";
+    const QTemporaryDir converted;
+    const QList<PdfPage> pages = pdfLayout(officePdf(copy, converted.path()));
+    ASSERT_EQ(pages.size(), 1);
+    QStringList labels;
+    static const QRegularExpression label(R"(^ +(\(?[0-9ivx]+[.)]|•) )", QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& found : label.globalMatch(pages[0].text))
+        labels << found.captured(1);
+    EXPECT_EQ(labels.join(' '), "1. 2. 3. 4. 1. 2. 5) 6) (i) (ii) • •");
 }
 
 } // namespace

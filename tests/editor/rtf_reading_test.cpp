@@ -176,6 +176,38 @@ TEST(RtfReading, StylesGiveTheirFormattingAndStayInTheFile)
     EXPECT_THAT(saved.toStdString(), HasSubstr(R"(\plain\cs2\f0 stressed)"));
 }
 
+TEST(RtfReading, AParagraphsOwnFormattingStandsOverItsStyleInEitherOrder)
+{
+    // Some programs write a paragraph's own formatting before its style's word, others after it; the style
+    // gives what the paragraph does not set, through every save.
+    const QByteArray sheet = R"({\stylesheet{\s0\ql\fs24 Normal;}{\s2\qj\li360\b\fs32 Heading;}})";
+    for (const QByteArray own :
+         {R"(\pard\plain\qc\li720\pagebb\rtlpar\i\s2 )", R"(\pard\plain\s2\qc\li720\pagebb\rtlpar\i )"}) {
+        SCOPED_TRACE(own.toStdString());
+        QByteArray rtf = document(sheet + own + R"(Title\par\pard\plain\s2 Heading\par)");
+        for (int save = 0; save < 3; ++save) {
+            RtfDocument doc;
+            doc.load(rtf);
+            const QTextBlockFormat title = blockOf(doc.text(), "Title");
+            EXPECT_EQ(title.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << "save " << save;
+            EXPECT_EQ(rtf::twips(title.leftMargin()), 720) << "save " << save;
+            EXPECT_TRUE(title.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) << "save " << save;
+            EXPECT_EQ(title.layoutDirection(), Qt::RightToLeft) << "save " << save;
+            EXPECT_EQ(formatOf(doc.text(), "Title").fontWeight(), QFont::Bold) << "save " << save;
+            EXPECT_TRUE(formatOf(doc.text(), "Title").fontItalic()) << "save " << save;
+            EXPECT_EQ(formatOf(doc.text(), "Title").fontPointSize(), 16) << "save " << save;
+            const QTextBlockFormat heading = blockOf(doc.text(), "Heading");
+            EXPECT_EQ(heading.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify) << "save " << save;
+            EXPECT_EQ(rtf::twips(heading.leftMargin()), 360) << "save " << save;
+            EXPECT_FALSE(heading.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) << "save " << save;
+            EXPECT_EQ(heading.layoutDirection(), Qt::LayoutDirectionAuto) << "save " << save;
+            rtf = doc.save();
+        }
+        // As a word processor writes it: the style, then what the paragraph has of its own.
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\pard\s2\pagebb\rtlpar\qc\li720)"));
+    }
+}
+
 TEST(RtfReading, ATableInACellIsATableThere)
 {
     RtfDocument rtf;
@@ -357,6 +389,32 @@ TEST(RtfReading, PaperAndMargins)
     RtfDocument again;
     again.load(rtf.save());
     EXPECT_EQ(again.page, rtf.page);
+}
+
+TEST(RtfReading, EachSectionKeepsItsPageThroughSaves)
+{
+    // After "\sectd" a section has the document's paper and margins, not the first section's.
+    QByteArray rtf = document(R"(\paperw11906\paperh16838\margl1701\margr850\margt1134\margb1134)"
+                              R"(\sectd\lndscpsxn\pgwsxn16838\pghsxn11906\marglsxn567 first\par)"
+                              R"(\sect\sectd second\par)"
+                              R"(\sect\sectd\sbknone\lndscpsxn\pgwsxn16838\pghsxn11906 third\par)"
+                              R"(\sect fourth\par)");
+    const PageSetup portrait{11906, 16838, 1701, 850, 1134, 1134, false};
+    const PageSetup landscape{16838, 11906, 1701, 850, 1134, 1134, true};
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        RtfDocument doc;
+        doc.load(rtf);
+        EXPECT_EQ(doc.page, (PageSetup{16838, 11906, 567, 850, 1134, 1134, true}));
+        ASSERT_EQ(doc.carried.sections.size(), 3);
+        EXPECT_EQ(doc.carried.sections[0].page, portrait);
+        EXPECT_EQ(doc.carried.sections[1].page, landscape);
+        EXPECT_EQ(doc.carried.sections[2].page, landscape) << "what the section before had";
+        EXPECT_TRUE(doc.carried.sections[0].breaksPage());
+        EXPECT_FALSE(doc.carried.sections[1].breaksPage());
+        EXPECT_FALSE(doc.carried.sections[2].breaksPage());
+        rtf = doc.save();
+    }
 }
 
 TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)

@@ -146,4 +146,24 @@ TEST(RtfWriting, FontNamesBeyondWindows1251AndEmptyFieldResultsStayAsTheyWere)
         << "the empty result keeps its formatting";
 }
 
+TEST(RtfWriting, FieldsWithoutAResultStayFields)
+{
+    // Page numbers and dates are often written with no stored result: the office works them out.
+    QByteArray saved =
+        R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman\fcharset204 Times New Roman;}})"
+        R"(\pard\plain\f0 page {\field{\*\fldinst PAGE }} of {\field\fldlock{\*\fldinst NUMPAGES}}\par})";
+    QList<QByteArray> saves;
+    for (int i = 0; i < 3; ++i) {
+        RtfDocument document;
+        document.load(saved);
+        EXPECT_EQ(document.carried.fields.size(), 2u);
+        EXPECT_EQ(document.text().toPlainText().count(QChar::ObjectReplacementCharacter), 2);
+        saves << (saved = document.save());
+    }
+    EXPECT_EQ(saves[2].toStdString(), saves[1].toStdString());
+    EXPECT_THAT(saves[0].toStdString(), HasSubstr(R"( {\field{\*\fldinst PAGE }} of )"));
+    EXPECT_THAT(saves[0].toStdString(), HasSubstr(R"({\field\fldlock{\*\fldinst NUMPAGES}}\par)"));
+    EXPECT_THAT(saves[0].toStdString(), Not(HasSubstr(R"(\fldrslt)")));
+}
+
 } // namespace

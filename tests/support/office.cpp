@@ -140,3 +140,47 @@ QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerI
         fail("pdftoppm made no page of " + pdfPath);
     return pages;
 }
+
+QStringList officeConvertEach(const QStringList& documentPaths, const QString& filter, const QString& folder)
+{
+    const QString office = program("soffice", "libreoffice-writer-nogui");
+    const QTemporaryDir profile;
+    if (!profile.isValid())
+        fail("no folder for the office's profile");
+    QProcess process;
+    process.start(office,
+                  QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                              "--headless", "--norestore", "--convert-to", filter, "--outdir", folder} +
+                      documentPaths);
+    if (!process.waitForFinished(kTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QString extension = filter.section(':', 0, 0);
+    QStringList converted;
+    for (const QString& path : documentPaths) {
+        const QString made = QDir(folder).filePath(QFileInfo(path).completeBaseName() + '.' + extension);
+        converted << (QFileInfo::exists(made) ? made : QString());
+    }
+    return converted;
+}
+
+QList<PdfPage> pdfLayout(const QString& pdfPath)
+{
+    const QString pdftotext = program("pdftotext", "poppler-utils");
+    QList<PdfPage> pages;
+    QXmlStreamReader xml(run(pdftotext, {"-bbox", pdfPath, "-"}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"page")
+            pages.push_back({qRound(xml.attributes().value("width").toDouble()),
+                             qRound(xml.attributes().value("height").toDouble()), QString()});
+    }
+    if (xml.hasError())
+        fail("pdftotext gave no XML for " + pdfPath + ": " + xml.errorString());
+    // A form feed ends each page.
+    const QStringList texts =
+        QString::fromUtf8(run(pdftotext, {"-layout", "-enc", "UTF-8", pdfPath, "-"})).split('\f');
+    for (qsizetype page = 0; page < pages.size() && page < texts.size(); ++page)
+        pages[page].text = texts[page];
+    return pages;
+}

@@ -22,3 +22,17 @@ QStringList pdfPageTexts(const QString& pdfPath);
 QList<QStringList> pdfPageWords(const QString& pdfPath);
 /// Each page of a PDF as a PNG, `<prefix>-N.png`; gives their paths in page order.
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch = 100);
+
+/// Like `officeConvert`, but a document that the office cannot convert gives an empty path in place of
+/// failing the others.
+QStringList officeConvertEach(const QStringList& documentPaths, const QString& filter, const QString& folder);
+
+/// A page of a PDF as the office laid it out: its size in whole points, and its text with the lines and
+/// the spaces that place the words on them.
+struct PdfPage {
+    int width = 0, height = 0;
+    QString text;
+
+    bool operator==(const PdfPage&) const = default;
+};
+QList<PdfPage> pdfLayout(const QString& pdfPath);

@@ -115,6 +115,12 @@ void Builder::addParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool
                 listFormat.setProperty(ListOverride, definition.override);
                 listFormat.setProperty(ListLevel, definition.level);
             }
+            if (definition.affixed) {
+                listFormat.setNumberPrefix(definition.prefix);
+                listFormat.setNumberSuffix(definition.suffix);
+            }
+            if (definition.start != 1)
+                listFormat.setProperty(ListStart, definition.start);
             list = cursor.createList(listFormat);
         }
     }

@@ -11,6 +11,19 @@
 #include <QString>
 #include <QTextFormat>
 
+/// The page in twips, as the file gives it: of the document, or of a section.
+struct PageSetup {
+    int width = 12240; ///< what RTF takes when a file names no paper
+    int height = 15840;
+    int left = 1800;
+    int right = 1800;
+    int top = 1440;
+    int bottom = 1440;
+    bool landscape = false;
+
+    bool operator==(const PageSetup&) const = default;
+};
+
 namespace rtf {
 
 /// Geometry of the text document is in pixels of 1/96 inch, as its fonts are laid out.
@@ -48,11 +61,13 @@ struct Picture {
 struct Field {
     QByteArray instruction; ///< the whole "{\*\fldinst …}" group
     QByteArray words;       ///< "\fldlock", "\flddirty"
+    bool result = true;     ///< false for a field written without "{\fldrslt …}"
 };
 
-/// A section after the first: its control words, with how it begins ("\sbknone" on the same page), and its
-/// own headers and footers.
+/// A section after the first: its page, its other control words, with how it begins ("\sbknone" on the
+/// same page), and its own headers and footers.
 struct Section {
+    PageSetup page;
     QByteArray words;
     QList<QByteArray> groups;
 
@@ -119,6 +134,7 @@ enum Property : int {
     SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
     ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables
     ListLevel,       ///< int: of a list format, its "\ilvlN"
+    ListStart,       ///< int: of a list format, the number of its first item when not 1
     StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
 };

@@ -23,19 +23,6 @@
 
 #include <memory>
 
-/// The page in twips, as the file gives it.
-struct PageSetup {
-    int width = 12240; ///< what RTF takes when a file names no paper
-    int height = 15840;
-    int left = 1800;
-    int right = 1800;
-    int top = 1440;
-    int bottom = 1440;
-    bool landscape = false;
-
-    bool operator==(const PageSetup&) const = default;
-};
-
 class RtfDocument {
 public:
     RtfDocument();

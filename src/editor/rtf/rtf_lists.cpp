@@ -28,6 +28,37 @@ QByteArray withAdded(const QByteArray& carried, const char* opening, const QByte
     return carried.chopped(1) + added + "}\n";
 }
 
+int levelOf(const QTextListFormat& format)
+{
+    return format.hasProperty(ListLevel) ? format.intProperty(ListLevel)
+                                         : std::clamp(format.indent() - 1, 0, kLevels - 1);
+}
+
+/// "{\leveltext …;}{\levelnumbers …;}" of a numbered level: its number between the texts, whose length
+/// the first byte gives, each character counting one.
+QByteArray levelText(int level, const QString& prefix, const QString& suffix)
+{
+    const auto escaped = [](const QString& text) {
+        QByteArray out;
+        for (const QChar c : text) {
+            if (c == u'\\' || c == u'{' || c == u'}' || c == u';' || c.unicode() < 0x20 ||
+                c.unicode() >= 0x80)
+                out += "\\u" + QByteArray::number(static_cast<qint16>(c.unicode())) + '?';
+            else
+                out += static_cast<char>(c.unicode());
+        }
+        return out;
+    };
+    const auto byte = [](qsizetype value) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        return QByteArray("\\'") + kDigits[(value >> 4) & 0xF] + kDigits[value & 0xF];
+    };
+    constexpr qsizetype kLongest = 100;
+    const QString before = prefix.left(kLongest), after = suffix.left(kLongest);
+    return "{\\leveltext" + byte(before.size() + 1 + after.size()) + escaped(before) + byte(level) +
+           escaped(after) + ";}{\\levelnumbers" + byte(before.size() + 1) + ";}";
+}
+
 } // namespace
 
 QTextListFormat::Style styleOfFormat(int format)
@@ -100,8 +131,7 @@ int ListReader::listOf(int override, int level, QList<ListDefinition>& lists)
 QByteArray ListWriter::paragraphWords(const QTextList& list)
 {
     const QTextListFormat format = list.format();
-    const int level = format.hasProperty(ListLevel) ? format.intProperty(ListLevel)
-                                                    : std::clamp(format.indent() - 1, 0, kLevels - 1);
+    const int level = levelOf(format);
     int override = format.intProperty(ListOverride);
     if (override <= 0) {
         qsizetype added = m_added.indexOf(&list);
@@ -121,7 +151,8 @@ QByteArray ListWriter::tables() const
     QByteArray lists;
     QByteArray overrides;
     for (qsizetype i = 0; i < m_added.size(); ++i) {
-        const QTextListFormat::Style style = m_added[i]->format().style();
+        const QTextListFormat listFormat = m_added[i]->format();
+        const QTextListFormat::Style style = listFormat.style();
         const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
                             style == QTextListFormat::ListSquare;
         const int format = bullet                                     ? kBulletFormat
@@ -130,15 +161,20 @@ QByteArray ListWriter::tables() const
                            : style == QTextListFormat::ListUpperAlpha ? kUpperLetterFormat
                            : style == QTextListFormat::ListLowerAlpha ? kLowerLetterFormat
                                                                       : kDecimalFormat;
+        const int listLevel = levelOf(listFormat);
+        const int start = listFormat.hasProperty(ListStart) ? listFormat.intProperty(ListStart) : 1;
+        // Qt shows "N." where a list names no text around its number.
+        const QString prefix =
+            listFormat.hasProperty(QTextFormat::ListNumberPrefix) ? listFormat.numberPrefix() : QString();
+        const QString suffix =
+            listFormat.hasProperty(QTextFormat::ListNumberSuffix) ? listFormat.numberSuffix() : QString(".");
         const qint64 id = qint64{m_carried.lastId} + i + 1;
         lists += "{\\list" + number("listtemplateid", id);
         for (int level = 0; level < kLevels; ++level) {
             lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
-                     "\\leveljc0\\levelfollow0\\levelstartat1";
-            static constexpr char kDigits[] = "0123456789abcdef";
-            lists += bullet
-                         ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
-                         : QByteArray("{\\leveltext\\'02\\'0") + kDigits[level] + ".;}{\\levelnumbers\\'01;}";
+                     "\\leveljc0\\levelfollow0" + number("levelstartat", level == listLevel ? start : 1);
+            lists += bullet ? QByteArray("{\\leveltext\\'01\\'95;}{\\levelnumbers;}")
+                            : levelText(level, prefix, suffix);
             lists += number("fi", kHangingIndentTwips) +
                      number("li", qint64{kIndentPerLevelTwips} * (level + 1)) + "}";
         }

@@ -30,6 +30,8 @@ public:
     /// The list of the paragraphs of the override and level among `lists`, which gets it when it is new;
     /// -1 for a level without numbers.
     int listOf(int override, int level, QList<ListDefinition>& lists);
+    /// Whether the list override tables name the override.
+    bool knows(int override) const { return m_overrides.contains(override); }
 
 private:
     struct Levels {

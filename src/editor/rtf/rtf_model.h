@@ -64,7 +64,10 @@ struct Row {
 struct ListDefinition {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
-    int override = 0; ///< "\lsN" of the carried list tables; 0 for the old numbering of "\pn"
+    int override = 0;     ///< "\lsN" of the carried list tables; 0 for the old numbering of "\pn"
+    int start = 1;        ///< the number of its first paragraph
+    bool affixed = false; ///< the text around the number is `prefix` and `suffix`, not Qt's "N."
+    QString prefix, suffix;
 };
 
 struct Body {

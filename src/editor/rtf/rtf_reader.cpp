@@ -2,9 +2,12 @@
 
 #include "editor/rtf/rtf_code_pages.h"
 #include "editor/rtf/rtf_document.h"
+#include "editor/rtf/rtf_fields.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
+#include "editor/rtf/rtf_old_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tokens.h"
 #include "editor/rtf/rtf_words.h"
@@ -26,8 +29,10 @@ enum class Destination {
     ListTable,
     OverrideTable,
     Picture,
-    OldList, ///< "{\*\pn …}" of a paragraph
-    Unicode, ///< "\upr": only its "\ud" part is read
+    OldList,      ///< "{\*\pn …}" of a paragraph
+    OldListText,  ///< "{\pntxta …}" or "{\pntxtb …}" in it
+    OldListLabel, ///< "{\pntext …}": the label that the writing program showed
+    Unicode,      ///< "\upr": only its "\ud" part is read
     StyleSheet,
     Style, ///< a style of the stylesheet, whose words are read as those of the text
 };
@@ -37,8 +42,10 @@ struct GroupState {
     ParaState para;
     Destination destination = Destination::Body;
     int unicodeSkip = 1;
-    int field = -1;
-    bool nestedRow = false; ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
+    int field = -1;          ///< of the result being read
+    int fieldGroup = -1;     ///< of the field whose group this is, or a group within it
+    bool textBefore = false; ///< of "{\pntxtb …}"
+    bool nestedRow = false;  ///< in "{\*\nesttableprops …}": the words define a row of a table in a cell
 };
 
 /// An open group: where its brace stands, and whether a control word has been read in it yet.
@@ -76,6 +83,8 @@ private:
     bool paraWord(QByteArrayView name, const Token& token);
     bool tableWord(QByteArrayView name, const Token& token);
     bool borderWord(QByteArrayView name, const Token& token);
+    /// A paragraph word of the paragraph's own, kept as text; `repeated` when it may stand twice.
+    void addParagraphWord(const QByteArray& kept, bool repeated);
     void symbol(QByteArrayView name);
     void special(QByteArrayView name);
 
@@ -86,6 +95,8 @@ private:
     void appendRun(const QString& text, const QTextCharFormat& format);
     /// A character of its own for what is written back as it stood.
     void appendObject(const QByteArray& rtf);
+    /// The character of a field that shows nothing.
+    void appendFieldMark(QTextCharFormat format, int field);
     QTextCharFormat charFormat();
     QTextCharFormat charFormat(const CharState& chars);
     void defineStyle(); ///< of the style group that ends
@@ -98,6 +109,7 @@ private:
     QString keptWord(QByteArrayView name, const Token& token);
 
     void fontTableText(QByteArrayView bytes);
+    void oldListText(QByteArrayView bytes);
     void colorTableWord(QByteArrayView name, const Token& token);
     void pictureWord(QByteArrayView name, const Token& token);
     void pictureData(QByteArrayView bytes);
@@ -151,17 +163,15 @@ private:
     StyleSheet m_styles;
     int m_styleNumber = 0; ///< of the style being read
     bool m_characterStyle = false;
-    std::map<QString, int> m_oldListIndex;
-    QTextListFormat::Style m_oldListStyle = QTextListFormat::ListDisc;
-    int m_oldListLevel = 0;
+    OldListReader m_oldLists;
 
     std::optional<Picture> m_picture;
     size_t m_pictureDepth = 0; ///< of the group that holds the picture being read
     bool m_pictureHigh = true;
     char m_pictureNibble = 0;
 
-    int m_fieldOpen = -1;
-    int m_fieldRuns = 0;
+    FieldReader m_fields{m_carried.fields};
+    SectionReader m_sections{m_carried, m_page};
     bool m_tooDeep = false;
 };
 
@@ -292,12 +302,13 @@ void Reader::closeGroup(const Token& token)
         endParagraph(false); // the last paragraph, in the formatting of the document's group
     const Destination closing = state().destination;
     const int field = state().field;
+    const int fieldGroup = state().fieldGroup;
     const qsizetype begin = m_groups.back().begin;
     if (closing == Destination::Style)
         defineStyle();
     // A field that shows nothing keeps a character of its own, in the formatting its result had.
     std::optional<QTextCharFormat> emptyResult;
-    if (field >= 0 && field == m_fieldOpen && m_fieldRuns == 0)
+    if (field >= 0 && field == m_fields.open() && m_fields.resultEmpty())
         emptyResult = charFormat();
     m_groups.pop_back();
     m_states.pop_back();
@@ -315,22 +326,15 @@ void Reader::closeGroup(const Token& token)
             state().chars = m_styles.plain(state().para);
         }
     }
-    if (closing == Destination::OldList && state().destination != Destination::OldList) {
-        const QString key = QString("%1-%2").arg(m_oldListStyle).arg(m_oldListLevel);
-        auto [found, added] = m_oldListIndex.try_emplace(key, static_cast<int>(m_result.body.lists.size()));
-        if (added)
-            m_result.body.lists.push_back({m_oldListStyle, m_oldListLevel});
-        state().para.oldList = found->second;
+    if (closing == Destination::OldList && state().destination != Destination::OldList)
+        state().para.oldNumbering = m_oldLists.read();
+    if (field >= 0 && field != state().field && field == m_fields.open() && state().field < 0) {
+        if (emptyResult) // the end of the field's result
+            appendFieldMark(*emptyResult, field);
+        m_fields.endResult();
     }
-    if (field >= 0 && field != state().field && field == m_fieldOpen && state().field < 0) {
-        if (emptyResult) { // the end of the field's result
-            QTextCharFormat& format = *emptyResult;
-            format.setObjectType(kCarriedObjectType);
-            format.setProperty(FieldIndex, field);
-            appendRun(QString(QChar::ObjectReplacementCharacter), format);
-        }
-        m_fieldOpen = -1;
-    }
+    if (fieldGroup >= 0 && fieldGroup != state().fieldGroup && m_fields.endField(fieldGroup))
+        appendFieldMark(charFormat(), fieldGroup);
 }
 
 void Reader::skipGroup()
@@ -396,63 +400,24 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
         return true;
     }
     static const QByteArrayView kSkipped[] = {
-        "listtext",
-        "pntext",
-        "revtbl",
-        "rsidtbl",
-        "generator",
-        "xmlnstbl",
-        "pgdsctbl",
-        "filetbl",
-        "themedata",
-        "colorschememapping",
-        "latentstyles",
-        "datastore",
-        "mmathPr",
-        "nonshppict",
-        "pntxta",
-        "pntxtb",
-        "fldtype",
-        "panose",
-        "falt",
-        "leveltext",
-        "levelnumbers",
-        "listname",
-        "blipuid",
-        "picprop",
-        "xmlopen",
-        "xmlclose",
-        "htmltag",
-        "mhtmltag",
-        "wgrffmtfilter",
-        "protusertbl",
-        "docvar",
-        "userprops",
-        "template",
-        "keywords",
-        "fontemb",
-        "fontfile",
-        "tc",
-        "tcn",
-        "xe",
-        "txe",
-        "rxe",
-        "ftnsep",
-        "ftnsepc",
-        "ftncn",
-        "aftnsep",
-        "aftnsepc",
-        "aftncn",
-        "passwordhash",
-        "defchp",
-        "defpap",
-        "oldcprops",
-        "oldpprops",
-        "oldtprops",
-        "oldsprops",
-        "listpicture",
-        "nonesttables",
-        "factoidname",
+        "listtext",     "revtbl",        "rsidtbl",
+        "generator",    "xmlnstbl",      "pgdsctbl",
+        "filetbl",      "themedata",     "colorschememapping",
+        "latentstyles", "datastore",     "mmathPr",
+        "nonshppict",   "fldtype",       "panose",
+        "falt",         "leveltext",     "levelnumbers",
+        "listname",     "blipuid",       "picprop",
+        "xmlopen",      "xmlclose",      "htmltag",
+        "mhtmltag",     "wgrffmtfilter", "protusertbl",
+        "docvar",       "userprops",     "template",
+        "keywords",     "fontemb",       "fontfile",
+        "tc",           "tcn",           "xe",
+        "txe",          "rxe",           "ftnsep",
+        "ftnsepc",      "ftncn",         "aftnsep",
+        "aftnsepc",     "aftncn",        "passwordhash",
+        "defchp",       "defpap",        "oldcprops",
+        "oldpprops",    "oldtprops",     "oldsprops",
+        "listpicture",  "nonesttables",  "factoidname",
     };
     if (name == "fonttbl") {
         current.destination = Destination::FontTable;
@@ -489,8 +454,24 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
     }
     if (name == "pn") {
         current.destination = Destination::OldList;
-        m_oldListStyle = QTextListFormat::ListDecimal;
-        m_oldListLevel = 0;
+        m_oldLists.begin();
+        return true;
+    }
+    if (name == "pntxta" || name == "pntxtb") {
+        if (current.destination != Destination::OldList) {
+            skipGroup();
+            return true;
+        }
+        current.destination = Destination::OldListText;
+        current.textBefore = name == "pntxtb";
+        return true;
+    }
+    if (name == "pntext") {
+        if (current.destination != Destination::Body || current.field >= 0) {
+            skipGroup();
+            return true;
+        }
+        current.destination = Destination::OldListLabel;
         return true;
     }
     if (name == "upr") {
@@ -502,22 +483,17 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
         return true;
     }
     if (name == "fldinst") {
-        const QByteArray instruction = captureGroup();
-        if (m_fieldOpen < 0 && !m_carried.fields.isEmpty() && m_carried.fields.back().instruction.isEmpty())
-            m_carried.fields.back().instruction = instruction;
+        m_fields.instruction(captureGroup());
         return true;
     }
     if (name == "fldrslt") {
-        if (!m_carried.fields.isEmpty() && m_fieldOpen < 0) {
-            m_fieldOpen = static_cast<int>(m_carried.fields.size() - 1);
-            current.field = m_fieldOpen;
-            m_fieldRuns = 0;
-        }
+        if (const int field = m_fields.beginResult(); field >= 0)
+            current.field = field;
         return true;
     }
     if (name == "field") {
-        if (current.destination == Destination::Body && m_fieldOpen < 0) {
-            m_carried.fields.push_back(Field());
+        if (current.destination == Destination::Body && m_fields.open() < 0) {
+            current.fieldGroup = m_fields.begin();
         } else if (current.destination == Destination::Body) {
             appendObject(captureGroup()); // a field within the result of another stands as the group it is
         } else {
@@ -598,20 +574,13 @@ void Reader::word(const Token& token)
         if (m_picture)
             pictureWord(name, token);
         return;
-    case Destination::OldList: {
-        static const std::pair<QByteArrayView, QTextListFormat::Style> kStyles[] = {
-            {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
-            {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
-            {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman},
-        };
-        for (const auto& [styleWord, style] : kStyles) {
-            if (name == styleWord)
-                m_oldListStyle = style;
-        }
-        if (name == "pnlvl")
-            m_oldListLevel = std::clamp(token.parameter - 1, 0, 8);
+    case Destination::OldList:
+        m_oldLists.word(name, token.parameter);
         return;
-    }
+    case Destination::OldListText:
+    case Destination::OldListLabel:
+        charWord(name, token); // the font, whose code page the text has
+        return;
     case Destination::Unicode:
     case Destination::StyleSheet:
         return;
@@ -628,8 +597,8 @@ void Reader::word(const Token& token)
     }
     if (name == "field" || name == "fldlock" || name == "flddirty" || name == "fldedit" ||
         name == "fldpriv") {
-        if (name != "field" && !m_carried.fields.isEmpty() && m_fieldOpen < 0)
-            m_carried.fields.back().words += keptWord(name, token).toLatin1();
+        if (name != "field")
+            m_fields.word(keptWord(name, token).toLatin1());
         return;
     }
     if (documentWord(name, token) || tableWord(name, token) || borderWord(name, token) ||
@@ -661,35 +630,10 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
         m_carried.defaultFont = value;
     } else if (name == "deflang") {
         m_carried.defaultLanguage = value;
-    } else if (isSectionPageWord(name) && !m_carried.sections.isEmpty()) {
-        m_carried.sections.back().words +=
-            keptWord(name, token).toLatin1(); // the page is the first section's
-    } else if (name == "paperw" || name == "pgwsxn") {
-        m_page.width = value;
-    } else if (name == "paperh" || name == "pghsxn") {
-        m_page.height = value;
-    } else if (name == "margl" || name == "marglsxn") {
-        m_page.left = value;
-    } else if (name == "margr" || name == "margrsxn") {
-        m_page.right = value;
-    } else if (name == "margt" || name == "margtsxn") {
-        m_page.top = value;
-    } else if (name == "margb" || name == "margbsxn") {
-        m_page.bottom = value;
-    } else if (name == "landscape" || name == "lndscpsxn") {
-        m_page.landscape = true;
+    } else if (m_sections.word(name, value, token.hasParameter)) {
     } else if (isDocumentWord(name)) {
         if (!m_carried.documentWords.contains(keptWord(name, token).toLatin1()))
             m_carried.documentWords += keptWord(name, token).toLatin1();
-    } else if (isSectionWord(name)) {
-        QByteArray& words =
-            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
-        const QByteArray kept = keptWord(name, token).toLatin1();
-        if (!words.contains(kept))
-            words += kept;
-    } else if (name == "sectd") {
-        if (!m_carried.sections.isEmpty())
-            m_carried.sections.back().words.clear();
     } else if (name == "rtf") {
     } else {
         return false;
@@ -706,58 +650,58 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
         chars = m_styles.plain(state().para);
     } else if (name == "f") {
         chars.font = value;
-        chars.fromStyle &= ~StyleFont;
+        chars.provenance.setOwn(StyleFont);
     } else if (name == "fs") {
         chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
-        chars.fromStyle &= ~StyleSize;
+        chars.provenance.setOwn(StyleSize);
     } else if (name == "b") {
         chars.bold = on;
-        chars.fromStyle &= ~StyleBold;
+        chars.provenance.setOwn(StyleBold);
     } else if (name == "i") {
         chars.italic = on;
-        chars.fromStyle &= ~StyleItalic;
+        chars.provenance.setOwn(StyleItalic);
     } else if (name == "strike") {
         chars.strike = on;
-        chars.fromStyle &= ~StyleStrike;
+        chars.provenance.setOwn(StyleStrike);
     } else if (name == "v") {
         chars.hidden = on;
-        chars.fromStyle &= ~StyleHidden;
+        chars.provenance.setOwn(StyleHidden);
     } else if (name == "ulnone") {
         chars.underline.clear();
-        chars.fromStyle &= ~StyleUnderline;
+        chars.provenance.setOwn(StyleUnderline);
     } else if (isUnderlineWord(name)) {
         chars.underline = on ? name.toByteArray() : QByteArray();
-        chars.fromStyle &= ~StyleUnderline;
+        chars.provenance.setOwn(StyleUnderline);
     } else if (name == "super") {
         chars.vertical = 1;
-        chars.fromStyle &= ~StyleVertical;
+        chars.provenance.setOwn(StyleVertical);
     } else if (name == "sub") {
         chars.vertical = 2;
-        chars.fromStyle &= ~StyleVertical;
+        chars.provenance.setOwn(StyleVertical);
     } else if (name == "nosupersub") {
         chars.vertical = 0;
-        chars.fromStyle &= ~StyleVertical;
+        chars.provenance.setOwn(StyleVertical);
     } else if (name == "cf") {
         chars.color = value;
-        chars.fromStyle &= ~StyleColor;
+        chars.provenance.setOwn(StyleColor);
     } else if (name == "highlight" || name == "cb" || name == "chcbpat") {
         chars.background = value;
-        chars.fromStyle &= ~StyleBackground;
+        chars.provenance.setOwn(StyleBackground);
     } else if (name == "lang") {
         chars.language = value;
-        chars.fromStyle &= ~StyleLanguage;
+        chars.provenance.setOwn(StyleLanguage);
     } else if (name == "caps") {
         chars.caps = on ? 1 : 0;
-        chars.fromStyle &= ~StyleCaps;
+        chars.provenance.setOwn(StyleCaps);
     } else if (name == "scaps") {
         chars.caps = on ? 2 : 0;
-        chars.fromStyle &= ~StyleCaps;
+        chars.provenance.setOwn(StyleCaps);
     } else if (name == "expndtw") {
         chars.spacing = value;
-        chars.fromStyle &= ~StyleSpacing;
+        chars.provenance.setOwn(StyleSpacing);
     } else if (name == "expnd") {
         chars.spacing = value * 5; // quarter points
-        chars.fromStyle &= ~StyleSpacing;
+        chars.provenance.setOwn(StyleSpacing);
     } else if (name == "cs") {
         m_styles.applyCharacterStyle(value, chars);
     } else if (isRunWord(name)) {
@@ -789,43 +733,43 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         para.nesting = std::clamp(value, 0, kMaxTableDepth);
     } else if (name == "ql") {
         para.alignment = Qt::AlignLeft;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "qc") {
         para.alignment = Qt::AlignHCenter;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "qr") {
         para.alignment = Qt::AlignRight;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "qj" || name == "qd") {
         para.alignment = Qt::AlignJustify;
-        para.fromStyle &= ~StyleAlignment;
+        para.provenance.setOwn(StyleAlignment);
     } else if (name == "li" || name == "lin") {
         para.left = value;
-        para.fromStyle &= ~StyleLeft;
+        para.provenance.setOwn(StyleLeft);
     } else if (name == "ri" || name == "rin") {
         para.right = value;
-        para.fromStyle &= ~StyleRight;
+        para.provenance.setOwn(StyleRight);
     } else if (name == "fi") {
         para.first = value;
-        para.fromStyle &= ~StyleFirst;
+        para.provenance.setOwn(StyleFirst);
     } else if (name == "sb") {
         para.before = value;
-        para.fromStyle &= ~StyleBefore;
+        para.provenance.setOwn(StyleBefore);
     } else if (name == "sa") {
         para.after = value;
-        para.fromStyle &= ~StyleAfter;
+        para.provenance.setOwn(StyleAfter);
     } else if (name == "sl") {
         para.line = value;
-        para.fromStyle &= ~StyleLine;
+        para.provenance.setOwn(StyleLine);
     } else if (name == "slmult") {
         para.lineMultiple = value != 0;
-        para.fromStyle &= ~StyleLine;
+        para.provenance.setOwn(StyleLine);
     } else if (name == "pagebb") {
         para.breakBefore = token.parameter != 0 || !token.hasParameter;
-    } else if (name == "rtlpar") {
-        para.rightToLeft = true;
-    } else if (name == "ltrpar") {
-        para.rightToLeft = false;
+        para.provenance.setOwn(StyleBreak);
+    } else if (name == "rtlpar" || name == "ltrpar") {
+        para.rightToLeft = name == "rtlpar";
+        para.provenance.setOwn(StyleDirection);
     } else if (name == "tqr" || name == "tqc" || name == "tqdec") {
         para.pendingTab.type = name == "tqr"   ? QTextOption::RightTab
                                : name == "tqc" ? QTextOption::CenterTab
@@ -834,8 +778,9 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         para.pendingTab.leader = name.toByteArray();
     } else if (name == "tx" || name == "tb") {
         para.pendingTab.position = value;
-        para.tabs << para.pendingTab;
+        para.addTab(para.pendingTab);
         para.pendingTab = Tab();
+        para.provenance.setOwn(StyleTabs);
     } else if (name == "ls") {
         para.listOverride = value;
     } else if (name == "ilvl") {
@@ -844,9 +789,7 @@ bool Reader::paraWord(QByteArrayView name, const Token& token)
         m_styles.applyParagraphStyle(value, para);
         m_styles.restyle(state().chars, para);
     } else if (isParagraphWord(name)) {
-        const QByteArray kept = keptWord(name, token).toLatin1();
-        if (!para.words.contains(kept) || name.startsWith("brdr"))
-            para.words += kept;
+        addParagraphWord(keptWord(name, token).toLatin1(), name.startsWith("brdr"));
         if (name == "brdrt" || name == "brdrb" || name == "brdrl" || name == "brdrr" || name == "box" ||
             name == "brdrbtw" || name == "brdrbar")
             m_border = BorderTarget::Paragraph;
@@ -925,7 +868,7 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
     case BorderTarget::None:
         break;
     case BorderTarget::Paragraph:
-        state().para.words += kept.toLatin1();
+        addParagraphWord(kept.toLatin1(), true);
         break;
     case BorderTarget::Row:
         rowDefined().words += kept;
@@ -934,6 +877,16 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
         cellDefined().borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;
     }
     return true;
+}
+
+void Reader::addParagraphWord(const QByteArray& kept, bool repeated)
+{
+    ParaState& para = state().para;
+    if (repeated || !para.words.contains(kept))
+        para.words += kept;
+    if (repeated || !para.ownWords.contains(kept))
+        para.ownWords += kept;
+    para.provenance.setOwn(StyleWords);
 }
 
 void Reader::symbol(QByteArrayView name)
@@ -978,11 +931,7 @@ void Reader::special(QByteArrayView name)
         endParagraph();
     } else if (name == "sect") {
         endParagraph();
-        // The new section has the words of the one before until its "\sectd".
-        const QByteArray words =
-            m_carried.sections.isEmpty() ? m_carried.sectionWords : m_carried.sections.back().words;
-        m_sectionPending = static_cast<int>(m_carried.sections.size());
-        m_carried.sections.push_back({words, {}});
+        m_sectionPending = m_sections.begin();
     } else if (name == "chftn") {
         appendObject("{\\chftn}"); // the number of the footnote that follows
     } else if (name == "page") {
@@ -1019,6 +968,10 @@ void Reader::text(QByteArrayView bytes)
         }
         return;
     }
+    if (destination == Destination::OldListText || destination == Destination::OldListLabel) {
+        oldListText(bytes);
+        return;
+    }
     if (destination != Destination::Body)
         return;
     const int page = codePage();
@@ -1038,6 +991,10 @@ void Reader::hex(char byte)
     }
     if (destination == Destination::FontTable) {
         fontTableText(QByteArrayView(&byte, 1));
+        return;
+    }
+    if (destination == Destination::OldListText || destination == Destination::OldListLabel) {
+        oldListText(QByteArrayView(&byte, 1));
         return;
     }
     if (destination != Destination::Body)
@@ -1078,6 +1035,15 @@ void Reader::fontTableText(QByteArrayView bytes)
         m_font->name +=
             decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
     }
+}
+
+void Reader::oldListText(QByteArrayView bytes)
+{
+    const QString text = decodeText(bytes, codePage());
+    if (state().destination == Destination::OldListLabel)
+        m_oldLists.label(text);
+    else
+        m_oldLists.text(state().textBefore, text);
 }
 
 void Reader::colorTableWord(QByteArrayView name, const Token& token)
@@ -1128,8 +1094,9 @@ QTextCharFormat Reader::charFormat()
     QTextCharFormat format = charFormat(state().chars);
     if (state().field >= 0)
         format.setProperty(FieldIndex, state().field);
-    if (m_styles.find(state().para.style) && state().chars.fromStyle)
-        format.setProperty(FromStyle, static_cast<int>(state().chars.fromStyle));
+    if (const unsigned styled = state().chars.provenance.styled(StyleCharacters);
+        styled && m_styles.find(state().para.style))
+        format.setProperty(FromStyle, static_cast<int>(styled));
     return format;
 }
 
@@ -1191,8 +1158,8 @@ void Reader::appendRun(const QString& text, const QTextCharFormat& format)
         m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakPending = false;
     }
-    if (format.intProperty(FieldIndex) == m_fieldOpen && format.hasProperty(FieldIndex))
-        ++m_fieldRuns;
+    if (format.hasProperty(FieldIndex))
+        m_fields.added(format.intProperty(FieldIndex));
     QList<Run>& runs = m_paragraph.runs;
     const bool object = text == QString(QChar::ObjectReplacementCharacter);
     if (!object && !runs.isEmpty() && runs.back().format == format &&
@@ -1208,6 +1175,13 @@ void Reader::appendObject(const QByteArray& rtf)
     format.setObjectType(kCarriedObjectType);
     format.setProperty(ObjectIndex, static_cast<int>(m_carried.objects.size()));
     m_carried.objects << rtf;
+    appendRun(QString(QChar::ObjectReplacementCharacter), format);
+}
+
+void Reader::appendFieldMark(QTextCharFormat format, int field)
+{
+    format.setObjectType(kCarriedObjectType);
+    format.setProperty(FieldIndex, field);
     appendRun(QString(QChar::ObjectReplacementCharacter), format);
 }
 
@@ -1256,17 +1230,22 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
         format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
     if (m_styles.find(para.style)) {
         format.setProperty(StyleNumber, para.style);
-        if (para.fromStyle)
-            format.setProperty(FromStyle, static_cast<int>(para.fromStyle));
+        if (const unsigned styled = para.provenance.styled(StyleParagraph))
+            format.setProperty(FromStyle, static_cast<int>(styled));
     }
     return format;
 }
 
 int Reader::listOf(const ParaState& para)
 {
-    if (para.listOverride > 0)
+    // Programs that write both kinds of numbering may name an override that their tables lack: the old
+    // numbering then stands.
+    const OldNumbering* old = para.oldNumbering ? &*para.oldNumbering : nullptr;
+    if (para.listOverride > 0 && (!old || m_lists.knows(para.listOverride))) {
+        m_oldLists.paragraphEnds(nullptr, m_result.body.lists);
         return m_lists.listOf(para.listOverride, para.listLevel, m_result.body.lists);
-    return para.oldList;
+    }
+    return m_oldLists.paragraphEnds(old, m_result.body.lists);
 }
 
 void Reader::endParagraph(bool terminated)

@@ -1,5 +1,7 @@
 #include "editor/rtf/rtf_styles.h"
 
+#include <algorithm>
+
 namespace rtf {
 
 namespace {
@@ -30,6 +32,15 @@ const StyleDefinition* StyleSheet::find(int number) const
     return found == m_styles.end() ? nullptr : &found->second;
 }
 
+void ParaState::addTab(const Tab& tab)
+{
+    const auto same = std::ranges::find(tabs, tab.position, &Tab::position);
+    if (same != tabs.end())
+        *same = tab;
+    else
+        tabs << tab;
+}
+
 void StyleSheet::applyParagraphStyle(int number, ParaState& para) const
 {
     const StyleDefinition* style = find(number);
@@ -39,10 +50,33 @@ void StyleSheet::applyParagraphStyle(int number, ParaState& para) const
     }
     ParaState styled = style->para;
     styled.style = number;
-    styled.fromStyle = StyleParagraph;
+    // What the paragraph's own words set before the style's word stays over the style's.
+    styled.provenance = para.provenance;
+    const auto keep = [&](auto member, unsigned bit) {
+        if (para.provenance.own(bit))
+            styled.*member = para.*member;
+    };
+    keep(&ParaState::alignment, StyleAlignment);
+    keep(&ParaState::left, StyleLeft);
+    keep(&ParaState::right, StyleRight);
+    keep(&ParaState::first, StyleFirst);
+    keep(&ParaState::before, StyleBefore);
+    keep(&ParaState::after, StyleAfter);
+    keep(&ParaState::line, StyleLine);
+    keep(&ParaState::lineMultiple, StyleLine);
+    keep(&ParaState::breakBefore, StyleBreak);
+    keep(&ParaState::rightToLeft, StyleDirection);
+    if (para.provenance.own(StyleTabs)) {
+        for (const Tab& tab : para.tabs)
+            styled.addTab(tab);
+    }
+    styled.ownWords = para.ownWords;
+    if (!styled.words.contains(para.ownWords))
+        styled.words += para.ownWords;
+    styled.pendingTab = para.pendingTab;
     styled.inTable = para.inTable;
     styled.nesting = para.nesting;
-    styled.oldList = para.oldList;
+    styled.oldNumbering = para.oldNumbering;
     if (styled.listOverride <= 0) {
         styled.listOverride = para.listOverride;
         styled.listLevel = para.listLevel;
@@ -56,7 +90,7 @@ CharState StyleSheet::plain(const ParaState& para) const
     if (!style || style->character)
         return CharState();
     CharState chars = style->chars;
-    chars.fromStyle = StyleCharacters;
+    chars.provenance = Provenance();
     return chars;
 }
 
@@ -85,11 +119,9 @@ void forEachStyledProperty(const Take& take)
 
 void StyleSheet::restyle(CharState& chars, const ParaState& para) const
 {
-    if (!chars.fromStyle)
-        return;
     const CharState base = plain(para);
     const auto take = [&](auto member, unsigned bit) {
-        if (chars.fromStyle & bit)
+        if (!chars.provenance.own(bit))
             chars.*member = base.*member;
     };
     forEachStyledProperty(take);
@@ -105,7 +137,7 @@ void StyleSheet::applyCharacterStyle(int number, CharState& chars) const
     const auto take = [&](auto member, unsigned bit) {
         if (set.*member != none.*member) {
             chars.*member = set.*member;
-            chars.fromStyle |= bit;
+            chars.provenance.setStyled(bit);
         }
     };
     forEachStyledProperty(take);

@@ -7,12 +7,14 @@
 // from the style, as a reader that knows the style expects.
 
 #include "editor/rtf/rtf_carried.h"
+#include "editor/rtf/rtf_old_lists.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QTextOption>
 
 #include <map>
+#include <optional>
 
 namespace rtf {
 
@@ -39,8 +41,30 @@ enum StyleOnly : unsigned {
     StyleBefore = 1u << 20,
     StyleAfter = 1u << 21,
     StyleLine = 1u << 22,
+    StyleBreak = 1u << 23,     ///< "\pagebb"
+    StyleDirection = 1u << 24, ///< "\rtlpar", "\ltrpar"
+    StyleTabs = 1u << 25,
+    StyleWords = 1u << 26, ///< paragraph words kept as text
     StyleCharacters = 0xFFFFu,
     StyleParagraph = 0xFFFF0000u,
+};
+
+/// Where the formatting of a run or paragraph comes from: what its own control words set, in any order
+/// around its style's word, and what it has of its style alone. A style applied later gives only the
+/// second.
+class Provenance {
+public:
+    void setOwn(unsigned properties) { m_own |= properties; }
+    /// The properties are the style's again, as a character style's are.
+    void setStyled(unsigned properties) { m_own &= ~properties; }
+    bool own(unsigned property) const { return (m_own & property) != 0; }
+    /// Of `properties`, those that the style alone gave: what the formats keep as `FromStyle`.
+    unsigned styled(unsigned properties) const { return properties & ~m_own; }
+
+    bool operator==(const Provenance&) const = default;
+
+private:
+    unsigned m_own = 0;
 };
 
 struct CharState {
@@ -55,7 +79,7 @@ struct CharState {
     int spacing = 0; ///< twips
     QByteArray words;
     int characterStyle = -1; ///< "\csN"
-    unsigned fromStyle = 0;  ///< `StyleOnly`
+    Provenance provenance;
 
     bool operator==(const CharState&) const = default;
 };
@@ -78,10 +102,14 @@ struct ParaState {
     bool rightToLeft = false;
     QList<Tab> tabs;
     Tab pendingTab;
-    QByteArray words;
+    QByteArray words;    ///< the style's and the paragraph's own
+    QByteArray ownWords; ///< the paragraph's own among `words`
     int listOverride = 0, listLevel = 0;
-    int oldList = -1;       ///< index into the lists read from "\pn"
-    unsigned fromStyle = 0; ///< `StyleOnly`
+    std::optional<OldNumbering> oldNumbering; ///< of "{\*\pn …}"
+    Provenance provenance;
+
+    /// A tab stop of the paragraph's own, in place of one at the same position.
+    void addTab(const Tab& tab);
 };
 
 /// A style of the stylesheet as the reader applies it.

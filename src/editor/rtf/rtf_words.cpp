@@ -37,13 +37,6 @@ bool isSectionWord(QByteArrayView word)
     return among(kWords, word);
 }
 
-bool isSectionPageWord(QByteArrayView word)
-{
-    static const QByteArrayView kWords[] = {"pgwsxn",   "pghsxn",   "marglsxn", "margrsxn",
-                                            "margtsxn", "margbsxn", "lndscpsxn"};
-    return among(kWords, word);
-}
-
 bool isParagraphBorderSide(QByteArrayView word)
 {
     static const QByteArrayView kWords[] = {"brdrt", "brdrb", "brdrl", "brdrr", "brdrbtw", "brdrbar"};

@@ -11,8 +11,6 @@ namespace rtf {
 bool isDocumentWord(QByteArrayView word);
 /// Of the section: "\headery567", "\titlepg".
 bool isSectionWord(QByteArrayView word);
-/// Of a section's page: "\pgwsxn11906", "\lndscpsxn".
-bool isSectionPageWord(QByteArrayView word);
 /// Of a paragraph: "\keepn", borders, shading.
 bool isParagraphWord(QByteArrayView word);
 /// "\brdrt" and its kin, which begin a paragraph border rather than describe one.

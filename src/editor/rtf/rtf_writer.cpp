@@ -4,6 +4,7 @@
 #include "editor/rtf/rtf_document.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tables.h"
 #include "editor/rtf/rtf_words.h"
@@ -168,7 +169,7 @@ QByteArray Writer::sectionBreak(int section)
         return {};
     m_sectionsWritten.insert(section);
     const Section& carried = m_carried.sections[section];
-    QByteArray out = "\\sect\\sectd" + carried.words;
+    QByteArray out = "\\sect\\sectd" + sectionPageWords(carried.page) + carried.words;
     for (const QByteArray& group : carried.groups)
         out += '\n' + group;
     return out;
@@ -228,6 +229,8 @@ void Writer::writeRun(const QTextFragment& fragment)
         if (field >= 0 && field < m_carried.fields.size())
             openField(field);
     }
+    if (m_field >= 0 && !m_carried.fields[m_field].result && !format.hasProperty(ObjectIndex))
+        return; // the character of a field without a result: the field's group is all there is of it
     const QByteArray words = charWords(format);
     if (words != m_current)
         writeWords(words);
@@ -277,7 +280,9 @@ void Writer::openField(int field)
 {
     const Field& carried = m_carried.fields[field];
     m_beforeField = m_current;
-    m_out += "{\\field" + carried.words + carried.instruction + "{\\fldrslt ";
+    m_out += "{\\field" + carried.words + carried.instruction;
+    if (carried.result)
+        m_out += "{\\fldrslt ";
     m_field = field;
 }
 
@@ -285,7 +290,7 @@ void Writer::closeField()
 {
     if (m_field < 0)
         return;
-    m_out += "}}";
+    m_out += m_carried.fields[m_field].result ? "}}" : "}";
     m_field = -1;
     m_current = m_beforeField; // the group took its formatting with it
     m_superscript = m_current.contains("\\super");
@@ -402,7 +407,12 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
 QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
 {
     const QTextBlockFormat format = block.blockFormat();
+    // The style first, its paragraph's own formatting after it, as a reader that applies the style at its
+    // word expects.
     QByteArray out = "\\pard";
+    const CarriedStyle* style = carriedStyle(m_carried, format);
+    if (style)
+        out += number("s", format.intProperty(StyleNumber));
     if (depth > 0)
         out += "\\intbl";
     if (depth > 1)
@@ -414,9 +424,6 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
         out += "\\pagebb";
     if (format.layoutDirection() == Qt::RightToLeft)
         out += "\\rtlpar";
-    const CarriedStyle* style = carriedStyle(m_carried, format);
-    if (style)
-        out += number("s", format.intProperty(StyleNumber));
     out += rtf::paragraphWords(format, style && !style->character ? style->paragraph : QTextBlockFormat());
     const QStringList leaders = format.stringProperty(TabLeaders).split(',');
     const QList<QTextOption::Tab> tabs = format.tabPositions();
