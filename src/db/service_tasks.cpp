@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 // The percentages that the stages begin at.
@@ -98,6 +100,30 @@ bool removeDatabase(const fb::Login& login)
     }
 }
 
+void showTargetExists()
+{
+    ShowTaskMessage("База данных с таким именем уже существует.",
+                    "Перенесите старую Базу в другой каталог. После восстановления и проверки "
+                    "работоспособности новой Базы, старую можно будет удалить.");
+}
+
+/// Whether the server can make the restore's file: it makes an empty database there and drops it again.
+/// Only a file that it makes is new, and the server sees files that this computer may not; making one
+/// leaves an existing file as it was, while opening it, as the restore's own check does, writes to it.
+bool claimTarget(const fb::Login& restored)
+{
+    fb::Database probe(restored);
+    try {
+        probe.create();
+    } catch (const fb::SQLException& error) {
+        if (error.engineCode() == fb::engine::kIoError && error.systemError() == EEXIST)
+            return false;
+        throw;
+    }
+    probe.drop();
+    return true;
+}
+
 } // namespace
 
 QString defaultBackupName(const QDateTime& now)
@@ -143,9 +169,7 @@ std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QStrin
     if (!isFolderMade(folder) || !isShortEnough(path))
         return std::nullopt;
     if (QFile::exists(path)) {
-        ShowTaskMessage("База данных с таким именем уже существует.",
-                        "Перенесите старую Базу в другой каталог. После восстановления и проверки "
-                        "работоспособности новой Базы, старую можно будет удалить.");
+        showTargetExists();
         return std::nullopt;
     }
     if (!canBeCreated(path))
@@ -194,12 +218,24 @@ void RestoreThread(const fb::Login& login, const RestoreJob& job)
     const fb::Login restored{login.server, job.database, login.user, login.password, {}};
     std::exception_ptr failure;
     bool complete = false;
+    // Whether a file at the target would be this restore's own, which a failure may take away.
+    bool made = false;
     QStringList report;
     try {
+        if (!claimTarget(restored)) {
+            showTargetExists();
+            FinishProgress();
+            return;
+        }
+        made = true;
         fb::Service service(login);
         SetProgressPercent(kConnected);
         report = service.restore(job.backupFile, job.database);
         complete = isOnline(restored);
+    } catch (const fb::SQLException& error) {
+        // Another workstation made the file in the meantime.
+        made = made && error.engineCode() != fb::engine::kRestoreTargetExists;
+        failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -210,10 +246,15 @@ void RestoreThread(const fb::Login& login, const RestoreJob& job)
     }
     // What was made of a backup that could not be read whole is no database to work in: it goes before the
     // message, which waits for the user.
-    const bool removed = removeDatabase(restored);
+    const bool removed = !made || removeDatabase(restored);
     if (failure) {
         try {
             std::rethrow_exception(failure);
+        } catch (const fb::SQLException& error) {
+            if (error.engineCode() == fb::engine::kRestoreTargetExists)
+                showTargetExists();
+            else
+                reportServiceException();
         } catch (...) {
             reportServiceException();
         }

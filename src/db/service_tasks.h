@@ -2,8 +2,9 @@
 
 // Backing up and restoring the database through the server's service manager. The workers run on a thread of
 // their own while the shared session is disconnected, report through common/progress.h and show their own
-// errors; the preparations run on the GUI thread before it disconnects. Paths are the server's, which is
-// this computer's.
+// errors; the preparations run on the GUI thread before it disconnects. Paths are the server's. The
+// preparations check them on this computer as well, which tells something only where the server runs here;
+// the restore asks the server itself whether its target exists.
 
 #include "platform/firebird/database.h"
 
@@ -40,5 +41,6 @@ std::optional<RestoreJob> PrepareRestore(const QString& backupFile, const QStrin
 /// Takes the database offline for a moment to mend and sweep it, then writes the backup. The database is
 /// brought online again on every path that took it offline.
 void BackupThread(const fb::Login& login, const QString& backupFile);
-/// Makes the new database file from the backup.
+/// Makes the new database file from the backup. A target that the server has already, even one that this
+/// computer cannot see, is refused and left as it was; a failed restore removes only the file that it made.
 void RestoreThread(const fb::Login& login, const RestoreJob& job);

@@ -140,7 +140,7 @@ QStringList Service::restore(const QString& backupFile, const QString& database)
 {
     const QByteArray report = run(Request(isc_action_svc_restore, database)
                                       .text(isc_spb_bkp_file, backupFile)
-                                      .number(isc_spb_options, isc_spb_res_replace)
+                                      .number(isc_spb_options, isc_spb_res_create)
                                       .flag(isc_spb_verbose),
                                   isc_info_svc_to_eof);
     QStringList lines;

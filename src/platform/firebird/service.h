@@ -8,6 +8,11 @@
 
 namespace fb {
 
+namespace engine {
+/// The service's refusal of a restore whose target exists.
+inline constexpr int kRestoreTargetExists = 336330766;
+} // namespace engine
+
 /// An account of the server. In a change, empty fields stay as they are.
 struct User {
     QString name;
@@ -35,9 +40,11 @@ public:
     void setForcedWrites(const QString& database, bool forced);
     /// Without garbage collection.
     void backup(const QString& database, const QString& backupFile);
-    /// Replaces `database` when it exists. Gives the service's report, line by line. The service may end
-    /// without an error where the backup file ends too soon, and then leaves `database` offline and short of
-    /// what the file held: the restore is complete only when `database` is online afterwards.
+    /// Makes `database`, which must not exist: the service refuses an existing one (`engine::kRestoreTargetExists`),
+    /// though only after it has opened it, which writes to a database's header. Gives the service's report,
+    /// line by line. The service may end without an error where the backup file ends too soon, and then
+    /// leaves `database` offline and short of what the file held: the restore is complete only when
+    /// `database` is online afterwards.
     QStringList restore(const QString& backupFile, const QString& database);
 
     QList<User> users();
