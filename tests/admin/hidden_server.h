@@ -18,9 +18,16 @@ public:
     {
         QDir().mkpath(hidden);
         run(sourcePath("tools/private-server"), {"password", m_folder}, testPassword());
-        const QStringList script{"--mount", "--propagation", "private", "bash", "-euc",
+        const QStringList script{"--mount",
+                                 "--propagation",
+                                 "private",
+                                 "bash",
+                                 "-euc",
                                  R"(mount -t tmpfs tmpfs "$1"; cp -- "${@:4}" "$1"; exec "$2" start "$3")",
-                                 "-", hidden, sourcePath("tools/private-server"), m_folder};
+                                 "-",
+                                 hidden,
+                                 sourcePath("tools/private-server"),
+                                 m_folder};
         m_name = run("unshare", script + files).trimmed();
     }
     ~HiddenServer() { run(sourcePath("tools/private-server"), {"stop", m_folder}); }
@@ -33,8 +40,8 @@ public:
     std::optional<QByteArray> file(const QString& path) const
     {
         QProcess cat;
-        cat.start("nsenter", {"--mount=/proc/" + readFile(m_folder + "/pid").trimmed() + "/ns/mnt", "cat",
-                              "--", path});
+        cat.start("nsenter",
+                  {"--mount=/proc/" + readFile(m_folder + "/pid").trimmed() + "/ns/mnt", "cat", "--", path});
         cat.waitForFinished();
         if (cat.exitCode() != 0)
             return std::nullopt;

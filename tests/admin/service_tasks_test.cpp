@@ -3,6 +3,8 @@
 #include "admin/recorded_messages.h"
 #include "common/progress.h"
 #include "db/service_tasks.h"
+#include "db/session.h"
+#include "platform/firebird/service.h"
 #include "support/database_test.h"
 
 #include <QFile>
@@ -58,11 +60,39 @@ TEST_F(ServiceTasks, AFailedBackupIsShownAsAFailureAndTheDatabaseIsOnlineAgain)
 
     // The mending fails while the database is shut down.
     spoilDataPage();
-    messages.expect("validation errors");
+    messages.expect("Проверка Базы данных нашла повреждения. Резервная копия не создана.");
     BackupThread(login, scratchPath("spoilt.fbk"));
     messages.verify();
     EXPECT_TRUE(IsProgressAborted());
     EXPECT_EQ(GetProgressPercent(), kProgressFinished);
+    EXPECT_TRUE(isOnline());
+}
+
+/// As a backup that lost the server leaves it: a user is told so, SYSDBA's next backup offers to open it.
+TEST_F(ServiceTasks, ADatabaseLeftShutDownIsToldToAUserAndOpenedByTheNextBackup)
+{
+    const fb::Login admin = currentLogin();
+    fb::Service(admin).shutdown(databasePath, 0);
+    DbDisconnect();
+    LoginUser = testUser(AccessMode::User);
+    messages.expect("База данных закрыта для обслуживания.");
+    EXPECT_FALSE(DbConnect());
+    messages.verify();
+    EXPECT_TRUE(messages.last().content.contains("при входе под именем SYSDBA программа предложит открыть"));
+
+    LoginUser = kSuperuserName;
+    ASSERT_TRUE(DbConnect());
+    const QString folder = scratchPath("copies");
+    messages.expect("Открыть Базу данных для всех пользователей?", MessageResult::No);
+    EXPECT_EQ(PrepareBackupFile(folder, "copy"), std::nullopt);
+    messages.verify();
+    messages.expect("База данных уже закрыта для обслуживания.");
+    BackupThread(admin, folder + "/copy.FBK");
+    messages.verify();
+    EXPECT_FALSE(isOnline());
+
+    messages.expect("Открыть Базу данных для всех пользователей?", MessageResult::Yes);
+    EXPECT_EQ(PrepareBackupFile(folder, "copy"), folder + "/copy.FBK");
     EXPECT_TRUE(isOnline());
 }
 
@@ -172,7 +202,9 @@ TEST_F(DamagedBackups, ARestoreLeavesAnExistingDatabaseByteForByteAndRemovesOnly
     QFile::copy(databasePath, local + '/' + name);
     const Case cases[] = {
         {"this computer's", {testServer(), {}, "SYSDBA", testPassword(), {}}, local, here},
-        {"another computer's", {other.name(), {}, "SYSDBA", testPassword(), {}}, hidden,
+        {"another computer's",
+         {other.name(), {}, "SYSDBA", testPassword(), {}},
+         hidden,
          [&](const QString& path) { return other.file(path); }},
     };
     for (const Case& c : cases) {
