@@ -5,6 +5,9 @@
 #include "admin/update_dialog.h"
 #include "admin/update_popup.h"
 #include "common/messages.h"
+#include "db/access_mode.h"
+#include "db/service_tasks.h"
+#include "db/session.h"
 #include "db/settings.h"
 #include "platform/profile.h"
 #include "platform/version.h"
@@ -54,6 +57,8 @@ void checkForUpdates(QWidget& mainWindow)
 
 void RunStartupChecks(QWidget& mainWindow)
 {
+    if (const fb::Login login = currentLogin(); login.user.compare(kSuperuserName, Qt::CaseInsensitive) == 0)
+        OfferToOpenDatabase(login);
     offerImport(mainWindow);
     checkForUpdates(mainWindow);
 }

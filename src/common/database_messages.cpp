@@ -1,6 +1,7 @@
 #include "common/database_messages.h"
 
 #include "platform/firebird/exceptions.h"
+#include "platform/firebird/service.h"
 
 std::optional<Message> knownDatabaseError(int engineCode)
 {
@@ -27,6 +28,20 @@ std::optional<Message> knownDatabaseError(int engineCode)
         return Message{"Сервер Базы данных не найден.",
                        "Убедитесь, что сервер Firebird запущен. Если сервер находится на удаленном "
                        "компьютере, укажите имя или IP-адрес компьютера."};
+    case kDatabaseShutDown:
+        return Message{"База данных закрыта для обслуживания.",
+                       "Администратор проверяет Базу данных или делает ее резервную копию, либо эта работа "
+                       "была прервана. Повторите вход через несколько минут. Если сообщение повторится, "
+                       "обратитесь к администратору: при входе под именем SYSDBA программа предложит открыть "
+                       "Базу данных для всех пользователей."};
+    case kShutdownModeInvalid:
+        return Message{"База данных уже закрыта для обслуживания.",
+                       "Ее закрыла работа, которая была прервана. Войдите в программу под именем SYSDBA: "
+                       "программа предложит открыть Базу данных для всех пользователей."};
+    case kBackupDiskFull:
+        return Message{"Недостаточно места на диске.",
+                       "Резервная копия не записана: на диске, куда ее записывает сервер, закончилось "
+                       "свободное место. Освободите место или выберите другую папку и повторите попытку."};
     default:
         if (isConnectionLost(engineCode))
             return Message{kNoConnectionText, "Убедитесь, что сервер Firebird запущен, и повторите попытку."};

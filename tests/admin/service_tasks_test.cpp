@@ -1,7 +1,10 @@
 #include "admin/database_contents.h"
+#include "admin/hidden_server.h"
 #include "admin/recorded_messages.h"
 #include "common/progress.h"
 #include "db/service_tasks.h"
+#include "db/session.h"
+#include "platform/firebird/service.h"
 #include "support/database_test.h"
 
 #include <QFile>
@@ -57,11 +60,39 @@ TEST_F(ServiceTasks, AFailedBackupIsShownAsAFailureAndTheDatabaseIsOnlineAgain)
 
     // The mending fails while the database is shut down.
     spoilDataPage();
-    messages.expect("validation errors");
+    messages.expect("Проверка Базы данных нашла повреждения. Резервная копия не создана.");
     BackupThread(login, scratchPath("spoilt.fbk"));
     messages.verify();
     EXPECT_TRUE(IsProgressAborted());
     EXPECT_EQ(GetProgressPercent(), kProgressFinished);
+    EXPECT_TRUE(isOnline());
+}
+
+/// As a backup that lost the server leaves it: a user is told so, SYSDBA's next backup offers to open it.
+TEST_F(ServiceTasks, ADatabaseLeftShutDownIsToldToAUserAndOpenedByTheNextBackup)
+{
+    const fb::Login admin = currentLogin();
+    fb::Service(admin).shutdown(databasePath, 0);
+    DbDisconnect();
+    LoginUser = testUser(AccessMode::User);
+    messages.expect("База данных закрыта для обслуживания.");
+    EXPECT_FALSE(DbConnect());
+    messages.verify();
+    EXPECT_TRUE(messages.last().content.contains("при входе под именем SYSDBA программа предложит открыть"));
+
+    LoginUser = kSuperuserName;
+    ASSERT_TRUE(DbConnect());
+    const QString folder = scratchPath("copies");
+    messages.expect("Открыть Базу данных для всех пользователей?", MessageResult::No);
+    EXPECT_EQ(PrepareBackupFile(folder, "copy"), std::nullopt);
+    messages.verify();
+    messages.expect("База данных уже закрыта для обслуживания.");
+    BackupThread(admin, folder + "/copy.FBK");
+    messages.verify();
+    EXPECT_FALSE(isOnline());
+
+    messages.expect("Открыть Базу данных для всех пользователей?", MessageResult::Yes);
+    EXPECT_EQ(PrepareBackupFile(folder, "copy"), folder + "/copy.FBK");
     EXPECT_TRUE(isOnline());
 }
 
@@ -141,6 +172,73 @@ TEST_F(DamagedBackups, ChangedBytesThatTheServerRefusesLeaveNoDatabase)
         refused += succeeded ? 0 : 1;
     }
     EXPECT_GT(refused, 0);
+}
+
+/// The restore never replaces a database, whether or not this computer sees the server's file, and what fails
+/// takes away only the file that it made.
+TEST_F(DamagedBackups, ARestoreLeavesAnExistingDatabaseByteForByteAndRemovesOnlyWhatItMade)
+{
+    if (!HiddenServer::canRun())
+        GTEST_SKIP() << "the server of another computer is played in a mount namespace, which needs root";
+    const QByteArray whole = backup();
+    const QString backupFile = scratchPath("whole.fbk");
+    const QString cutFile = writeScratchFile("cut.fbk", whole.first(whole.size() / 2));
+    const QByteArray existing = readFile(databasePath);
+    const QString hidden = scratchPath("server-only");
+    const HiddenServer other(hidden, {databasePath});
+    const QString name = QFileInfo(databasePath).fileName();
+
+    struct Case {
+        const char* server;
+        fb::Login login;
+        QString folder;
+        std::function<std::optional<QByteArray>(const QString&)> file;
+    };
+    const auto here = [](const QString& path) {
+        return QFile::exists(path) ? std::optional(readFile(path)) : std::nullopt;
+    };
+    const QString local = scratchPath("local");
+    QDir().mkpath(local);
+    QFile::copy(databasePath, local + '/' + name);
+    const Case cases[] = {
+        {"this computer's", {testServer(), {}, "SYSDBA", testPassword(), {}}, local, here},
+        {"another computer's",
+         {other.name(), {}, "SYSDBA", testPassword(), {}},
+         hidden,
+         [&](const QString& path) { return other.file(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        const QString& folder = c.folder;
+        const QString target = folder + '/' + name;
+        const auto restore = [&](const QString& from, const QString& to) {
+            RecordedMessages recorded;
+            RestoreThread(c.login, {from, to});
+            EXPECT_EQ(GetProgressPercent(), kProgressFinished);
+            return std::pair(recorded.take(), !IsProgressAborted());
+        };
+
+        const auto [refusal, replaced] = restore(backupFile, target);
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(refusal, QStringList{"База данных с таким именем уже существует.\nПеренесите старую Базу в "
+                                       "другой каталог. После восстановления и проверки работоспособности "
+                                       "новой Базы, старую можно будет удалить."});
+        EXPECT_TRUE(c.file(target) == existing);
+
+        // A backup cut short fails into a new file, which goes.
+        const auto [failure, cutRestored] = restore(cutFile, folder + "/cut.fdb");
+        EXPECT_FALSE(cutRestored);
+        ASSERT_EQ(failure.size(), 1) << failure.join(" / ").toStdString();
+        EXPECT_TRUE(failure[0].startsWith("Восстановление из резервной копии не завершено.\n"));
+        EXPECT_EQ(c.file(folder + "/cut.fdb"), std::nullopt);
+
+        const auto [shown, restored] = restore(backupFile, folder + "/new.fdb");
+        EXPECT_TRUE(restored);
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(" / ").toStdString();
+        EXPECT_NE(c.file(folder + "/new.fdb"), std::nullopt);
+    }
+    // The server of another computer kept its files to itself.
+    EXPECT_TRUE(QDir(hidden).isEmpty());
 }
 
 TEST(ServiceFiles, PathsGetOneSeparatorAndTheDefaultNameTheMinute)

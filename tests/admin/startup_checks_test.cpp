@@ -1,5 +1,7 @@
 #include "admin/loopback_http.h"
 #include "admin/startup_checks.h"
+#include "db/session.h"
+#include "platform/firebird/service.h"
 #include "platform/profile.h"
 #include "platform/version.h"
 #include "support/program/program_test.h"
@@ -41,6 +43,20 @@ TEST_F(StartupChecks, TheImportOfAReplacedDatabaseIsOfferedOnce)
         messages.verify();
         EXPECT_EQ(Profile().text("DBPath_old"), "");
     }
+    RunStartupChecks(frame()); // and no question
+}
+
+TEST_F(StartupChecks, SysdbaIsOfferedToOpenADatabaseLeftShutDown)
+{
+    const auto unconfigured = LoopbackHttp::installationWith("");
+    const fb::Login admin = currentLogin();
+    ASSERT_EQ(admin.user, kSuperuserName);
+    fb::Service(admin).shutdown(admin.database, 0);
+    messages.expect("Открыть Базу данных для всех пользователей?", MessageResult::Yes);
+    RunStartupChecks(frame());
+    messages.verify();
+    EXPECT_NO_THROW(
+        fb::Database({testServer(), admin.database, testUser(AccessMode::User), testPassword()}).connect());
     RunStartupChecks(frame()); // and no question
 }
 

@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <span>
+
 namespace fb {
 
 using detail::Status;
@@ -54,7 +56,7 @@ private:
     QByteArray m_bytes;
 };
 
-Service::Service(const Login& login) : m_handle(std::make_unique<Handle>())
+Service::Service(const Login& login) : m_handle(std::make_unique<Handle>()), m_login(login)
 {
     detail::AttachBlock block{isc_spb_version, isc_spb_current_version};
     block.add(isc_spb_utf8_filename, {});
@@ -111,11 +113,81 @@ void Service::restart(const QString& database)
     run(Request(isc_action_svc_properties, database).number(isc_spb_options, isc_spb_prp_db_online));
 }
 
-void Service::repair(const QString& database)
+namespace {
+
+struct ValidationItem {
+    char item;
+    const char* kind;
+};
+
+// The database's answers to a validation, as the server counts them.
+constexpr ValidationItem kErrorItems[] = {
+    {isc_info_page_errors, "страницы Базы данных"}, {isc_info_record_errors, "записи"},
+    {isc_info_bpage_errors, "страницы полей BLOB"}, {isc_info_dpage_errors, "страницы данных"},
+    {isc_info_ipage_errors, "страницы индексов"},   {isc_info_ppage_errors, "страницы указателей"},
+    {isc_info_tpage_errors, "страницы транзакций"}, {fb_info_pip_errors, "страницы учета свободного места"},
+};
+constexpr ValidationItem kWarningItems[] = {
+    {fb_info_page_warns, "страницы Базы данных"}, {fb_info_record_warns, "записи"},
+    {fb_info_bpage_warns, "страницы полей BLOB"}, {fb_info_dpage_warns, "страницы данных"},
+    {fb_info_ipage_warns, "страницы индексов"},   {fb_info_ppage_warns, "страницы указателей"},
+    {fb_info_tpage_warns, "страницы транзакций"}, {fb_info_pip_warns, "страницы учета свободного места"},
+};
+
+/// The counts of one list in the answer: each an item, a two-byte length and a number.
+QList<Validation::Count> countsOf(const QByteArray& answer, std::span<const ValidationItem> items)
 {
-    run(Request(isc_action_svc_repair, database)
-            .number(isc_spb_options,
-                    isc_spb_rpr_mend_db | isc_spb_rpr_ignore_checksum | isc_spb_rpr_kill_shadows));
+    QList<Validation::Count> counts;
+    for (qsizetype at = 0; at + 3 <= answer.size() && answer[at] != isc_info_end;) {
+        const char item = answer[at];
+        const int length = qFromLittleEndian<quint16>(answer.constData() + at + 1);
+        const int number = static_cast<int>(
+            detail::client().isc_vax_integer(answer.constData() + at + 3, static_cast<short>(length)));
+        at += 3 + length;
+        for (const ValidationItem& known : items) {
+            if (known.item == item && number > 0)
+                counts.append({known.kind, number});
+        }
+    }
+    return counts;
+}
+
+} // namespace
+
+/// The service manager's repair reports only that it found something, not whether it was damage or what a
+/// crash leaves behind: the validation runs in an attachment of its own, which then gives the counts.
+Validation Service::repair(const QString& database)
+{
+    detail::AttachBlock block{isc_dpb_version1};
+    block.add(isc_dpb_utf8_filename, {});
+    block.add(isc_dpb_user_name, m_login.user.toUtf8());
+    block.add(isc_dpb_password, m_login.password.toUtf8());
+    block.addNumber(isc_dpb_verify, isc_dpb_pages | isc_dpb_records | isc_dpb_repair | isc_dpb_ignore);
+    block.addNumber(isc_dpb_delete_shadow, 0);
+    Status status;
+    isc_db_handle handle = 0;
+    {
+        const detail::ProgramSignals kept;
+        detail::client().isc_attach_database(
+            status, 0, (m_login.host() + ':' + database).toUtf8().constData(), &handle,
+            static_cast<short>(block.bytes().size()), block.bytes().constData());
+    }
+    status.throwIfFailed();
+
+    QByteArray items;
+    for (const std::span<const ValidationItem> list :
+         {std::span<const ValidationItem>(kErrorItems), std::span<const ValidationItem>(kWarningItems)}) {
+        for (const ValidationItem& known : list)
+            items.append(known.item);
+    }
+    items.append(char(isc_info_end));
+    QByteArray answer(1024, '\0');
+    detail::client().isc_database_info(status, &handle, static_cast<short>(items.size()), items.constData(),
+                                       static_cast<short>(answer.size()), answer.data());
+    Status ignored;
+    detail::client().isc_detach_database(ignored, &handle);
+    status.throwIfFailed();
+    return {countsOf(answer, kErrorItems), countsOf(answer, kWarningItems)};
 }
 
 void Service::sweep(const QString& database)
@@ -140,7 +212,7 @@ QStringList Service::restore(const QString& backupFile, const QString& database)
 {
     const QByteArray report = run(Request(isc_action_svc_restore, database)
                                       .text(isc_spb_bkp_file, backupFile)
-                                      .number(isc_spb_options, isc_spb_res_replace)
+                                      .number(isc_spb_options, isc_spb_res_create)
                                       .flag(isc_spb_verbose),
                                   isc_info_svc_to_eof);
     QStringList lines;
