@@ -179,6 +179,21 @@ TEST_F(TemplateSaving, AFullWorkingFolderDoesNotComeBetweenTheEditsAndTheDatabas
     EXPECT_TRUE(editor::isWholeRtf(stored));
 }
 
+TEST_F(TemplateSaving, SavesAfterTheMainProgramHasEndedAndTakenItsFolder)
+{
+    QDir().mkpath(scratchPath("main-program"));
+    line.m_strFileName = scratchPath("main-program/report_tmp.rtf");
+    ASSERT_TRUE(QFile::copy(file, line.m_strFileName));
+    CEditorDoc document(line);
+    ASSERT_TRUE(document.OnOpenDocument(line.m_strFileName));
+    ASSERT_TRUE(QDir(scratchPath("main-program")).removeRecursively());
+
+    type(document, " после выхода");
+    EXPECT_TRUE(document.DoSave());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(storedBody(), document.rtf().save());
+}
+
 TEST(TemplateBody, IsWholeWhenItsOuterGroupCloses)
 {
     const std::pair<QByteArray, bool> cases[] = {
