@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -39,8 +40,44 @@ bool IsDirectory(const QString& path)
     return QFileInfo(path).isDir();
 }
 
+namespace {
+
+constexpr auto kPrivateFolderPattern = "tavo-XXXXXX";
+/// Held in each private folder by the program that made it, for as long as it runs.
+constexpr auto kOwnerLock = "owner.lock";
+
+/// Removes the private folders of programs that ended without removing theirs: killed, or lost with the power.
+/// A folder whose owner runs, or that has no owner's lock yet, stays.
+void removeAbandonedFolders(const QDir& temp)
+{
+    const QString prefix = QString(kPrivateFolderPattern).remove('X');
+    for (const QString& name : temp.entryList({prefix + "??????"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = temp.filePath(name);
+        QLockFile owner(path + '/' + kOwnerLock);
+        owner.setStaleLockTime(0); // only an owner that is gone makes it stale
+        if (QFileInfo::exists(path + '/' + kOwnerLock) && owner.tryLock(0)) {
+            owner.unlock();
+            QDir(path).removeRecursively();
+        }
+    }
+}
+
+struct PrivateFolder {
+    PrivateFolder() : folder(QDir::temp().filePath(kPrivateFolderPattern)), owner(folder.filePath(kOwnerLock))
+    {
+        owner.setStaleLockTime(0);
+        if (folder.isValid() && owner.tryLock(0))
+            removeAbandonedFolders(QDir::temp());
+    }
+
+    QTemporaryDir folder;
+    QLockFile owner; ///< released before the folder goes
+};
+
+} // namespace
+
 QString privateTempFolder()
 {
-    static const QTemporaryDir folder(QDir::temp().filePath("tavo-XXXXXX"));
-    return folder.isValid() ? folder.path() : QString();
+    static const PrivateFolder made;
+    return made.folder.isValid() ? made.folder.path() : QString();
 }

@@ -17,4 +17,5 @@ bool CreateDirectoryPath(const QString& filePath);
 bool IsDirectory(const QString& path);
 
 /// A folder that only this user can read and that goes away with the process; empty when none can be made.
+/// Making it removes those that programs which were killed left behind.
 QString privateTempFolder();

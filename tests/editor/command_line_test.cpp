@@ -44,31 +44,45 @@ TEST(EditorCommandLine, TakesTheValuesOfTheMainProgramWhole)
 
 TEST(EditorCommandLine, OnlyTheNineExactWordsAreSwitches)
 {
-    // A path that begins with a slash, a switch in capitals, and values split as a shell splits them.
-    const auto line = CEditorCommandLineInfo::parse({"/f", "/tmp/a", "b.rtf", "/n", "Акт", "/I", "7", "/l",
-                                                     "A", "/l", "B", "/n", "осмотра", "/d", "/db", "x.fdb"});
+    // A path that begins with a slash, and values split as a shell splits them.
+    const auto line = CEditorCommandLineInfo::parse({"/f", "/tmp/a", "b.rtf", "/n", "Акт", "-v", "/i", "7", "/l",
+                                                     "A", "/l", "B", "/n", "осмотра", "/d", "/srv/db", "x.fdb"});
     EXPECT_EQ(line.m_strFileName, "/tmp/a b.rtf");
-    EXPECT_EQ(line.m_strReportName, "Акт /I 7 осмотра");
-    EXPECT_EQ(line.m_nReportId, 0);
+    EXPECT_EQ(line.m_strReportName, "Акт -v осмотра"); // a name is free text
+    EXPECT_EQ(line.m_nReportId, 7);
     EXPECT_EQ(line.m_strUser, "B");
-    EXPECT_EQ(line.m_strDatabase, "/db x.fdb");
-    EXPECT_FALSE(line.isValid());
+    EXPECT_EQ(line.m_strDatabase, "/srv/db x.fdb");
+    EXPECT_TRUE(line.isValid());
 }
 
-TEST(EditorCommandLine, EmptyValuesArePasswordsAndServersToo)
+TEST(EditorCommandLine, RefusesWhatTheMainProgramNeverGives)
 {
-    auto line = CEditorCommandLineInfo::parse({"/f", "/t.rtf", "/i", "5", "/s", "", "/r", "", "/ps", ""});
-    EXPECT_TRUE(line.m_passwordGiven);
-    EXPECT_EQ(line.m_strPassword, "");
-    EXPECT_EQ(line.m_strServer, "");
-    line = CEditorCommandLineInfo::parse({"/f", "/t.rtf", "/i", "5", "/ps", "geheim", "/r", "ROLE_USER"});
-    EXPECT_EQ(line.m_strPassword, "geheim");
-    EXPECT_EQ(line.m_strRole, "ROLE_USER");
-    // Values before the first switch belong to the file.
-    EXPECT_EQ(CEditorCommandLineInfo::parse({"/x/y.rtf", "/i", "3"}).m_strFileName, "/x/y.rtf");
+    const QStringList good = mainProgramLine("/tmp/report_tmp.rtf", "Акт");
+    ASSERT_TRUE(CEditorCommandLineInfo::parse(good).isValid());
+    const auto with = [&](qsizetype at, const QStringList& words) {
+        QStringList arguments = good;
+        for (const QString& word : words)
+            arguments.insert(at++, word);
+        return arguments;
+    };
+    const std::pair<const char*, QStringList> cases[] = {
+        {"an unknown option first", with(0, {"/x"})},
+        {"a word before the first switch", with(0, {"report.rtf"})},
+        {"an option after the type", with(8, {"--verbose"})},
+        {"an option in the file's name", with(2, {"-x"})},
+        {"a switch in capitals", with(6, {"/I", "12"})},
+        {"a second identifier", with(6, {"13"})},
+        {"a second user", with(10, {"OTHER"})},
+        {"a type that is no number", with(8, {"/t", "act"})},
+        {"an identifier with letters", with(6, {"/i", "12abc"})},
+        {"a switch without its value", with(10, {"/r"})},
+        {"a switch at the end without its value", good + QStringList{"/s"}},
+    };
+    for (const auto& [what, arguments] : cases)
+        EXPECT_FALSE(CEditorCommandLineInfo::parse(arguments).isValid()) << what;
 }
 
-TEST(EditorCommandLine, ReadsTheIdentifierAndTypeAsLeadingIntegers)
+TEST(EditorCommandLine, ReadsLeadingIntegers)
 {
     const std::pair<const char*, qint64> cases[] = {
         {"12", 12}, {"  42abc", 42}, {"-3", -3}, {"+8", 8}, {"abc", 0}, {"", 0}, {"9000000000", 9000000000}};
@@ -124,8 +138,10 @@ TEST(EditorSettings, MarginsAreSixteenBytesOrTheDefaults)
 TEST(EditorStart, RefusesALineWithoutTemplate)
 {
     ExpectedMessages messages;
-    for (const QStringList& arguments : {QStringList{"/f", "/t.rtf", "/I", "12", "/d", "x"},
-                                         QStringList{"/f", "/t.rtf", "/i", "0"}, QStringList{"/i", "4"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"/f", "/t.rtf", "/I", "12", "/d", "x"}, QStringList{"/f", "/t.rtf", "/i", "0"},
+          QStringList{"/i", "4"}, QStringList{"/x", "/f", "/t.rtf", "/i", "4"},
+          QStringList{"/f", "/t.rtf", "/i", "4", "/t", "-1", "--verbose"}}) {
         messages.expect("Неверные параметры командной строки.");
         editor::CEditorApp app;
         EXPECT_FALSE(app.InitInstance(arguments));

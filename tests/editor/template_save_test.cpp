@@ -1,71 +1,37 @@
-// "Сохранить в БД" and "Сохранить на диск...": the template's file, then its row, on the editor's own
-// connection to a real server.
+// "Сохранить в БД" and "Сохранить на диск...": the template's row, on the editor's own connection to a real
+// server, and files.
 
 #include "editor/app/editor_app.h"
-#include "editor/document/editor_doc.h"
+#include "editor/document/template_store.h"
 #include "editor/frame/main_frame.h"
+#include "editor/template_saving.h"
 #include "editor/view/workspace_view.h"
-#include "support/database_test.h"
 #include "support/own_server.h"
 #include "support/small_disk.h"
 #include "support/windows.h"
 
-#include <QTextCursor>
+#include <thread>
 
 namespace {
 
-using editor::CEditorCommandLineInfo;
 using editor::CEditorDoc;
 
-class TemplateSaving : public DatabaseTest {
-protected:
-    TemplateSaving() : DatabaseTest(Contents::Working)
-    {
-        id = value("select min(ID) from REPORTS where TYPE=1");
-        file = writeScratchFile("report_tmp.rtf", "{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'ea\\'f2 [10]\\par}");
-        line.m_strFileName = file;
-        line.m_strReportName = "Калькуляция ремонта";
-        line.m_nReportId = id;
-        line.m_nReportType = 1;
-        line.m_strUser = "SYSDBA";
-        line.m_strPassword = testPassword();
-        line.m_strServer = testServer();
-        line.m_strDatabase = databasePath;
-    }
-
-    QByteArray storedBody()
-    {
-        fb::Statement statement(otherTransaction());
-        statement.run("select BODY from REPORTS where ID=?", id);
-        return statement.fetch() && statement.blob(1) ? statement.blob(1)->readAll() : QByteArray();
-    }
-
-    static void type(CEditorDoc& document, const QString& text)
-    {
-        QTextCursor cursor(&document.text());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text);
-    }
-
-    qint64 id = 0;
-    QString file;
-    CEditorCommandLineInfo line;
-};
-
-TEST_F(TemplateSaving, WritesTheFileAndThenTheRow)
+TEST_F(TemplateSaving, StoresTheTextAsTheEditorHoldsIt)
 {
+    const QByteArray opened = readFile(file);
     CEditorDoc document(line);
     ASSERT_TRUE(document.OnOpenDocument(file));
     type(document, " Ёж");
     ASSERT_TRUE(document.isModified());
     EXPECT_TRUE(document.DoSave());
     EXPECT_FALSE(document.isModified());
-    const QByteArray saved = readFile(file);
-    EXPECT_TRUE(saved.contains("[10] \\'a8\\'e6"));
-    EXPECT_EQ(storedBody(), saved);
+    const QByteArray stored = storedBody();
+    EXPECT_TRUE(stored.contains("[10] \\'a8\\'e6"));
+    EXPECT_EQ(stored, document.rtf().save());
+    EXPECT_EQ(readFile(file), opened); // the main program's copy is not needed again
     // Nothing changed: the same bytes again.
     EXPECT_TRUE(document.DoSave());
-    EXPECT_EQ(readFile(file), saved);
+    EXPECT_EQ(storedBody(), stored);
 }
 
 TEST_F(TemplateSaving, AFailedWriteKeepsTheWorkModifiedAndASecondTrySucceeds)
@@ -80,18 +46,27 @@ TEST_F(TemplateSaving, AFailedWriteKeepsTheWorkModifiedAndASecondTrySucceeds)
     messages.verify();
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(storedBody(), before);
-    EXPECT_TRUE(readFile(file).contains("\\'ed\\'ee\\'e2\\'ee\\'e5")); // the file has the work all the same
 
     line.m_strPassword = testPassword();
     EXPECT_TRUE(document.DoSave());
     EXPECT_FALSE(document.isModified());
-    EXPECT_EQ(storedBody(), readFile(file));
+    EXPECT_EQ(storedBody(), document.rtf().save());
 }
 
 TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAndTheEditsStay)
 {
     OwnServer server;
     const QString copy = copyTestDatabase(Contents::Working);
+    {
+        // The body that the main program handed over.
+        fb::Database database(fb::Login{server.name(), copy, "SYSDBA", testPassword()});
+        database.connect();
+        fb::Transaction transaction(database, fb::Access::Write);
+        transaction.start();
+        fb::Statement(transaction).run("update REPORTS set BODY=? where ID=?",
+                                       fb::Blob::create(transaction, readFile(file)), id);
+        transaction.commit();
+    }
     server.stop();
     editor::CEditorApp app;
     ASSERT_TRUE(app.InitInstance({"/f", file, "/n", "Калькуляция ремонта", "/i", QString::number(id), "/t",
@@ -108,7 +83,6 @@ TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAn
                                        "удаленном компьютере, укажите имя или IP-адрес компьютера.");
     EXPECT_TRUE(app.document()->isModified());
     EXPECT_TRUE(app.document()->text().toPlainText().contains("не потерять"));
-    EXPECT_TRUE(readFile(file).contains("\\'ed\\'e5 \\'ef\\'ee\\'f2\\'e5\\'f0\\'ff\\'f2\\'fc"));
 
     // With the server back, the same command stores them.
     server.start();
@@ -121,7 +95,7 @@ TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAn
     fb::Statement statement(transaction);
     statement.run("select BODY from REPORTS where ID=?", id);
     ASSERT_TRUE(statement.fetch() && statement.blob(1));
-    EXPECT_EQ(statement.blob(1)->readAll(), readFile(file));
+    EXPECT_EQ(statement.blob(1)->readAll(), app.document()->rtf().save());
     app.document()->text().setModified(false);
 }
 
@@ -147,7 +121,7 @@ TEST_F(TemplateSaving, AFileOfNoTemplateTouchesNoDatabase)
     EXPECT_TRUE(readFile(file).contains(" x"));
 }
 
-TEST_F(TemplateSaving, TheDatabaseAlwaysGetsTheTemplatesOwnFile)
+TEST_F(TemplateSaving, ACopyOnDiskLeavesTheTemplateToTheDatabase)
 {
     CEditorDoc document(line);
     ASSERT_TRUE(document.OnOpenDocument(file));
@@ -160,9 +134,8 @@ TEST_F(TemplateSaving, TheDatabaseAlwaysGetsTheTemplatesOwnFile)
 
     type(document, " и в базу");
     EXPECT_TRUE(document.DoSave());
-    EXPECT_TRUE(readFile(file).contains("\\'e8 \\'e2 \\'e1\\'e0\\'e7\\'f3"));
     EXPECT_FALSE(readFile(elsewhere).contains("\\'e8 \\'e2 \\'e1\\'e0\\'e7\\'f3"));
-    EXPECT_EQ(storedBody(), readFile(file));
+    EXPECT_TRUE(storedBody().contains("\\'e8 \\'e2 \\'e1\\'e0\\'e7\\'f3"));
     EXPECT_EQ(document.title(), "Калькуляция ремонта");
 }
 
@@ -184,6 +157,59 @@ TEST_F(TemplateSaving, ASaveOntoAFullDiskKeepsTheEarlierFileAndTheWorkUnsaved)
     EXPECT_EQ(messages.last().instruction, "Ошибка при сохранении файла.");
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(readFile(onDisk), good);
+}
+
+TEST_F(TemplateSaving, AFullWorkingFolderDoesNotComeBetweenTheEditsAndTheDatabase)
+{
+    // The main program's folder on a disk that has 8 KB left, and a template that grows past them.
+    SmallDisk disk(256 * 1024);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    line.m_strFileName = disk.file("report_tmp.rtf");
+    ASSERT_TRUE(QFile::copy(file, line.m_strFileName));
+    CEditorDoc document(line);
+    ASSERT_TRUE(document.OnOpenDocument(line.m_strFileName));
+    disk.fill(8 * 1024);
+    type(document, QString(" Пункт [10] шаблона.").repeated(700));
+
+    EXPECT_TRUE(document.DoSave());
+    EXPECT_FALSE(document.isModified());
+    const QByteArray stored = storedBody();
+    EXPECT_GT(stored.size(), 13 * 1024);
+    EXPECT_EQ(stored, document.rtf().save());
+    EXPECT_TRUE(editor::isWholeRtf(stored));
+}
+
+TEST_F(TemplateSaving, SavesAfterTheMainProgramHasEndedAndTakenItsFolder)
+{
+    QDir().mkpath(scratchPath("main-program"));
+    line.m_strFileName = scratchPath("main-program/report_tmp.rtf");
+    ASSERT_TRUE(QFile::copy(file, line.m_strFileName));
+    CEditorDoc document(line);
+    ASSERT_TRUE(document.OnOpenDocument(line.m_strFileName));
+    ASSERT_TRUE(QDir(scratchPath("main-program")).removeRecursively());
+
+    type(document, " после выхода");
+    EXPECT_TRUE(document.DoSave());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(storedBody(), document.rtf().save());
+}
+
+TEST(TemplateBody, IsWholeWhenItsOuterGroupCloses)
+{
+    const std::pair<QByteArray, bool> cases[] = {
+        {"{\\rtf1\\ansi text\\par}", true},
+        {"{\\rtf1 {\\fonttbl{\\f0 Arial;}}\\{ \\} \\\\ }\r\n", true},
+        {"{\\rtf1 {\\*\\pict\\bin3 }}{}}", true}, // binary data that holds braces
+        {"", false},
+        {"{\\rtf1\\ansi text\\par", false},              // cut short
+        {"{\\rtf1 {\\fonttbl{\\f0 Arial;}", false},         // cut inside a group
+        {"{\\rtf1 \\}", false},                               // an escaped brace closes nothing
+        {"{\\rtf1 text} more", false},                       // text after the end
+        {"text", false},
+        {"{\\rtf1 {\\*\\pict\\bin9 }}", false},              // its data longer than the file
+    };
+    for (const auto& [bytes, whole] : cases)
+        EXPECT_EQ(editor::isWholeRtf(bytes), whole) << bytes.constData();
 }
 
 TEST_F(TemplateSaving, ClosingAfterAFailedSaveStaysOpen)

@@ -60,6 +60,8 @@ protected:
 
 TEST_F(WrittenTemplate, PrintsTheRowsAndValuesOfACalculation)
 {
+    // A new template: no body yet, and an empty file.
+    execute(QString("update REPORTS set BODY=null where ID=%1").arg(kCalculationTemplate));
     const QString file = writeScratchFile("report_tmp.rtf", {});
     // As the templates dialog starts the editor; the password comes on its input.
     ASSERT_TRUE(
@@ -103,7 +105,7 @@ TEST_F(WrittenTemplate, PrintsTheRowsAndValuesOfACalculation)
 
     frame().action(editor::EditorCommand::Save)->trigger();
     EXPECT_FALSE(app.document()->isModified());
-    const QByteArray body = readFile(file);
+    const QByteArray body = app.document()->rtf().save();
     const QByteArray stored = [&] {
         fb::Statement statement(otherTransaction());
         statement.run("select BODY from REPORTS where ID=?", kCalculationTemplate);

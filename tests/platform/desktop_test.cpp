@@ -7,6 +7,7 @@
 #include "support/testing.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -53,6 +54,50 @@ TEST(Folders, AreCreatedForAFile)
     EXPECT_EQ(GetReportsFolder(), scratchPath("data/TAVOApp/Reports"));
     Profile().setValue(profile::kReportsFolder, "/nowhere");
     EXPECT_EQ(GetReportsFolder(), "/nowhere");
+}
+
+/// A program that holds its private folder, as the main program does while it runs.
+class FolderHolder {
+public:
+    FolderHolder()
+    {
+        m_process.start(buildPath("bin/private_folder"));
+        EXPECT_TRUE(m_process.waitForReadyRead(10'000));
+        m_folder = QString::fromUtf8(m_process.readLine()).trimmed();
+        EXPECT_TRUE(QFileInfo(m_folder).isDir()) << m_folder.toStdString();
+    }
+    ~FolderHolder() { end(); }
+
+    const QString& folder() const { return m_folder; }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    void end()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+    QString m_folder;
+};
+
+TEST(Folders, ThosePrivateToAKilledProgramGoAtTheNextStartAndNoOthers)
+{
+    FolderHolder killed;
+    QFile(killed.folder() + "/report_tmp.rtf").open(QIODevice::WriteOnly);
+    killed.kill();
+    ASSERT_TRUE(QFileInfo(killed.folder()).isDir()); // nothing of its own removed it
+
+    FolderHolder running;
+    EXPECT_FALSE(QFileInfo::exists(killed.folder()));
+    FolderHolder next;
+    EXPECT_TRUE(QFileInfo(running.folder()).isDir());
+    running.end();
+    EXPECT_FALSE(QFileInfo::exists(running.folder()));
 }
 
 TEST(Desktop, TakesOnlyWebAddresses)

@@ -30,6 +30,17 @@ void OwnServer::start()
     m_name = control("start");
 }
 
+void OwnServer::kill()
+{
+    // Until it is gone or a zombie, which holds nothing of the server any more.
+    QProcess killer;
+    killer.start("/bin/sh", {"-c", R"(p=$(cat "$0/pid") && kill -KILL "$p" &&
+        while [ -e /proc/$p ] && ! grep -q ') Z ' /proc/$p/stat; do sleep 0.02; done)",
+                             scratchPath("server")});
+    EXPECT_TRUE(killer.waitForFinished() && killer.exitCode() == 0)
+        << killer.readAllStandardError().constData();
+}
+
 void OwnServer::stop()
 {
     control("stop");

@@ -11,6 +11,8 @@ public:
 
     void start();
     void stop();
+    /// As a crash or a power cut ends it: SIGKILL, and nothing of its own afterwards.
+    void kill();
     const QString& name() const { return m_name; }
 
 private:

@@ -1,6 +1,9 @@
 #include "editor/app/command_line.h"
 
+#include <QRegularExpression>
+
 #include <array>
+#include <optional>
 
 namespace editor {
 
@@ -27,6 +30,14 @@ void join(QString& joined, const QString& piece)
     joined += piece;
 }
 
+/// "-v", "--verbose", "/x": a word that means to be an option, which no value here is. A negative number is
+/// a value, and so is a path, which has a second slash or a dot.
+bool looksLikeOption(const QString& token)
+{
+    static const QRegularExpression option("^(-{1,2}|/)[A-Za-z][A-Za-z0-9_-]*(=.*)?$");
+    return option.match(token).hasMatch();
+}
+
 } // namespace
 
 qint64 leadingInteger(QStringView text)
@@ -48,15 +59,32 @@ qint64 leadingInteger(QStringView text)
 CEditorCommandLineInfo CEditorCommandLineInfo::parse(const QStringList& arguments)
 {
     CEditorCommandLineInfo line;
-    Value state = Value::File;
+    std::optional<Value> state;   // none before the first switch
+    bool valueGiven = true;       // the last switch has its value
+    const auto integer = [&](const QString& token) {
+        bool ok = false;
+        const qint64 value = token.toLongLong(&ok);
+        line.m_wellFormed &= ok;
+        return value;
+    };
     for (const QString& token : arguments) {
         const auto* found = std::ranges::find(
             kSwitches, token, [](const auto& entry) { return QString::fromLatin1(entry.first); });
         if (found != kSwitches.end()) {
+            line.m_wellFormed &= valueGiven;
             state = found->second;
+            valueGiven = false;
             continue;
         }
-        switch (state) {
+        // A word before any switch, an option of some other program, or a second value of a switch that
+        // takes one. A template's name is free text, whatever it looks like.
+        const bool multiWord = state == Value::File || state == Value::Name || state == Value::Database;
+        if (!state || (state != Value::Name && looksLikeOption(token)) || (valueGiven && !multiWord)) {
+            line.m_wellFormed = false;
+            continue;
+        }
+        valueGiven = true;
+        switch (*state) {
         case Value::File:
             join(line.m_strFileName, token);
             break;
@@ -67,10 +95,10 @@ CEditorCommandLineInfo CEditorCommandLineInfo::parse(const QStringList& argument
             join(line.m_strDatabase, token);
             break;
         case Value::Id:
-            line.m_nReportId = leadingInteger(token);
+            line.m_nReportId = integer(token);
             break;
         case Value::Type:
-            line.m_nReportType = static_cast<int>(leadingInteger(token));
+            line.m_nReportType = static_cast<int>(integer(token));
             break;
         case Value::User:
             line.m_strUser = token;
@@ -87,6 +115,7 @@ CEditorCommandLineInfo CEditorCommandLineInfo::parse(const QStringList& argument
             break;
         }
     }
+    line.m_wellFormed &= valueGiven;
     return line;
 }
 

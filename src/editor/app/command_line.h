@@ -11,7 +11,9 @@ namespace editor {
 /// database, each value one argument, and the password on the standard input; "/ps" password is read as
 /// well. Only these nine exact words are switches, since a path here begins with "/" too. Several values
 /// after the file, name or database switch are joined with one blank, as a line typed by hand is split;
-/// after the others the last one counts. Values before the first switch belong to the file.
+/// the others take one value, a whole number for the identifier and the type; given twice, the last one
+/// counts. A word before the first switch, a second value, a switch without one and anything but a name that
+/// looks like an option ("/x", "--verbose") make the line ill-formed.
 struct CEditorCommandLineInfo {
     QString m_strFileName;
     QString m_strReportName;
@@ -27,8 +29,10 @@ struct CEditorCommandLineInfo {
 
     static CEditorCommandLineInfo parse(const QStringList& arguments);
 
-    /// A template to edit: a file and an identifier.
-    bool isValid() const { return m_nReportId != 0 && !m_strFileName.isEmpty(); }
+    bool m_wellFormed = true;
+
+    /// A template to edit: a well-formed line with a file and an identifier.
+    bool isValid() const { return m_wellFormed && m_nReportId != 0 && !m_strFileName.isEmpty(); }
     bool hasDatabaseTemplate() const { return m_nReportType >= 0; }
 };
 

@@ -12,6 +12,12 @@
 
 namespace editor {
 
+namespace {
+
+constexpr auto kNotStoredText = "Шаблон не сохранен в Базе данных.";
+
+} // namespace
+
 CEditorDoc::CEditorDoc(const CEditorCommandLineInfo& line, QObject* parent) : QObject(parent), m_line(line) {}
 
 void CEditorDoc::OnNewDocument(const QMargins& margins)
@@ -36,6 +42,11 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
+    if (path == m_line.m_strFileName && !m_storedBodyKnown) {
+        // As the main program read it from the database: what a save expects to find there.
+        m_storedBody = bytes;
+        m_storedBodyKnown = true;
+    }
     if (bytes.trimmed().isEmpty()) {
         // A template that has no body yet: a new page.
         OnNewDocument(m_newMargins);
@@ -71,14 +82,12 @@ bool CEditorDoc::writeFile(const QString& path)
 
 bool CEditorDoc::DoSave()
 {
-    // Whatever file was opened or chosen last, the template's own file is the one the database copies.
-    if (!writeFile(m_line.m_strFileName))
-        return false;
-    if (!m_line.hasDatabaseTemplate() || SaveTemplateToDatabase()) {
+    // A file of no template is saved where it lies; a template in the database, from the editor's memory,
+    // so that neither a full disk nor a folder that went away comes between the edits and the database.
+    const bool saved = m_line.hasDatabaseTemplate() ? SaveTemplateToDatabase() : writeFile(m_line.m_strFileName);
+    if (saved)
         text().setModified(false);
-        return true;
-    }
-    return false;
+    return saved;
 }
 
 bool CEditorDoc::SaveToDisk(const QString& path)
@@ -93,14 +102,13 @@ bool CEditorDoc::SaveToDisk(const QString& path)
 
 bool CEditorDoc::SaveTemplateToDatabase()
 {
-    QFile file(m_line.m_strFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowTaskMessage("Ошибка: Файл " + QDir::toNativeSeparators(m_line.m_strFileName) + "\nне найден.");
+    const QByteArray body = m_rtf.save();
+    if (!isWholeRtf(body)) {
+        ShowTaskMessage(kNotStoredText, "Текст шаблона собран не полностью, и Базе данных он не передан. "
+                        "Сохраните шаблон на диск, чтобы не потерять изменения.",
+                        MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    const QByteArray body = file.readAll();
-    file.close();
-
     const fb::Login login{.server = m_line.m_strServer,
                           .database = m_line.m_strDatabase,
                           .user = m_line.m_strUser,
@@ -108,13 +116,21 @@ bool CEditorDoc::SaveTemplateToDatabase()
                           .role = m_line.m_strRole};
     const WaitCursor wait;
     try {
-        if (writeTemplateBody(login, m_line.m_nReportId, body) > 0)
+        switch (writeTemplateBody(login, m_line.m_nReportId, m_storedBody, body)) {
+        case TemplateWrite::Stored:
+            m_storedBody = body;
             return true;
-        ShowTaskMessage("Шаблон не сохранен в Базе данных.",
-                        QString("В Базе данных нет шаблона с кодом %1: возможно, его удалили. "
-                                "Сохраните шаблон на диск, чтобы не потерять изменения.")
-                            .arg(m_line.m_nReportId),
-                        MessageButtons::Ok, MessageIcon::Error);
+        case TemplateWrite::Missing:
+            ShowTaskMessage(kNotStoredText,
+                            QString("В Базе данных нет шаблона с кодом %1: возможно, его удалили. "
+                                    "Сохраните шаблон на диск, чтобы не потерять изменения.")
+                                .arg(m_line.m_nReportId),
+                            MessageButtons::Ok, MessageIcon::Error);
+            return false;
+        case TemplateWrite::Changed:
+            offerToSaveElsewhere();
+            return false;
+        }
     } catch (const fb::SQLException& error) {
         // A lost server, a wrong password and the like in the words of the main program; anything else in
         // the server's own.
@@ -132,6 +148,18 @@ bool CEditorDoc::SaveTemplateToDatabase()
         ShowTaskMessage("Неопознанная ошибка Базы данных.", {}, MessageButtons::Ok, MessageIcon::Error);
     }
     return false;
+}
+
+void CEditorDoc::offerToSaveElsewhere()
+{
+    const MessageResult answer =
+        ShowTaskMessage(Message{"Шаблон изменен другим пользователем.",
+                                "После того как вы открыли шаблон, его сохранили в Базе данных с другого "
+                                "рабочего места, или его сохраняют сейчас. Ваши изменения не записаны поверх "
+                                "чужих.\nСохранить ваш текст в файл на диске?",
+                                MessageButtons::YesNo, MessageIcon::Warning});
+    if (answer == MessageResult::Yes && m_saveElsewhere)
+        m_saveElsewhere();
 }
 
 } // namespace editor

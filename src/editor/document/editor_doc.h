@@ -6,11 +6,14 @@
 #include <QMargins>
 #include <QObject>
 
+#include <functional>
+
 namespace editor {
 
 /// The template being edited. It is read from the file that the main program wrote, and "Сохранить в БД"
-/// writes that file again and then the template's row in the database. The document stays modified until
-/// both have succeeded, so that a failed save never lets the work be closed away unasked.
+/// stores the text as the editor holds it in the template's row, unless someone else has stored another body
+/// there since. The document stays modified until the row has it, so that a failed save never lets the work be
+/// closed away unasked.
 class CEditorDoc : public QObject {
     Q_OBJECT
 
@@ -27,9 +30,11 @@ public:
     bool OnOpenDocument(const QString& path);
     void setNewMargins(const QMargins& margins) { m_newMargins = margins; }
 
-    /// "Сохранить в БД": the template file of the command line, then its row. False after the user was told
+    /// "Сохранить в БД": the template's row; for a file of no template, that file. False after the user was told
     /// what failed; the document then stays modified.
     bool DoSave();
+    /// What "Сохранить в БД" offers when the template was changed by someone else: "Сохранить на диск...".
+    void setSaveElsewhere(std::function<void()> saveElsewhere) { m_saveElsewhere = std::move(saveElsewhere); }
     /// "Сохранить на диск...": the file alone. It becomes the document's path.
     bool SaveToDisk(const QString& path);
 
@@ -46,11 +51,16 @@ signals:
 private:
     bool writeFile(const QString& path);
     bool SaveTemplateToDatabase();
+    void offerToSaveElsewhere();
 
     const CEditorCommandLineInfo& m_line;
     RtfDocument m_rtf;
     QString m_path;
     QMargins m_newMargins;
+    /// The body as the database held it when the template was opened or last stored from here.
+    QByteArray m_storedBody;
+    bool m_storedBodyKnown = false;
+    std::function<void()> m_saveElsewhere;
 };
 
 } // namespace editor

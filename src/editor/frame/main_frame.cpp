@@ -76,6 +76,7 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     setAcceptDrops(true); // a file dropped on the window is opened
     resize(1200, 720);
     createActions();
+    document.setSaveElsewhere([this] { saveToDisk(); });
 
     m_workspace = new CWorkspaceView(document);
     m_ruler = new CRulerBar(*m_workspace);
@@ -152,6 +153,7 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
 
 CMainFrame::~CMainFrame()
 {
+    m_document.setSaveElsewhere({});
     // The boxes commit their text when they lose the focus, which they do while the window goes.
     for (QComboBox* box : std::as_const(m_faceBoxes) + m_sizeBoxes) {
         box->disconnect(this);
