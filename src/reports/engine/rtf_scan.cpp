@@ -1,7 +1,5 @@
 #include "reports/engine/rtf_scan.h"
 
-#include "common/text.h"
-
 namespace {
 
 bool isLetter(char c)
@@ -80,23 +78,4 @@ qsizetype findOutsideBinary(QByteArrayView text, QByteArrayView needle, qsizetyp
         i = readControl(text, i).end;
     }
     return -1;
-}
-
-QByteArray unescapeHex(QByteArrayView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == '\'') {
-            const int high = hexDigitValue(text[i + 2]);
-            const int low = hexDigitValue(text[i + 3]);
-            if (high >= 0 && low >= 0) {
-                bytes += static_cast<char>(high * 16 + low);
-                i += 3;
-                continue;
-            }
-        }
-        bytes += text[i];
-    }
-    return bytes;
 }

@@ -22,6 +22,3 @@ std::optional<RtfControl> findControl(QByteArrayView text, QByteArrayView word, 
 
 /// The next occurrence of `needle`, which begins with a backslash, outside binary data; -1 when none.
 qsizetype findOutsideBinary(QByteArrayView text, QByteArrayView needle, qsizetype position);
-
-/// "\'e0" and the byte 0xE0 are one letter: turns every hexadecimal escape into its byte.
-QByteArray unescapeHex(QByteArrayView text);
