@@ -1,10 +1,14 @@
 #include "common/report_fields.h"
+#include "db/blobs.h"
 #include "platform/desktop.h"
 #include "reports/engine/report_context.h"
 #include "reports/engine/rtf_text.h"
+#include "stored_template.h"
 #include "support/database_test.h"
 
 #include <QDir>
+
+#include <random>
 
 namespace {
 
@@ -210,6 +214,45 @@ TEST_F(Report, AReportIsWrittenWholeOrNotAtAll)
     messages.expect("Ошибка: не удалось создать файл отчета!");
     EXPECT_FALSE(context->GenerateReport(901, QDir::tempPath()));
     messages.verify();
+    setDocumentOpener(previous);
+}
+
+/// A template cut short in the database, or overwritten, is refused by its name before anything is written.
+TEST_F(Report, ADamagedTemplateIsRefusedByItsName)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")));
+    const auto context = calculationReport(900);
+    const QByteArray shipped = [] {
+        const CTransactionGuard guard(fb::Access::Read);
+        return LoadQueryBlob("select BODY from REPORTS where ID=?", 2).value_or("");
+    }();
+    ASSERT_GT(shipped.size(), 1000);
+    QByteArray noise(4000, '\0');
+    std::mt19937 random(25);
+    std::ranges::generate(noise, [&] { return char(random()); });
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"Половина", shipped.left(shipped.size() / 2)},
+        {"Без последней скобки", shipped.first(shipped.lastIndexOf('}'))},
+        {"Без заголовка", QByteArray(shipped).replace("{\\rtf1", "{")},
+        {"Шум", noise},
+    };
+    fb::Transaction transaction = otherTransaction();
+    for (int i = 0; i < int(std::size(damaged)); ++i)
+        insertTemplate(transaction, 910 + i, damaged[i].first, damaged[i].second);
+    transaction.commit();
+
+    const QString folder = scratchPath("damaged");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const DocumentOpener previous = setDocumentOpener([](const QString&) { return true; });
+    for (int i = 0; i < int(std::size(damaged)); ++i) {
+        messages.expect(QString("Шаблон отчета «%1» поврежден").arg(damaged[i].first));
+        EXPECT_FALSE(context->GenerateReport(910 + i, folder + "/report.rtf"));
+        messages.verify();
+        EXPECT_TRUE(messages.last().content.contains("сохраните заново"));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    // The whole one prints.
+    EXPECT_TRUE(context->GenerateReport(2, folder + "/report.rtf"));
     setDocumentOpener(previous);
 }
 

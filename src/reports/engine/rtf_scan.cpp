@@ -1,5 +1,7 @@
 #include "reports/engine/rtf_scan.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLetter(char c)
@@ -78,4 +80,37 @@ qsizetype findOutsideBinary(QByteArrayView text, QByteArrayView needle, qsizetyp
         i = readControl(text, i).end;
     }
     return -1;
+}
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
+}
+
+} // namespace
+
+bool isWholeRtf(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (!text.sliced(i).startsWith("{\\rtf"))
+        return false;
+    for (int depth = 0; i < text.size();) {
+        if (text[i] == '\\') {
+            i = readControl(text, i).end;
+        } else if (text[i] == '{') {
+            ++depth;
+            ++i;
+        } else if (text[i] == '}') {
+            ++i;
+            if (--depth == 0)
+                return std::all_of(text.begin() + i, text.end(), isBlank);
+        } else {
+            ++i;
+        }
+    }
+    return false;
 }
