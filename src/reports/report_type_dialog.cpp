@@ -32,10 +32,15 @@ QString withoutSeparators(QString name)
     return name.replace('/', '_').replace('\\', '_');
 }
 
-bool createEmptyFile(const QString& path)
+/// Whether a file of that name can be made there, which is tried and undone: the report itself is written
+/// only when it is whole, and a report that fails must leave no empty file under its name.
+bool canCreateFile(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    file.close();
+    return file.remove();
 }
 
 } // namespace
@@ -101,7 +106,7 @@ void CReportTypeDlg::accept()
         return m_fileName->setFocus();
     }
     const bool exists = QFileInfo(path).isFile();
-    if (hasSeparator(m_fileName->text()) || (!exists && !createEmptyFile(path))) {
+    if (hasSeparator(m_fileName->text()) || (!exists && !canCreateFile(path))) {
         ShowTaskMessage(
             "Файл с таким именем не может быть создан.",
             "Возможно, у Вас не хватает прав или использованы недопустимые символы в имени файла.");

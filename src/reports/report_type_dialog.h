@@ -6,8 +6,9 @@ class QComboBox;
 class QLineEdit;
 class CBrowseEdit;
 
-/// "Отчет": the user picks a template of the report type and the file to write. The file exists, empty or
-/// as it was, once the dialog was accepted.
+/// "Отчет": the user picks a template of the report type and the file to write. Once the dialog was accepted,
+/// its folder exists and a file of that name can be made there, or one stands there that the user agreed to
+/// replace; nothing is written yet.
 class CReportTypeDlg final : public CHelpDlg {
     Q_OBJECT
 

@@ -80,8 +80,8 @@ TEST_F(ContractCard, PrintsTheContractWithItsClientAndFirm)
     setDocumentOpener(previous);
     ASSERT_EQ(opened, QStringList{scratchPath("договоры/Договор кратко  (№ Д-2024_01).rtf")});
     EXPECT_EQ(readFile(opened.front()),
-              "{\\rtf1 " + EscapeRtfText(u"Д-2024/01 Ясенев Пётр Ильич ООО «Демо-Экспертиза» 5 500,00 руб.") +
-                  "}");
+              "{\\rtf1 " + EscapeRtfText(u"Д-2024/01") + ' ' + EscapeRtfText(u"Ясенев Пётр Ильич") + ' ' +
+                  EscapeRtfText(u"ООО «Демо-Экспертиза»") + " 5 500,00 " + EscapeRtfText(u"руб.") + "}");
 }
 
 } // namespace

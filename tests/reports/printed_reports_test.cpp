@@ -1,9 +1,11 @@
 // The shipped templates filled from the demonstration data, read back as a person reads them in the office.
 
 #include "db/blobs.h"
+#include "platform/code_page.h"
 #include "platform/desktop.h"
 #include "reports/engine/report_context.h"
 #include "reports/engine/rtf_text.h"
+#include "stored_template.h"
 #include "support/database_test.h"
 #include "support/office.h"
 
@@ -41,6 +43,19 @@ protected:
         for (const QString& page : pages)
             EXPECT_FALSE(QImage(page).isNull()) << page.toStdString();
         return static_cast<int>(pages.size());
+    }
+
+    /// A text as the shipped templates store it: every letter beyond ASCII as "\'xx".
+    static QByteArray storedForm(const QString& text)
+    {
+        QByteArray rtf;
+        for (const QChar character : text) {
+            if (character.unicode() < 0x80)
+                rtf += char(character.unicode());
+            else
+                rtf += "\\'" + QByteArray::number(uchar(cp1251::encode(character).value_or('?')), 16);
+        }
+        return rtf;
     }
 
     /// What the office reads holds no marker or tag of the template, but for those typed into a field.
@@ -86,6 +101,30 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
                                                                    << actText.toStdString();
     expectNoMarkers(actText, 1);
     EXPECT_GE(keepPages(scratchPath("Акт А-900.rtf"), "report-act"), 2);
+}
+
+/// A letter typed as plain text and turned into RTF by the office itself, whose fonts are all Western
+/// (\fcharset0): the values print in its words as they were typed, in the office's reading of the report.
+TEST_F(PrintedReports, ValuesReadAsTypedInATemplateThatTheOfficeWrote)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")));
+    const QString letter = writeScratchFile(
+        "letter.txt", QString("Калькуляция № [290] для [71].\nИтого: [452] («[312]»).\n").toUtf8());
+    const QByteArray body = readFile(officeConvert({letter}, "rtf", scratchPath("")).front());
+    ASSERT_TRUE(body.contains("\\fcharset0") && !body.contains("\\fcharset204")) << body.toStdString();
+    ASSERT_TRUE(body.contains("[290]") && body.contains("[71]") && body.contains("[452]"));
+    fb::Transaction transaction = otherTransaction();
+    insertTemplate(transaction, 904, "Письмо", body);
+    transaction.commit();
+
+    CConclCardItem calculation;
+    ASSERT_TRUE(calculation.LoadRecord(900));
+    ReportContext report(ReportType::Calculation);
+    report.SetDocument(calculation);
+    EXPECT_EQ(officeText(print(report, 904, "Письмо К-900")).trimmed(),
+              "Калькуляция № К-900 для Ясенев Пётр Ильич.\nИтого: Двадцать одна тысяча восемьсот шестьдесят "
+              "один рубль 05 копеек («руб.»).");
+    keepPages(scratchPath("Письмо К-900.rtf"), "report-office-letter");
 }
 
 TEST_F(PrintedReports, TheContractNamesItsParties)
@@ -137,7 +176,7 @@ TEST_F(PrintedReports, EachTemplateKeepsItsClosingWithTheSignaturesOnOnePage)
         const CTransactionGuard guard(fb::Access::Read);
         const QByteArray body =
             LoadQueryBlob("select BODY from REPORTS where ID=?", closing.templateId).value_or("");
-        const qsizetype words = body.indexOf(EscapeRtfText(QString::fromUtf8(closing.first)));
+        const qsizetype words = body.indexOf(storedForm(QString::fromUtf8(closing.first)));
         ASSERT_GT(words, 0) << closing.first;
         const qsizetype start = textStart(body);
         ASSERT_GT(start, 0);

@@ -1,10 +1,14 @@
 #include "common/report_fields.h"
+#include "db/blobs.h"
 #include "platform/desktop.h"
 #include "reports/engine/report_context.h"
 #include "reports/engine/rtf_text.h"
+#include "stored_template.h"
 #include "support/database_test.h"
 
 #include <QDir>
+
+#include <random>
 
 namespace {
 
@@ -41,6 +45,15 @@ protected:
         return value ? std::get<QString>(*value) : QString();
     }
 
+    /// Values between "|", each as a report writes it.
+    static QByteArray eachEscaped(QStringView values)
+    {
+        QByteArrayList escaped;
+        for (const QStringView value : values.split(u'|'))
+            escaped << EscapeRtfText(value);
+        return escaped.join('|');
+    }
+
     static QByteArray filled(const ReportContext& context, QByteArray text)
     {
         const CTransactionGuard guard(fb::Access::Read);
@@ -58,16 +71,16 @@ TEST_F(Report, TheWorkedCalculationPrintsItsFigures)
         "[764]|[768]|[290]|[10]|[160]|[301]|[312]";
     EXPECT_EQ(
         filled(*context, figures),
-        EscapeRtfText(u"1 320,00|1 980,00|3 960,00|7 260,00|17 442,00|12 522,05|2 079,00|26 781,00|"
-                      u"21 861,05|Двадцать одна тысяча восемьсот шестьдесят один рубль 05 копеек|4 574,93|"
-                      u"303 000,00|275 105,55|0,75|60 243,75|К-900|А-900|27,75|25.09.2011|руб."));
+        eachEscaped(u"1 320,00|1 980,00|3 960,00|7 260,00|17 442,00|12 522,05|2 079,00|26 781,00|"
+                    u"21 861,05|Двадцать одна тысяча восемьсот шестьдесят один рубль 05 копеек|4 574,93|"
+                    u"303 000,00|275 105,55|0,75|60 243,75|К-900|А-900|27,75|25.09.2011|руб."));
 
     const QByteArray parts = R"(\trowd [1]\cell [512]\cell [513]\cell [516]\cell\row)";
-    EXPECT_EQ(
-        filled(*context, parts),
-        R"(\trowd 1\cell \'d4\'e0\'f0\'e0\cell 12 600,00\cell 6 300,00\cell\row)"
-        R"(\trowd 2\cell \'c1\'e0\'ec\'ef\'e5\'f0 \'ef\'e5\'f0\'e5\'e4\'ed\'e8\'e9\cell 4 500,00\cell 4 500,00\cell\row)"
-        R"(\trowd \cell \'cc\'e5\'eb\'ea\'e8\'e5 \'e4\'e5\'f2\'e0\'eb\'e8\cell 342,00\cell 2.0%\cell\row)");
+    EXPECT_EQ(filled(*context, parts),
+              R"(\trowd 1\cell )" + EscapeRtfText(u"Фара") + R"(\cell 12 600,00\cell 6 300,00\cell\row)" +
+                  R"(\trowd 2\cell )" + EscapeRtfText(u"Бампер передний") +
+                  R"(\cell 4 500,00\cell 4 500,00\cell\row)" + R"(\trowd \cell )" +
+                  EscapeRtfText(u"Мелкие детали") + R"(\cell 342,00\cell 2.0%\cell\row)");
     // The painting is the third work of all: the row number counts every work.
     EXPECT_EQ(filled(*context, R"(\trowd [1]\cell [502]\cell [506]\cell [507]\cell [508]\cell\row)"),
               R"(\trowd 3\cell 70\cell 5,28\cell 750,00\cell 3 960,00\cell\row)");
@@ -150,7 +163,7 @@ TEST_F(Report, PeopleFirmsAndAddressesAreThoseTheDocumentNames)
         EXPECT_EQ(text(*context, number), expected) << number;
     EXPECT_NE(text(*contract, 311), text(*calculation, 311));
     EXPECT_EQ(text(*contract, 311), value<QString>("select NAME from MONEY where ID=2"));
-    EXPECT_EQ(filled(*calculation, "[566]"), R"(/\'e1)");
+    EXPECT_EQ(filled(*calculation, "[566]"), EscapeRtfText(u"/б"));
 }
 
 TEST_F(Report, WithoutAValueBeforeTheAccidentThereIsNoLossOfValue)
@@ -183,7 +196,7 @@ TEST_F(Report, AReportIsWrittenWholeOrNotAtAll)
 
     const QString path = scratchPath("Проба (К-900).rtf");
     EXPECT_TRUE(context->GenerateReport(901, path));
-    EXPECT_EQ(readFile(path), R"({\rtf1 \'ca-900 21 861,05})");
+    EXPECT_EQ(readFile(path), R"({\rtf1 {\uc1 \u1050\'ca-900} 21 861,05})");
     EXPECT_EQ(opened, QStringList{path});
 
     // The report stands written, so the message says where.
@@ -201,6 +214,45 @@ TEST_F(Report, AReportIsWrittenWholeOrNotAtAll)
     messages.expect("Ошибка: не удалось создать файл отчета!");
     EXPECT_FALSE(context->GenerateReport(901, QDir::tempPath()));
     messages.verify();
+    setDocumentOpener(previous);
+}
+
+/// A template cut short in the database, or overwritten, is refused by its name before anything is written.
+TEST_F(Report, ADamagedTemplateIsRefusedByItsName)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")));
+    const auto context = calculationReport(900);
+    const QByteArray shipped = [] {
+        const CTransactionGuard guard(fb::Access::Read);
+        return LoadQueryBlob("select BODY from REPORTS where ID=?", 2).value_or("");
+    }();
+    ASSERT_GT(shipped.size(), 1000);
+    QByteArray noise(4000, '\0');
+    std::mt19937 random(25);
+    std::ranges::generate(noise, [&] { return char(random()); });
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"Половина", shipped.left(shipped.size() / 2)},
+        {"Без последней скобки", shipped.first(shipped.lastIndexOf('}'))},
+        {"Без заголовка", QByteArray(shipped).replace("{\\rtf1", "{")},
+        {"Шум", noise},
+    };
+    fb::Transaction transaction = otherTransaction();
+    for (int i = 0; i < int(std::size(damaged)); ++i)
+        insertTemplate(transaction, 910 + i, damaged[i].first, damaged[i].second);
+    transaction.commit();
+
+    const QString folder = scratchPath("damaged");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const DocumentOpener previous = setDocumentOpener([](const QString&) { return true; });
+    for (int i = 0; i < int(std::size(damaged)); ++i) {
+        messages.expect(QString("Шаблон отчета «%1» поврежден").arg(damaged[i].first));
+        EXPECT_FALSE(context->GenerateReport(910 + i, folder + "/report.rtf"));
+        messages.verify();
+        EXPECT_TRUE(messages.last().content.contains("сохраните заново"));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    // The whole one prints.
+    EXPECT_TRUE(context->GenerateReport(2, folder + "/report.rtf"));
     setDocumentOpener(previous);
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/commands.h"
 #include "platform/argument_recorder/recording.h"
+#include "platform/desktop.h"
 #include "platform/folders.h"
 #include "reports/report_type_dialog.h"
 #include "reports/templates_dialog.h"
 #include "support/program/program_test.h"
+#include "support/small_disk.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -305,7 +307,7 @@ TEST_F(ReportDialogs, OfferTheTypesTemplatesAndAFileNameWithoutSeparators)
               "Калькуляция 1_2  (№ " + QString(contract).replace('/', '_') + "_1)");
 }
 
-TEST_F(ReportDialogs, CreateTheFolderAndAnEmptyFileOrAskToReplaceOne)
+TEST_F(ReportDialogs, CreateTheFolderAndAskToReplaceAnEarlierFile)
 {
     const QString folder = scratchPath("Отчеты/2024/сентябрь");
     const auto create = [&](int reportType, const QString& typedFolder) {
@@ -319,7 +321,7 @@ TEST_F(ReportDialogs, CreateTheFolderAndAnEmptyFileOrAskToReplaceOne)
     ASSERT_EQ(made->result(), QDialog::Accepted);
     EXPECT_EQ(made->outputPath(), folder + "/Калькуляция ремонта  (тест).rtf");
     EXPECT_EQ(made->templateId(), 9004);
-    EXPECT_EQ(readFile(made->outputPath()), "");
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "the report is not written yet";
 
     writeScratchFile("Отчеты/2024/сентябрь/Калькуляция ремонта  (тест).rtf", "прежний отчет");
     messages.expect("Отчет с таким именем уже существует.", No);
@@ -364,6 +366,49 @@ TEST_F(ReportDialogs, RefuseAFolderOrFileThatCannotBeMade)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(QDir(folder).isEmpty());
     }
+}
+
+/// A report that is not written, for a template that cannot be read or a full disk, leaves no file under its
+/// name, which the next print would offer to replace.
+TEST_F(ReportDialogs, AReportThatFailsLeavesNoFileBehind)
+{
+    execute("update REPORTS set BODY='{\\rtf1 [290]}' where ID=9005");
+    QStringList opened;
+    const DocumentOpener previous = setDocumentOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    QWidget& card = openFromRibbon(Command::Calculations);
+    const auto print = [&](const char* name, const QString& folder) {
+        inModalWindow([&] { click(card, "report"); },
+                      [&](QWidget& dialog) {
+                          choose(dialog, "template", name);
+                          type(dialog, "folder", folder);
+                          click(dialog, "create");
+                      });
+    };
+    const QString reports = scratchPath("Отчеты");
+    messages.expect("не удалось прочитать шаблон");
+    print("Калькуляция ремонта", reports);
+    messages.verify();
+    EXPECT_TRUE(QDir(reports).isEmpty());
+
+    SmallDisk disk(256 * 1024);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    disk.fill();
+    messages.expect("На диске недостаточно места");
+    print("Калькуляция 1/2", disk.path());
+    messages.verify();
+    EXPECT_EQ(disk.files(), QStringList());
+    EXPECT_TRUE(opened.isEmpty());
+
+    // With room again it is printed, and no earlier file is there to replace.
+    ASSERT_TRUE(QFile::remove(disk.file(".filler")));
+    print("Калькуляция 1/2", disk.path());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(disk.files(), QStringList{QFileInfo(opened.front()).fileName()});
+    EXPECT_EQ(readFile(opened.front()).left(6), "{\\rtf1");
+    setDocumentOpener(previous);
 }
 
 } // namespace

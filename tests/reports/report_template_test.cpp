@@ -59,7 +59,8 @@ TEST_F(Template, MarkersTakeTheirValuesAndTheRestStaysAsItIs)
 {
     source.fields = {{10, ""}, {110, "Жук [20] {\\b}"}, {20, "01.02.2011"}, {30, "10:15"}};
     EXPECT_EQ(filled(R"({\rtf1 [12a] [] [ 12] [10]<[20][30]> [999] [110] [20)"),
-              R"({\rtf1 [12a] [] [ 12] <01.02.201110:15> [999] \'c6\'f3\'ea [20] \'7b\'5cb\'7d [20)");
+              R"({\rtf1 [12a] [] [ 12] <01.02.201110:15> [999] )" + EscapeRtfText(u"Жук [20] {\\b}") +
+                  " [20");
     // The bytes of a picture are no text, whatever they hold.
     const QByteArray picture = QByteArray("{\\pict\\bin9 [20]\\{\\}\x00]}", 22);
     EXPECT_EQ(filled(picture + "[20]"), picture + "01.02.2011");
@@ -74,12 +75,13 @@ TEST_F(Template, BlocksStayOrGoByTheirConditions)
     } cases[] = {
         {R"(\{240='\'e4\'e0'\}yes\{240\}\{240<>'\'e4\'e0'\}no\{240\})", "yes"},
         {"\\{240='\xe4\xe0'\\}raw\\{240\\}", "raw"},
-        {R"(\{250='\'b8\'e6'\}yo\{250\})", "yo"}, // however the editor wrote the letters
+        {R"(\{250='\'b8\'e6'\}yo\{250\})", "yo"},                    // however the editor wrote the letters
+        {R"(\{250='{\loch\u1105\'3f\u1078\'3f}'\}yo\{250\})", "yo"}, // or the office
         {R"(\{240='\'C4\'C0'\}case\{240\})", ""},
         {R"(\{420>1000\}over\{420\}\{420<=1000\}under\{420\})", "over"},
         {R"(\{420>=1320\}a\{420\}\{420=1320\}b\{420\}\{420<1320\}c\{420\})", "ab"},
         {R"(\{100=''\}no firm\{100\})", "no firm"},
-        {R"(\{10='\'c0-900'\}[10]\{100='x'\}[100]\{100\}\{10\}.)", R"(\'c0-900.)"},
+        {R"(\{10='\'c0-900'\}[10]\{100='x'\}[100]\{100\}\{10\}.)", EscapeRtfText(u"А-900") + '.'},
         {R"(\{420>1\}\{10='x'\}gone\{10\}kept\{420\})", "kept"},
         {R"(\{420>1\}open)", R"(\{420>1\}open)"},
         {R"(\{555>1\}unknown\{555\})", R"(\{555>1\}unknown\{555\})"},
@@ -112,14 +114,12 @@ TEST_F(Template, ATableRowIsRepeatedForEachRecordOfItsList)
     const QByteArray head = R"(\trowd\cellx1000 N\cell Name\cell\row)";
     const QByteArray works = R"(\trowd\cellx1000 [1]\cell [503]\cell\row)";
     const QByteArray report = filled(head + kPartsRow + works + "[10]");
-    EXPECT_EQ(
-        report,
-        head +
-            R"(\trowd\cellx1000\cellx5000 1\cell \'d4\'e0\'f0\'e0\cell\row)"
-            R"(\trowd\cellx1000\cellx5000 2\cell \'c1\'e0\'ec\'ef\'e5\'f0\cell\row)"
-            R"(\trowd\cellx1000\cellx5000 \cell \'cc\'e5\'eb\'ea\'e8\'e5 \'e4\'e5\'f2\'e0\'eb\'e8\cell\row)"
-            R"(\trowd\cellx1000 2\cell a\cell\row\trowd\cellx1000 5\cell b\cell\row)"
-            R"(\trowd\cellx1000 9\cell c\cell\row\'c0-1)");
+    EXPECT_EQ(report, head + R"(\trowd\cellx1000\cellx5000 1\cell )" + EscapeRtfText(u"Фара") +
+                          R"(\cell\row)" + R"(\trowd\cellx1000\cellx5000 2\cell )" +
+                          EscapeRtfText(u"Бампер") + R"(\cell\row)" + R"(\trowd\cellx1000\cellx5000 \cell )" +
+                          EscapeRtfText(u"Мелкие детали") + R"(\cell\row)" +
+                          R"(\trowd\cellx1000 2\cell a\cell\row\trowd\cellx1000 5\cell b\cell\row)" +
+                          R"(\trowd\cellx1000 9\cell c\cell\row)" + EscapeRtfText(u"А-1"));
     source.tables.clear();
     EXPECT_EQ(filled(kPartsRow + QByteArray("{x}")), "{x}") << "an empty list leaves no row";
 }

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -28,8 +29,17 @@ QString program(const QString& name, const QString& package)
     return path;
 }
 
-/// Gives what the program wrote.
-QByteArray run(const QString& path, const QStringList& arguments)
+struct Finished {
+    bool ok = false;
+    bool diedBySignal = false;
+    QByteArray output;
+    QString error; ///< why it failed
+};
+
+/// The office catches a fatal signal itself, says this and ends with 1.
+constexpr QByteArrayView kOfficeSignalled = "Unspecified Application Error";
+
+Finished runProcess(const QString& path, const QStringList& arguments)
 {
     QProcess process;
     process.start(path, arguments);
@@ -38,24 +48,56 @@ QByteArray run(const QString& path, const QStringList& arguments)
         process.waitForFinished();
         fail(QFileInfo(path).fileName() + " did not finish: " + process.errorString());
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        fail(QFileInfo(path).fileName() +
-             " failed: " + QString::fromLocal8Bit(process.readAllStandardError()));
-    return process.readAllStandardOutput();
+    Finished finished;
+    const QByteArray errors = process.readAllStandardError();
+    finished.output = process.readAllStandardOutput();
+    finished.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    finished.diedBySignal = process.exitStatus() == QProcess::CrashExit || errors.contains(kOfficeSignalled);
+    if (!finished.ok) {
+        finished.error = QFileInfo(path).fileName() + " failed" +
+                         (process.exitStatus() == QProcess::CrashExit ? " by a signal" : "") + ": " +
+                         QString::fromLocal8Bit(errors).trimmed();
+    }
+    return finished;
+}
+
+/// Gives what the program wrote.
+QByteArray run(const QString& path, const QStringList& arguments)
+{
+    Finished finished = runProcess(path, arguments);
+    if (!finished.ok)
+        fail(finished.error);
+    return finished.output;
+}
+
+/// The office once, with a profile folder that lives as long as the run. On a fresh machine its first starts,
+/// many at once, have died by a signal while they made their profiles; such a run, and only such a one, is
+/// tried once more with a new profile, and the test's output says so.
+void runOffice(const QStringList& arguments)
+{
+    const QString office = program("soffice", "libreoffice-writer-nogui");
+    for (int attempt = 1;; ++attempt) {
+        const QTemporaryDir profile;
+        if (!profile.isValid())
+            fail("no folder for the office's profile");
+        const Finished finished = runProcess(
+            office, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString()} +
+                        arguments);
+        if (finished.ok)
+            return;
+        if (!finished.diedBySignal || attempt > 1)
+            fail(finished.error);
+        std::cerr << "The office died by a signal (" << finished.error.toStdString()
+                  << "); converting once more with a new profile." << std::endl;
+    }
 }
 
 } // namespace
 
-/// Converts with a profile that lives as long as the call.
 QStringList officeConvert(const QStringList& documentPaths, const QString& filter, const QString& folder)
 {
-    const QString office = program("soffice", "libreoffice-writer-nogui");
-    const QTemporaryDir profile;
-    if (!profile.isValid())
-        fail("no folder for the office's profile");
-    run(office, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
-                            "--headless", "--norestore", "--convert-to", filter, "--outdir", folder} +
-                    documentPaths);
+    runOffice(QStringList{"--headless", "--norestore", "--convert-to", filter, "--outdir", folder} +
+              documentPaths);
     const QString extension = filter.section(':', 0, 0);
     QStringList converted;
     for (const QString& path : documentPaths) {

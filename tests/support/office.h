@@ -2,8 +2,8 @@
 
 // Documents read as a person reads them: LibreOffice without a window opens them, and poppler turns PDF pages
 // into pictures. Every call starts the office with a profile folder of its own, so tests may convert at the
-// same time. A missing program, or a conversion that gives no file, throws std::runtime_error with the
-// reason.
+// same time. A start of the office that dies by a signal is tried once more, once. A missing program, or a
+// conversion that gives no file, throws std::runtime_error with the reason.
 
 #include <QString>
 #include <QStringList>

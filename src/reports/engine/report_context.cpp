@@ -10,6 +10,7 @@
 #include "platform/installation.h"
 #include "platform/whole_file.h"
 #include "reports/engine/rtf_picture.h"
+#include "reports/engine/rtf_scan.h"
 #include "reports/engine/rtf_text.h"
 
 #include <QDir>
@@ -246,6 +247,15 @@ bool ReportContext::GenerateReport(qint64 templateId, const QString& outputPath)
     std::optional<QByteArray> text = LoadQueryBlob("select BODY from REPORTS where ID=?", templateId);
     if (!text) {
         ShowTaskMessage("Ошибка: не удалось прочитать шаблон отчета.");
+        return false;
+    }
+    // Cut short or overwritten, it would print with pieces missing and no word of it.
+    if (!isWholeRtf(*text)) {
+        const QString name = LoadQueryText("select NAME from REPORTS where ID=?", templateId);
+        ShowTaskMessage("Шаблон отчета «" + name + "» поврежден, отчет не создан.",
+                        "Шаблон не является целым документом RTF. Восстановите его из резервной копии или "
+                        "откройте в окне «Шаблоны отчетов» кнопкой «Редактировать» и сохраните заново.",
+                        MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     if (!ReportTemplate(*this).fill(*text))

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "reports/engine/rtf_scan.h"
+#include "reports/engine/rtf_text.h"
 
 namespace {
 
@@ -89,18 +90,10 @@ bool compare(const T& left, CompareOp op, const T& right)
     return false;
 }
 
-QByteArrayView trimBlanks(QByteArrayView text)
+/// A value or a literal as the reader sees it, however the template or the value spells its letters.
+QString shownText(QByteArrayView rtf)
 {
-    while (!text.isEmpty() && text.front() == ' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == ' ')
-        text.chop(1);
-    return text;
-}
-
-double parseNumber(QByteArrayView text)
-{
-    return ParseDouble(QString::fromLatin1(text));
+    return RtfToText(rtf).trimmed();
 }
 
 /// Where the literal that begins with the apostrophe at the position ends, on its closing apostrophe; an
@@ -167,7 +160,7 @@ bool ReportTemplate::ApplyConditionalBlocks(QByteArray& text) const
         const std::optional<QByteArray> value = m_source.fieldValue(numberText.toInt(), 0);
         if (!value)
             continue;
-        const QByteArrayView fieldText = trimBlanks(*value);
+        const QString fieldText = shownText(*value);
 
         bool holds = false;
         qsizetype tagEnd = q;
@@ -179,8 +172,8 @@ bool ReportTemplate::ApplyConditionalBlocks(QByteArray& text) const
                 reportMalformedTemplate();
                 return false;
             }
-            holds = compare(parseNumber(fieldText), *op,
-                            parseNumber(QByteArrayView(text).sliced(q, digitsEnd - q)));
+            holds = compare(ParseDouble(fieldText), *op,
+                            ParseDouble(QString::fromLatin1(QByteArrayView(text).sliced(q, digitsEnd - q))));
             tagEnd = digitsEnd + kCloseBrace.size();
         } else if (q < text.size() && text[q] == '\'') {
             const qsizetype closing = literalEnd(text, q);
@@ -189,7 +182,7 @@ bool ReportTemplate::ApplyConditionalBlocks(QByteArray& text) const
                 return false;
             }
             const QByteArrayView literal = QByteArrayView(text).sliced(q + 1, closing - q - 1);
-            holds = compare(unescapeHex(fieldText), *op, unescapeHex(literal));
+            holds = compare(fieldText, *op, shownText(literal));
             tagEnd = closing + 1 + kCloseBrace.size();
         } // anything else never holds
 

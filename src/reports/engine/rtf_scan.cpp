@@ -1,6 +1,6 @@
 #include "reports/engine/rtf_scan.h"
 
-#include "common/text.h"
+#include <algorithm>
 
 namespace {
 
@@ -82,21 +82,35 @@ qsizetype findOutsideBinary(QByteArrayView text, QByteArrayView needle, qsizetyp
     return -1;
 }
 
-QByteArray unescapeHex(QByteArrayView text)
+namespace {
+
+bool isBlank(char c)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == '\'') {
-            const int high = hexDigitValue(text[i + 2]);
-            const int low = hexDigitValue(text[i + 3]);
-            if (high >= 0 && low >= 0) {
-                bytes += static_cast<char>(high * 16 + low);
-                i += 3;
-                continue;
-            }
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
+}
+
+} // namespace
+
+bool isWholeRtf(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (!text.sliced(i).startsWith("{\\rtf"))
+        return false;
+    for (int depth = 0; i < text.size();) {
+        if (text[i] == '\\') {
+            i = readControl(text, i).end;
+        } else if (text[i] == '{') {
+            ++depth;
+            ++i;
+        } else if (text[i] == '}') {
+            ++i;
+            if (--depth == 0)
+                return std::all_of(text.begin() + i, text.end(), isBlank);
+        } else {
+            ++i;
         }
-        bytes += text[i];
     }
-    return bytes;
+    return false;
 }

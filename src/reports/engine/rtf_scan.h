@@ -23,5 +23,7 @@ std::optional<RtfControl> findControl(QByteArrayView text, QByteArrayView word, 
 /// The next occurrence of `needle`, which begins with a backslash, outside binary data; -1 when none.
 qsizetype findOutsideBinary(QByteArrayView text, QByteArrayView needle, qsizetype position);
 
-/// "\'e0" and the byte 0xE0 are one letter: turns every hexadecimal escape into its byte.
-QByteArray unescapeHex(QByteArrayView text);
+/// Whether the text is one whole RTF document: it begins with "{\rtf", its groups close as they open, and the
+/// first of them closes at the end, where only blanks may follow. A template cut short, or bytes of another
+/// kind, are not.
+bool isWholeRtf(QByteArrayView text);
