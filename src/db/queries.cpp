@@ -54,17 +54,18 @@ QString LoadQueryText(const QString& sql, qint64 id)
     return text;
 }
 
-int GetAttachedUserCount()
+std::optional<int> GetAttachedUserCount()
 {
-    try {
-        QStringList users = SharedDatabase() ? SharedDatabase()->attachedUsers() : QStringList();
+    // In a transaction, which connects again where the connection was lost.
+    const CTransactionGuard guard(fb::Access::Read);
+    std::optional<int> count;
+    DbRun([&](fb::Statement&) {
+        QStringList users = SharedDatabase()->attachedUsers();
         users.removeAll("Cache Writer");
         users.removeAll("Garbage Collector");
-        return static_cast<int>(users.size());
-    } catch (...) {
-        reportCurrentException();
-        return 0;
-    }
+        count = static_cast<int>(users.size());
+    });
+    return count;
 }
 
 std::optional<fb::Statement> OpenSecondDatabase(const QString& path)

@@ -21,8 +21,8 @@ qint64 FindIdByText(const QString& table, const QString& column, const QString& 
 /// The first column of the first row of a query with one parameter; empty when there is none.
 QString LoadQueryText(const QString& sql, qint64 id);
 
-/// The attachments of users to the shared database, this one included; 0 after an error.
-int GetAttachedUserCount();
+/// The attachments of users to the shared database, this one included; none after an error, which was shown.
+std::optional<int> GetAttachedUserCount();
 
 /// A read-only statement on another database of the same server, which it keeps open; none after an error.
 std::optional<fb::Statement> OpenSecondDatabase(const QString& path);

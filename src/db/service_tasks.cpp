@@ -229,7 +229,10 @@ std::optional<QString> PrepareBackupFile(const QString& folder, const QString& n
     const QString path = filePathIn(folder, name, ".FBK");
     if (!isFolderMade(folder) || !isShortEnough(path) || !OfferToOpenDatabase(currentLogin()))
         return std::nullopt;
-    if (GetAttachedUserCount() > 1 &&
+    const std::optional<int> users = GetAttachedUserCount();
+    if (!users)
+        return std::nullopt;
+    if (*users > 1 &&
         !askYesNo("База данных имеет активные соединения других пользователей.",
                   "Все соединения будут разорваны, что может привести к потере несохраненных данных.\n"
                   "Желаете продолжить?"))

@@ -48,6 +48,14 @@ void dropTransaction()
     session.transaction.reset();
 }
 
+void openTransaction(fb::Access access)
+{
+    fb::Transaction transaction(*session.database, access);
+    transaction.start();
+    session.transaction = transaction;
+    session.statement.emplace(transaction);
+}
+
 bool startTransaction(fb::Access access)
 {
     forgetOutcome();
@@ -57,13 +65,22 @@ bool startTransaction(fb::Access access)
         return false;
     }
     return attempt([&] {
-        if (session.database->lost())
-            session.database->disconnect();
-        session.database->connect();
-        fb::Transaction transaction(*session.database, access);
-        transaction.start();
-        session.transaction = transaction;
-        session.statement.emplace(transaction);
+        fb::Database& database = *session.database;
+        if (database.connected() && !database.lost()) {
+            // The server may have been restarted, or the link dropped, while the program stood idle: that
+            // shows only now, and a fresh connection is tried once without a word.
+            try {
+                openTransaction(access);
+                return;
+            } catch (const fb::SQLException& error) {
+                if (!fb::engine::isConnectionLost(error.engineCode()))
+                    throw;
+            }
+        }
+        if (database.connected())
+            database.disconnect();
+        database.connect();
+        openTransaction(access);
     });
 }
 
@@ -130,8 +147,9 @@ bool DbConnect()
     DbDisconnect();
     ReportErrorOnce = true;
     session.database.emplace(currentLogin());
-    session.online = attempt([] { session.database->connect(); });
-    return session.online;
+    // Even when the server cannot be reached now: the next transaction tries again.
+    session.online = true;
+    return attempt([] { session.database->connect(); });
 }
 
 void DbDisconnect()
@@ -230,6 +248,12 @@ bool CTransactionGuard::commit()
 
 bool DbRun(const std::function<void(fb::Statement&)>& work)
 {
+    // A connection known to be gone takes no more work; the user has been told, and the next transaction
+    // connects again.
+    if (session.database && session.database->lost()) {
+        fail(true);
+        return false;
+    }
     return session.statement && attempt([&] { work(*session.statement); });
 }
 

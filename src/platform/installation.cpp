@@ -17,5 +17,7 @@ Installation Installation::load()
     bool isNumber = false;
     if (const uint key = text("PictureKey").toUInt(&isNumber, 0); isNumber && key <= 0xFF)
         installation.pictureKey = key;
+    if (const int seconds = text("ServerTimeout").toInt(&isNumber); isNumber && seconds >= 0)
+        installation.serverTimeoutSeconds = seconds;
     return installation;
 }

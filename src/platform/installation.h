@@ -11,6 +11,8 @@ struct Installation {
     QString downloadUrl;
     QString siteUrl;
     std::optional<quint8> pictureKey; ///< of scrambled picture files
+    /// How long a call to the database server may go unanswered; none for the default.
+    std::optional<int> serverTimeoutSeconds;
 
     /// From "installation.ini" beside the program, or the file that TAVO_INSTALLATION names.
     static Installation load();

@@ -135,6 +135,37 @@ TEST_F(Session, SurvivesAStoppedServer)
     DbDisconnect();
 }
 
+TEST_F(Session, ConnectsAgainAtTheNextActionAfterTheServerWasAway)
+{
+    OwnServer server;
+    LoginServer = server.name();
+    LoginDbPath = copyTestDatabase(Contents::Working);
+    ASSERT_TRUE(DbConnect());
+    EXPECT_TRUE(committed([] { addPost("before"); }));
+
+    // Restarted while the program stood idle: the next action finds the server up and says nothing.
+    server.stop();
+    server.start();
+    EXPECT_TRUE(committed([] { addPost("after a restart"); }));
+
+    // Away when a backup's end connects again: the next action after its return connects.
+    server.stop();
+    messages.expect("Сервер Базы данных не найден.");
+    EXPECT_FALSE(DbConnect());
+    messages.verify();
+    server.start();
+    EXPECT_EQ(GetAttachedUserCount(), 1);
+    EXPECT_TRUE(committed([] { addPost("after a reconnection"); }));
+    EXPECT_THAT(valuesOf(selected(_ID_NAME("POSTS")).Rows, &__ID_NAME::NAME),
+                testing::UnorderedElementsAre("before", "after a restart", "after a reconnection"));
+
+    // Nothing that needs the connection goes ahead without it: the backup's question is not asked.
+    server.stop();
+    messages.expect("Сервер Базы данных не найден.");
+    EXPECT_EQ(GetAttachedUserCount(), std::nullopt);
+    DbDisconnect();
+}
+
 TEST_F(Session, ServerErrorsAreShownOnceALevel)
 {
     _ID_NAME missing("NO_SUCH_TABLE");

@@ -31,15 +31,18 @@ Blob Blob::create(const Transaction& transaction, QByteArrayView bytes)
     const auto release = qScopeGuard([&] { cancelIfOpen(handle); });
     ISC_QUAD id{};
     Status status;
-    detail::client().isc_create_blob2(status, &attachment.handle, &transaction.state().handle, &handle, &id,
-                                      0, nullptr);
+    attachment.watched([&] {
+        return detail::client().isc_create_blob2(status, &attachment.handle, &transaction.state().handle,
+                                                 &handle, &id, 0, nullptr);
+    });
     attachment.check(status);
     for (qsizetype offset = 0; offset < bytes.size(); offset += kSegmentSize) {
         const auto length = static_cast<ushort>(std::min(kSegmentSize, bytes.size() - offset));
-        detail::client().isc_put_segment(status, &handle, length, bytes.data() + offset);
+        attachment.watched(
+            [&] { return detail::client().isc_put_segment(status, &handle, length, bytes.data() + offset); });
         attachment.check(status);
     }
-    detail::client().isc_close_blob(status, &handle);
+    attachment.watched([&] { return detail::client().isc_close_blob(status, &handle); });
     attachment.check(status);
     return {transaction, std::bit_cast<quint64>(id)};
 }
@@ -51,23 +54,26 @@ QByteArray Blob::readAll() const
     const auto release = qScopeGuard([&] { cancelIfOpen(handle); });
     auto id = std::bit_cast<ISC_QUAD>(m_id);
     Status status;
-    detail::client().isc_open_blob2(status, &attachment.handle, &m_transaction.state().handle, &handle, &id,
-                                    0, nullptr);
+    attachment.watched([&] {
+        return detail::client().isc_open_blob2(status, &attachment.handle, &m_transaction.state().handle,
+                                               &handle, &id, 0, nullptr);
+    });
     attachment.check(status);
 
     QByteArray bytes;
     QByteArray segment(kSegmentSize, Qt::Uninitialized);
     for (;;) {
         ushort length = 0;
-        const ISC_STATUS result =
-            detail::client().isc_get_segment(status, &handle, &length, kSegmentSize, segment.data());
+        const ISC_STATUS result = attachment.watched([&] {
+            return detail::client().isc_get_segment(status, &handle, &length, kSegmentSize, segment.data());
+        });
         if (result == isc_segstr_eof)
             break;
         if (result != isc_segment) // only says that the stored segment goes on
             attachment.check(status);
         bytes.append(segment.constData(), length);
     }
-    detail::client().isc_close_blob(status, &handle);
+    attachment.watched([&] { return detail::client().isc_close_blob(status, &handle); });
     attachment.check(status);
     return bytes;
 }

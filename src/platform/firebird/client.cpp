@@ -108,6 +108,11 @@ Attachment::~Attachment()
 
 void Attachment::check(const Status& status)
 {
+    if (noAnswer.exchange(false)) {
+        lost = true;
+        throw SQLException("The server did not answer in time; the connection was closed.",
+                           engine::kNoAnswer);
+    }
     if (status.failed() && engine::isConnectionLost(status.code()))
         lost = true;
     status.throwIfFailed();
@@ -173,7 +178,7 @@ void TransactionState::abandon()
         return;
     Status ignored;
     if (!processEnding())
-        client().isc_rollback_transaction(ignored, &handle);
+        database.attachment().watched([&] { return client().isc_rollback_transaction(ignored, &handle); });
     handle = 0;
     ++run;
 }

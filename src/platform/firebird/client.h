@@ -9,6 +9,7 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <set>
@@ -83,11 +84,33 @@ struct Prepared {
 };
 
 struct TransactionState;
+struct Attachment;
+
+/// While it lives, the attachment's connection is cut from another thread once the call deadline has
+/// passed; the attachment's `noAnswer` says so afterwards.
+class CallWatch {
+public:
+    explicit CallWatch(Attachment& attachment);
+    ~CallWatch();
+    CallWatch(const CallWatch&) = delete;
+    CallWatch& operator=(const CallWatch&) = delete;
+
+private:
+    quint64 m_id = 0;
+};
 
 struct Attachment {
     ~Attachment();
 
-    /// Throws when the call failed, having noted whether the connection went with it.
+    /// Makes a call that waits for the server, under the call deadline.
+    template <class Call>
+    auto watched(Call&& call)
+    {
+        const CallWatch watch(*this);
+        return call();
+    }
+    /// Throws when the call failed, having noted whether the connection went with it: `engine::kNoAnswer`
+    /// when the deadline cut it.
     void check(const Status& status);
     void requireConnected(const char* context) const;
     /// Rolls back what is open and lets go of everything that lives on the connection.
@@ -100,6 +123,8 @@ struct Attachment {
     Login login;
     isc_db_handle handle = 0;
     bool lost = false;
+    /// Set by the deadline's thread while a call waits, read after the call.
+    std::atomic<bool> noAnswer = false;
     quint64 connection = 0; ///< counts connects: a handle of an earlier one is void
     std::set<TransactionState*> transactions;
     std::list<std::unique_ptr<Prepared>> idle; ///< most recently used first

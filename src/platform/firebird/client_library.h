@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #define TAVO_CLIENT_ENTRY_POINTS(X)                                                                          \
+    X(fb_cancel_operation)                                                                                   \
     X(fb_interpret)                                                                                          \
     X(isc_attach_database)                                                                                   \
     X(isc_cancel_blob)                                                                                       \

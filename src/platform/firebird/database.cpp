@@ -2,6 +2,7 @@
 
 #include "platform/firebird/client.h"
 #include "platform/firebird/client_library.h"
+#include "platform/firebird/deadline.h"
 
 namespace fb {
 
@@ -26,6 +27,9 @@ AttachBlock loginBlock(const Login& login)
     if (!login.role.isEmpty())
         block.add(isc_dpb_sql_role_name, login.role.toUtf8());
     block.addNumber(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    // A server that takes the connection and never answers is given up as a call would be.
+    if (const auto seconds = std::chrono::ceil<std::chrono::seconds>(callDeadline()).count(); seconds > 0)
+        block.addNumber(isc_dpb_connect_timeout, static_cast<qint32>(seconds));
     return block;
 }
 
@@ -77,9 +81,11 @@ void Database::disconnect()
         return;
     m_attachment->closeDependents();
     Status status;
-    detail::client().isc_detach_database(status, &m_attachment->handle);
+    m_attachment->watched(
+        [&] { return detail::client().isc_detach_database(status, &m_attachment->handle); });
     m_attachment->handle = 0;
     m_attachment->lost = false;
+    m_attachment->noAnswer = false;
     if (!engine::isConnectionLost(status.code()))
         status.throwIfFailed();
 }
@@ -89,7 +95,7 @@ void Database::drop()
     m_attachment->requireConnected("Database::Drop");
     m_attachment->closeDependents();
     Status status;
-    detail::client().isc_drop_database(status, &m_attachment->handle);
+    m_attachment->watched([&] { return detail::client().isc_drop_database(status, &m_attachment->handle); });
     m_attachment->check(status);
 }
 
@@ -109,8 +115,10 @@ QStringList Database::attachedUsers() const
     const char request[] = {isc_info_user_names, isc_info_end};
     QByteArray answer(32000, '\0');
     Status status;
-    detail::client().isc_database_info(status, &m_attachment->handle, sizeof request, request,
-                                       static_cast<short>(answer.size()), answer.data());
+    m_attachment->watched([&] {
+        return detail::client().isc_database_info(status, &m_attachment->handle, sizeof request, request,
+                                                  static_cast<short>(answer.size()), answer.data());
+    });
     m_attachment->check(status);
 
     // Each item: tag, two bytes of length, one byte of name length, the name.
@@ -139,9 +147,11 @@ void Transaction::start()
     detail::Attachment& attachment = database().attachment();
     attachment.requireConnected("Transaction::Start");
     Status status;
-    detail::client().isc_start_transaction(status, &m_state->handle, 1, &attachment.handle,
-                                           static_cast<int>(m_state->options.size()),
-                                           m_state->options.constData());
+    attachment.watched([&] {
+        return detail::client().isc_start_transaction(status, &m_state->handle, 1, &attachment.handle,
+                                                      static_cast<int>(m_state->options.size()),
+                                                      m_state->options.constData());
+    });
     attachment.check(status);
 }
 
@@ -149,7 +159,8 @@ void Transaction::commit()
 {
     requireStarted("Transaction::Commit");
     Status status;
-    detail::client().isc_commit_transaction(status, &m_state->handle);
+    database().attachment().watched(
+        [&] { return detail::client().isc_commit_transaction(status, &m_state->handle); });
     ++m_state->run;
     m_state->abandon();
     database().attachment().check(status);
@@ -159,7 +170,8 @@ void Transaction::commitRetaining()
 {
     requireStarted("Transaction::CommitRetain");
     Status status;
-    detail::client().isc_commit_retaining(status, &m_state->handle);
+    database().attachment().watched(
+        [&] { return detail::client().isc_commit_retaining(status, &m_state->handle); });
     database().attachment().check(status);
 }
 
@@ -168,7 +180,8 @@ void Transaction::rollback()
     if (!started())
         return;
     Status status;
-    detail::client().isc_rollback_transaction(status, &m_state->handle);
+    database().attachment().watched(
+        [&] { return detail::client().isc_rollback_transaction(status, &m_state->handle); });
     m_state->handle = 0;
     ++m_state->run;
     database().attachment().check(status);

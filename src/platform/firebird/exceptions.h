@@ -17,6 +17,9 @@ inline constexpr int kUnavailable = 335544375;
 inline constexpr int kForeignKey = 335544466;
 inline constexpr int kBadLogin = 335544472;
 inline constexpr int kNetworkError = 335544721;
+inline constexpr int kConnectionRejected = 335544421;
+/// Ours, not the server's: a call got no answer within the call deadline, and its connection was closed.
+inline constexpr int kNoAnswer = -1;
 
 /// Whether the error means that a connection, once open, is gone.
 bool isConnectionLost(int code);

@@ -77,7 +77,9 @@ QByteArray statementInfo(detail::Attachment& attachment, Prepared& statement, ch
 {
     char answer[128] = {};
     Status status;
-    detail::client().isc_dsql_sql_info(status, &statement.handle, 1, &item, sizeof answer, answer);
+    attachment.watched([&] {
+        return detail::client().isc_dsql_sql_info(status, &statement.handle, 1, &item, sizeof answer, answer);
+    });
     attachment.check(status);
     return answer[0] == item ? QByteArray(answer + 3, detail::client().isc_vax_integer(answer + 1, 2))
                              : QByteArray();
@@ -179,18 +181,23 @@ void Statement::compile(const QString& sql)
     statement.connection = attachment.connection;
 
     Status status;
-    detail::client().isc_dsql_allocate_statement(status, &attachment.handle, &statement.handle);
+    attachment.watched([&] {
+        return detail::client().isc_dsql_allocate_statement(status, &attachment.handle, &statement.handle);
+    });
     attachment.check(status);
-    detail::client().isc_dsql_prepare(status, &m_transaction.state().handle, &statement.handle, 0,
-                                      text.constData(), SQL_DIALECT_V6, nullptr);
+    attachment.watched([&] {
+        return detail::client().isc_dsql_prepare(status, &m_transaction.state().handle, &statement.handle, 0,
+                                                 text.constData(), SQL_DIALECT_V6, nullptr);
+    });
     attachment.check(status);
 
     const auto describe = [&](auto ask, detail::Descriptor& descriptor) {
-        ask(status, &statement.handle, SQLDA_VERSION1, descriptor.get());
+        attachment.watched([&] { return ask(status, &statement.handle, SQLDA_VERSION1, descriptor.get()); });
         attachment.check(status);
         if (descriptor.overflows()) {
             descriptor.resize(descriptor.count());
-            ask(status, &statement.handle, SQLDA_VERSION1, descriptor.get());
+            attachment.watched(
+                [&] { return ask(status, &statement.handle, SQLDA_VERSION1, descriptor.get()); });
             attachment.check(status);
         }
         return declaredValues(descriptor);
@@ -227,9 +234,11 @@ void Statement::execute()
         attachment.dropPrepared(); // compiled statements keep their tables "in use"
 
     Status status;
-    detail::client().isc_dsql_execute(status, &m_transaction.state().handle, &statement.handle,
-                                      SQLDA_VERSION1,
-                                      statement.parameters.empty() ? nullptr : statement.input.get());
+    attachment.watched([&] {
+        return detail::client().isc_dsql_execute(
+            status, &m_transaction.state().handle, &statement.handle, SQLDA_VERSION1,
+            statement.parameters.empty() ? nullptr : statement.input.get());
+    });
     attachment.check(status);
     if (statement.kind == isc_info_sql_stmt_select || statement.kind == isc_info_sql_stmt_select_for_upd)
         m_cursorRun = m_transaction.state().run;
@@ -243,10 +252,13 @@ bool Statement::fetch()
                              "No statement has been executed or no result set available.");
     m_hasRow = false;
     Status status;
-    if (detail::client().isc_dsql_fetch(status, &statement.handle, SQLDA_VERSION1, statement.output.get()) ==
-        kEndOfCursor)
+    detail::Attachment& attachment = m_transaction.database().attachment();
+    if (attachment.watched([&] {
+            return detail::client().isc_dsql_fetch(status, &statement.handle, SQLDA_VERSION1,
+                                                   statement.output.get());
+        }) == kEndOfCursor)
         return false;
-    m_transaction.database().attachment().check(status);
+    attachment.check(status);
     m_hasRow = true;
     return true;
 }
