@@ -31,7 +31,9 @@ NumberValidator::NumberValidator(QLineEdit* edit, int decimals)
 QValidator::State NumberValidator::validate(QString& text, int& position) const
 {
     static const QRegularExpression number(R"(^ *[+-]?[0-9 \x{A0}]*(,[0-9]*)?$)");
-    if (insertedLength(m_shown, text) > 1) {
+    // Our own grouping, "1 234,56", is read as it stands; so is what the program itself shows.
+    if (insertedLength(m_shown, text) > 1 &&
+        QString(text).replace('.', DecimalSeparator).count(DecimalSeparator) > 1) {
         const qsizetype after = text.size() - position;
         text = UngroupNumberText(text);
         position = static_cast<int>(std::max<qsizetype>(0, text.size() - after));

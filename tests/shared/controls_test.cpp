@@ -229,8 +229,12 @@ TEST(NumberInput, KeepsTheDecimalsOfItsFieldAndReadsPastedGroups)
 
     // Pasted, over what is there, as other programs write a thousand and more.
     const std::pair<QString, QString> pasted[] = {
-        {"1.234,56", "1234,56"},    {"1,234.56", "1234,56"},        {"1 234,56", "1234,56"},
-        {"1\u00A0234,5", "1234,5"}, {"1,234,567.89", "1234567,89"}, {"-1.234.567", "-1234567"},
+        {"1.234,56", "1234,56"},
+        {"1,234.56", "1234,56"},
+        {"1 234,56", "1 234,56"},
+        {"1\u00A0234,5", "1\u00A0234,5"},
+        {"1,234,567.89", "1234567,89"},
+        {"-1.234.567", "-1234567"},
         {"12.5", "12,5"},
     };
     for (const auto& [text, shown] : pasted) {
