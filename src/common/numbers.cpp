@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -42,6 +43,16 @@ struct Digits {
             digits.insert(0, 1, '1');
             ++wholeCount;
         }
+    }
+
+    double value(bool negative) const
+    {
+        std::string plain(whole());
+        plain += '.';
+        plain += fraction();
+        double number = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), number);
+        return negative && number != 0 ? -number : number;
     }
 
     std::string_view whole() const { return std::string_view(digits).substr(0, wholeCount); }
@@ -100,6 +111,15 @@ QString FormatNumber(double value, int decimals, NumberFormats format)
     return text;
 }
 
+double RoundNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    Digits number = Digits::of(std::abs(value));
+    number.round(std::clamp(decimals, 0, kMaxDecimals));
+    return number.value(value < 0);
+}
+
 QString FormatInteger(qint64 value, NumberFormats format)
 {
     if (value == 0 && format.testFlag(NumberFormat::EmptyIfZero))
@@ -128,6 +148,45 @@ QString NormalizeNumberText(const QString& text)
     return number;
 }
 
+QString UngroupNumberText(const QString& text)
+{
+    const auto isMark = [](QChar c) { return c == u'.' || c == u','; };
+    const auto isBlank = [](QChar c) { return c == u' ' || c == QChar::Nbsp || c == u'\u202F'; };
+    QString number = text.trimmed();
+    for (qsizetype i = number.size() - 2; i > 0; --i) {
+        if (isBlank(number[i]) && isDigit(number[i - 1]) &&
+            (isDigit(number[i + 1]) || isBlank(number[i + 1])))
+            number.remove(i, 1);
+    }
+    const auto threeDigitsAfter = [&](qsizetype mark) {
+        const QStringView rest = QStringView(number).mid(mark + 1);
+        return rest.size() >= 3 && std::all_of(rest.begin(), rest.begin() + 3, isDigit) &&
+               (rest.size() == 3 || !isDigit(rest[3]));
+    };
+    QList<qsizetype> marks;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        if (isMark(number[i]))
+            marks << i;
+    }
+    if (marks.size() < 2)
+        return number.replace(u'.', DecimalSeparator);
+    const QChar group = number[marks.front()];
+    for (qsizetype k = 0; k + 1 < marks.size(); ++k) {
+        if (number[marks[k]] != group || !threeDigitsAfter(marks[k]) || marks[k + 1] != marks[k] + 4)
+            return number; // not a grouped number: left for the field to refuse
+    }
+    const qsizetype last = marks.back();
+    const bool lastIsGroup = number[last] == group && threeDigitsAfter(last);
+    QString ungrouped;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        if (i == last && !lastIsGroup)
+            ungrouped += DecimalSeparator;
+        else if (!isMark(number[i]))
+            ungrouped += number[i];
+    }
+    return ungrouped;
+}
+
 double ParseDouble(const QString& text, int decimals)
 {
     const QString normal = NormalizeNumberText(text);
@@ -137,11 +196,5 @@ double ParseDouble(const QString& text, int decimals)
     Digits number{whole + leadingDigits(normal.section(DecimalSeparator, 1)), whole.size()};
     if (decimals >= 0)
         number.round(decimals);
-
-    std::string plain(number.whole());
-    plain += '.';
-    plain += number.fraction();
-    double value = 0;
-    std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    return negative && value != 0 ? -value : value;
+    return number.value(negative);
 }

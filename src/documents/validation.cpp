@@ -14,7 +14,20 @@ bool refuseIf(bool wrong, const QString& instruction, const QString& reason)
     return wrong;
 }
 
+QDate serverToday()
+{
+    QDate today;
+    const CTransactionGuard guard(fb::Access::Read);
+    DbRun([&](fb::Statement& statement) {
+        if (statement.run("select CURRENT_DATE from RDB$DATABASE").fetch())
+            today = statement.date(1);
+    });
+    return today;
+}
+
 bool refuseFutureDate(QDate date, const QString& instruction, const QString& reason)
 {
-    return refuseIf(date > QDate::currentDate(), instruction, reason);
+    // The server is asked only when the date is tomorrow here, which it may not be where the server is.
+    const bool future = date > QDate::currentDate() && !(date <= serverToday());
+    return refuseIf(future, instruction, reason);
 }

@@ -1,5 +1,6 @@
 #include "documents/valuation.h"
 
+#include "common/numbers.h"
 #include "common/report_fields.h"
 #include "db/caches.h"
 
@@ -101,7 +102,7 @@ void totalMaterials(__CONCLUSIONS& concl, const CVectorOfPtr<__CONCL_MATS>& mate
 
 double lossOfValue(const __CONCLUSIONS& concl, const __AKTS& act)
 {
-    if (CalcAutoAge(act) > kMaxAgeForLossYears || concl.WearBlock.Wear > kMaxWearForLossPercent)
+    if (CalcAutoAge(act) > kMaxAgeForLossYears || wearAbove(concl.WearBlock.Wear, kMaxWearForLossPercent))
         return kNotCalculated;
     return CalcUts(concl, act);
 }
@@ -260,6 +261,16 @@ double GetSummaryValue(const __CONCLUSIONS& concl, int code)
     default:                      return 0;
     }
     // clang-format on
+}
+
+bool wearAbove(double wear, double bound)
+{
+    return RoundNumber(wear, kWearDecimals) > bound;
+}
+
+bool wearBelow(double wear, double bound)
+{
+    return RoundNumber(wear, kWearDecimals) < bound;
 }
 
 bool IsInUtsRange(const __KOEF_UTS& range, double repairPercent, double worksPercent, double age)

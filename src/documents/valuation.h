@@ -32,6 +32,13 @@ struct Calculation {
 inline constexpr short kComparativeApproach = 1;
 inline constexpr short kCostApproach = 2;
 
+/// Wear is shown, typed and stored with this many decimals, and tested against its bounds as it is shown: by
+/// the norms 1.2 + 0.4 × 97 is a hair over 40 in binary, and exactly 40,00 to the expert.
+inline constexpr int kWearDecimals = 2;
+/// Per cent against per cent.
+bool wearAbove(double wear, double bound);
+bool wearBelow(double wear, double bound);
+
 /// As the loss of marketable value: the vehicle is too old or too worn to have any.
 inline constexpr double kNotCalculated = -1;
 

@@ -273,7 +273,7 @@ WearResult CalcWear(const IZNOS_PARAMS& block, const WearFigures& figures)
     WearResult result = computed(settled, figures);
     if (!std::isfinite(result.wear))
         result = {0, "Износ не может быть рассчитан по этим данным."};
-    else if (result.wear < 0)
+    else if (wearBelow(result.wear, 0))
         result.error = "Износ не может быть отрицательным.";
     return result;
 }

@@ -148,7 +148,7 @@ NumberField::NumberField(const QString& name, const QString& label, double& valu
     : FieldOf(name, label, new QLineEdit), m_value(value), m_decimals(decimals)
 {
     widget().setAlignment(Qt::AlignRight);
-    widget().setValidator(new NumberValidator(&widget()));
+    widget().setValidator(new NumberValidator(&widget(), decimals));
     connect(&widget(), &QLineEdit::textChanged, this, &NumberField::showWhetherMissing);
 }
 
@@ -161,7 +161,7 @@ void NumberField::display()
 
 void NumberField::write()
 {
-    m_value = ParseDouble(content());
+    m_value = ParseDouble(content(), m_decimals);
 }
 
 QString NumberField::content() const

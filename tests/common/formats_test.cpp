@@ -69,6 +69,19 @@ TEST(Numbers, AreReadUpToTheFirstStrangeCharacter)
         EXPECT_EQ(ParseDouble(text, decimals), value) << text.toStdString();
 }
 
+TEST(Numbers, WrittenWithGroupsAreReadAsTheyMean)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"1.234,56", "1234,56"},  {"1,234.56", "1234,56"},        {"1 234 567,5", "1234567,5"},
+        {"1,234,567", "1234567"}, {"1.234.567,89", "1234567,89"}, {"1,234", "1,234"},
+        {"12.5", "12,5"},         {"1,23,45", "1,23,45"},         {"1.2345,6", "1.2345,6"},
+    };
+    for (const auto& [text, ours] : cases)
+        EXPECT_EQ(UngroupNumberText(text), ours) << text.toStdString();
+    EXPECT_EQ(RoundNumber(40.00000000000001, 2), 40);
+    EXPECT_EQ(RoundNumber(-2.345, 2), -2.35);
+}
+
 TEST(Words, SpellNumbers)
 {
     const std::pair<qint64, QString> cases[] = {

@@ -5,6 +5,9 @@
 #include "documents/navigator.h"
 #include "support/database_test.h"
 
+
+#include <ctime>
+
 namespace {
 
 using testing::ElementsAre;
@@ -220,6 +223,60 @@ TEST_F(Documents, RequiredFieldsAndFutureDatesAreRefused)
     EXPECT_TRUE(act.IsValid() == Validity::Valid && calculation.IsValid() == Validity::Valid);
     act.record.act.MOD_MOD_ID = calculation.record.concl.AKTS_ID = 0;
     EXPECT_TRUE(act.IsValid() == Validity::Incomplete && calculation.IsValid() == Validity::Incomplete);
+}
+
+/// Puts this workstation a day behind the server's clock, as one far west of it, while it lives.
+class WhereItIsStillYesterday {
+public:
+    /// `minutes` of the server's day have gone by.
+    WhereItIsStillYesterday(QDate serverDate, qint64 minutes)
+        : m_zone(qgetenv("TZ")), m_hadZone(qEnvironmentVariableIsSet("TZ"))
+    {
+        const QDateTime serverWall(serverDate, QTime(0, 0).addSecs(minutes * 60), Qt::UTC);
+        const qint64 serverOffset =
+            std::lround(QDateTime::currentDateTimeUtc().secsTo(serverWall) / 900.0) * 15;
+        // Behind the server by a whole day at most, and by more than the time of its day.
+        const qint64 behind = std::min<qint64>(minutes + 12 * 60, 24 * 60 + serverOffset);
+        const qint64 west = behind - serverOffset; // minutes behind UTC, as the variable counts them
+        EXPECT_TRUE(behind > minutes && west <= 24 * 60) << "no zone is a day behind this server";
+        qputenv("TZ", QString("WST+%1:%2").arg(west / 60).arg(west % 60, 2, 10, QChar('0')).toLatin1());
+        tzset();
+        EXPECT_EQ(QDate::currentDate(), serverDate.addDays(-1));
+    }
+    ~WhereItIsStillYesterday()
+    {
+        if (m_hadZone)
+            qputenv("TZ", m_zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    Q_DISABLE_COPY_MOVE(WhereItIsStillYesterday)
+
+private:
+    QByteArray m_zone;
+    bool m_hadZone;
+};
+
+TEST_F(Documents, TodayAtTheServerIsNoFutureWhereItIsStillYesterday)
+{
+    ASSERT_TRUE(act.LoadRecord(4) && calculation.LoadRecord(1));
+    const QDate serverToday = value<QDate>("select CURRENT_DATE from RDB$DATABASE");
+    const WhereItIsStillYesterday farWest(serverToday,
+                                          value("select extract(hour from CURRENT_TIME) * 60 + "
+                                                "extract(minute from CURRENT_TIME) from RDB$DATABASE"));
+    act.record.act.DTP_DATE = act.record.act.AKT_DATE = calculation.record.concl.CONCL_DATE = serverToday;
+    EXPECT_EQ(act.IsValid(), Validity::Valid);
+    EXPECT_EQ(calculation.IsValid(), Validity::Valid);
+    EXPECT_TRUE(calculation.UpdateRecord() && act.UpdateRecord());
+    EXPECT_EQ(value<QDate>("select CONCL_DATE from CONCLUSIONS where ID=1"), serverToday);
+
+    // A day later than both is the future still.
+    calculation.record.concl.CONCL_DATE = act.record.act.AKT_DATE = serverToday.addDays(1);
+    messages.expect("Неверная дата калькуляции.");
+    EXPECT_EQ(calculation.IsValid(), Validity::Refused);
+    messages.expect("Неверная дата осмотра.");
+    EXPECT_EQ(act.IsValid(), Validity::Refused);
 }
 
 TEST_F(Documents, ActsAreFoundByTheirMask)

@@ -78,9 +78,14 @@ TEST_F(Valuation, OnlyAYoungAndLittleWornVehicleLosesValue)
 {
     concl.MODE_MOD_COST = kCostApproach;
     concl.MOD_MOD_COST = 20'000;
+    // Wear is tested against its bound as it is shown, with two decimals.
     const std::tuple<int, double, double, double> cases[] = {
         {60, 40, 220, 10'780},
         {61, 40, kNotCalculated, 11'000},
+        {60, 39.99, 220, 10'782},
+        {60, 1 * 1.2 + 0.4 * 97, 220, 10'780}, // by the norms: 40.00000000000001
+        {60, 40.004, 220, 10'779.2},
+        {60, 40.005, kNotCalculated, 10'999},
         {60, 40.01, kNotCalculated, 10'998},
         {0, 0, 0, 19'000}, // the age ranges are open below
     };
@@ -89,6 +94,19 @@ TEST_F(Valuation, OnlyAYoungAndLittleWornVehicleLosesValue)
         concl.WearBlock.Wear = wear;
         EXPECT_NEAR(totals().UTS, loss, 1e-9) << months << ' ' << wear;
         EXPECT_NEAR(totals().MARKET_VALUE_COST, marketValue, 1e-9) << months << ' ' << wear;
+    }
+}
+
+TEST(WearBounds, AreTestedAsTheWearIsShown)
+{
+    const std::tuple<double, double, bool, bool> cases[] = {
+        {99.994, 100, false, true},  {100, 100, false, false},  {100.00000000000001, 100, false, false},
+        {100.005, 100, true, false}, {-0.004, 0, false, false}, {-1e-15, 0, false, false},
+        {-0.005, 0, false, true},    {0.004, 0, false, false},
+    };
+    for (const auto& [wear, bound, above, below] : cases) {
+        EXPECT_EQ(wearAbove(wear, bound), above) << wear;
+        EXPECT_EQ(wearBelow(wear, bound), below) << wear;
     }
 }
 

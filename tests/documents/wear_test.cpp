@@ -50,6 +50,7 @@ TEST(Wear, EachKindGivesItsFigureOrSaysWhatIsMissing)
     const Case cases[] = {
         {"own figure", {0, 12.5}, 12.5},
         {"own figure below zero", {0, -5}, -5, "Износ не может быть отрицательным."},
+        {"own figure a hair below zero, shown as 0,00", {0, -1e-12}, -1e-12},
         {"by value", block(ByValue), 25},
         {"by value without prices: the later message stands", block(ByValue), 0,
          "Укажите доаварийную стоимость АМТС.", noPrices},

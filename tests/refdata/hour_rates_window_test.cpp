@@ -272,8 +272,8 @@ TEST_F(HourRates, AViewerChangesNothing)
     EXPECT_FALSE(control(window, "save").isEnabled());
     editCell(rates(window), 0, Cost, "1");
     typeKeys(rates(window), "\n");
-    click(window, "newProfile");
-    EXPECT_EQ(textOf(window, "profile"), "Профиль 1");
+    EXPECT_FALSE(control(window, "newProfile").isEnabled());
+    EXPECT_FALSE(control(window, "deleteProfile").isEnabled());
     click(window, "close");
     settle();
     EXPECT_EQ(frame().editorWindow(Command::HourRates), nullptr);

@@ -98,8 +98,11 @@ TEST_F(MaterialEditor, ANewMaterialIsCheckedAndStoredOnceWithItsPrice)
                       type(editor, "name", "  Полироль ");
                       type(editor, "description", "Для финишной полировки");
                       choose(editor, "group", "Расходные материалы");
+                      // Decimals beyond those the fields keep are refused as they are typed.
                       type(editor, "flow", "1,23456");
+                      EXPECT_EQ(textOf(editor, "flow"), "1,234");
                       type(editor, "cost", "150,125");
+                      EXPECT_EQ(textOf(editor, "cost"), "150,12");
                       screenshot(editor, "material-editor");
 
                       // Whole or nothing: the material is not stored without its price, and a retry
@@ -114,15 +117,15 @@ TEST_F(MaterialEditor, ANewMaterialIsCheckedAndStoredOnceWithItsPrice)
                   });
     const qint64 id = value("select ID from MATERIALS where NAME='Полироль'");
     EXPECT_GT(id, 40);
-    EXPECT_EQ(stored(id), "Полироль|Для финишной полировки|6|4|1.235|1");
-    EXPECT_EQ(prices(id), QStringList{"150.125 " + kToday});
-    EXPECT_EQ(rowText("Полироль"), "|Полироль|Для финишной полировки|Литр|150,13|" + kToday);
+    EXPECT_EQ(stored(id), "Полироль|Для финишной полировки|6|4|1.234|1");
+    EXPECT_EQ(prices(id), QStringList{"150.12 " + kToday});
+    EXPECT_EQ(rowText("Полироль"), "|Полироль|Для финишной полировки|Литр|150,12|" + kToday);
     EXPECT_EQ(materials().recordAt(rowOf("Полироль"))->GetRowState(), RowState::Unchanged);
 
     // The list has nothing left to store and asks nothing.
     click(list(), "save");
     click(list(), "close");
-    EXPECT_EQ(prices(id), QStringList{"150.125 " + kToday});
+    EXPECT_EQ(prices(id), QStringList{"150.12 " + kToday});
     EXPECT_EQ(count("MATERIALS"), before + 1);
 }
 

@@ -7,15 +7,18 @@
 #include "shared/icon_button.h"
 #include "shared/icons.h"
 #include "shared/link_label.h"
+#include "shared/number_validator.h"
 #include "shared/skin.h"
 
 #include "support/paths.h"
 #include "support/testing.h"
 #include "support/windows.h"
 
+#include <QClipboard>
 #include <QFormLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -204,4 +207,46 @@ TEST(Controls, LinkAndExpanderTakeTheKeyboardFromADialog)
     typeKeys(mistyped, "31.02.2010");
     link.setFocus();
     screenshot(dialog, "controls");
+}
+
+TEST(NumberInput, KeepsTheDecimalsOfItsFieldAndReadsPastedGroups)
+{
+    applySkin();
+    QLineEdit money;
+    money.setValidator(new NumberValidator(&money, kMoneyDecimals));
+    present(money);
+
+    // Typed, a second decimal mark and a third decimal are refused, and the field says why.
+    typeKeys(money, "1.23");
+    EXPECT_EQ(money.text(), "1,23");
+    typeKeys(money, ",");
+    EXPECT_EQ(money.text(), "1,23");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Десятичная запятая уже есть.");
+    typeKeys(money, "4");
+    EXPECT_EQ(money.text(), "1,23");
+    EXPECT_EQ(QToolTip::text(), "После запятой не больше 2 знаков.");
+
+    // Pasted, over what is there, as other programs write a thousand and more.
+    const std::pair<QString, QString> pasted[] = {
+        {"1.234,56", "1234,56"},
+        {"1,234.56", "1234,56"},
+        {"1 234,56", "1 234,56"},
+        {"1\u00A0234,5", "1\u00A0234,5"},
+        {"1,234,567.89", "1234567,89"},
+        {"-1.234.567", "-1234567"},
+        {"12.5", "12,5"},
+    };
+    for (const auto& [text, shown] : pasted) {
+        money.setText("1234");
+        money.selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        money.paste();
+        EXPECT_EQ(money.text(), shown) << text.toStdString();
+    }
+    // A single mark is decimal, and three decimals are more than money keeps: the paste is refused.
+    money.selectAll();
+    QGuiApplication::clipboard()->setText("1,234");
+    money.paste();
+    EXPECT_EQ(money.text(), "12,5");
 }

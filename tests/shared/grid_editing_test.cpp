@@ -91,21 +91,21 @@ protected:
 TEST_F(GridEditing, FiguresAreTypedStraightInAndEnterAndEscStayInTheCell)
 {
     grid.focusCell(0, Cost);
-    keys("1x2.505");
+    keys("1x2.505"); // the letter and the third decimal are refused: the cell keeps two
     screenshot(dialog, "grid-editor");
     keys("\n");
-    EXPECT_DOUBLE_EQ(prices[0].cost, 12.51);
+    EXPECT_DOUBLE_EQ(prices[0].cost, 12.5);
     EXPECT_EQ(grid.recordAt(0)->item(Status)->icon(), GridIcon::Changed);
 
     keys("7");
     press(Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_DOUBLE_EQ(prices[0].cost, 12.51);
+    EXPECT_DOUBLE_EQ(prices[0].cost, 12.5);
 
     keys("8");
     press(Qt::Key_Down);
     keys("9\n\n");
-    EXPECT_THAT(heard, ElementsAre("12,505", "8", "9", "save"));
+    EXPECT_THAT(heard, ElementsAre("12,50", "8", "9", "save"));
     EXPECT_EQ(prices[1].cost, 9);
     press(Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());

@@ -52,7 +52,7 @@ TEST_F(Forms, StoreWhatWasTyped)
     choose(window, "owner", "ёж");
     type(window, "note", "12345678");
     ASSERT_TRUE(form.store());
-    EXPECT_EQ(amount, 1000.125);
+    EXPECT_EQ(amount, 1000.12); // the letter and a third decimal are refused
     EXPECT_TRUE(correct == 0 && from == QDate(2003, 2, 1) && ownerId == 2);
     EXPECT_EQ(note, "123456");
     EXPECT_EQ(control<QComboBox>(window, "owner").findText("ёж"), 2); // after the empty entry and "Аня"

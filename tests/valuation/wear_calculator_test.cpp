@@ -197,6 +197,21 @@ TEST_F(WearCalculator, ApplyChecksTheFigureAsItStands)
     EXPECT_EQ(vehicleWear().Wear, 100);
 }
 
+TEST_F(WearCalculator, AWearOfExactlyAHundredAsShownIsNotAskedAbout)
+{
+    // 2 × 0.1 + 0.1 × 998 is 100.00000000000001 in binary.
+    setMethodology(0);
+    EXPECT_TRUE(inCalculator(&part(kLamp), [&](QWidget& dialog) {
+        click(dialog, "ownWear");
+        choose(dialog, "kind", "АМТС принадлежит хозяйствующему субъекту");
+        for (const auto& [row, text] : {std::pair{0, "0,1"}, {1, "0,1"}, {2, "2"}, {3, "998"}})
+            editCell(parameters(dialog), row, Value, text);
+        EXPECT_EQ(textOf(dialog, "wear"), "100,00");
+        click(dialog, "apply");
+    }));
+    EXPECT_EQ(FormatNumber(part(kLamp).WearBlock.Wear, 2), "100,00");
+}
+
 TEST_F(WearCalculator, APartTakesTheVehiclesWearOrItsOwn)
 {
     vehicleWear() = {4, 27.75, 3.5, 60};

@@ -58,7 +58,7 @@ CWorkEditorDlg::CWorkEditorDlg(__KOMPLEX* work, const __MOD_MOD& modification, Q
     m_modifications->setEnabled(false);
     m_note->setObjectName("note");
     limitText(*m_note, kNoteWidth);
-    m_norm->setValidator(new NumberValidator(m_norm));
+    m_norm->setValidator(new NumberValidator(m_norm, kHoursDecimals));
 
     {
         const CTransactionGuard guard(fb::Access::Read);

@@ -136,6 +136,7 @@ QWidget* CCostWorksDlg::buildProfiles()
     auto* create = new QPushButton(CMainFrame::GetCommandIcon(Command::Add), "Новый профиль", this);
     create->setObjectName("newProfile");
     create->setAutoDefault(false);
+    create->setEnabled(!isReadOnly());
     connect(create, &QPushButton::clicked, this, &CCostWorksDlg::OnNewProfile);
     m_delete->setObjectName("deleteProfile");
     m_delete->setIcon(CMainFrame::GetCommandIcon(Command::Remove));
@@ -167,7 +168,7 @@ void CCostWorksDlg::makeCurrent(__GROUP_WORKS_PROFILE* profile)
     m_saved = m_current ? *m_current : __GROUP_WORKS_PROFILE();
     const bool hasProfile = m_current != nullptr;
     m_names->setEnabled(hasProfile);
-    m_delete->setEnabled(hasProfile);
+    m_delete->setEnabled(hasProfile && !isReadOnly());
     currencyList()->setEnabled(hasProfile && m_use == HourRatesUse::PriceList);
     fillGrid();
 }

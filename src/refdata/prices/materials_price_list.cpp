@@ -135,12 +135,16 @@ QWidget* CCostMatsDlg::buildList()
     connect(addToolButton(*tools, *this, "search", Command::Find, "Искать"), &QPushButton::clicked, this,
             &CCostMatsDlg::OnSearch);
     tools->addSpacing(12);
-    connect(addToolButton(*tools, *this, "add", Command::Add, {}, "Новый материал"), &QPushButton::clicked,
-            this, &CCostMatsDlg::OnAdd);
+    // A viewer sees a material's parameters by a double click on its row, and changes nothing.
+    QPushButton* add = addToolButton(*tools, *this, "add", Command::Add, {}, "Новый материал");
+    connect(add, &QPushButton::clicked, this, &CCostMatsDlg::OnAdd);
     m_delete = addToolButton(*tools, *this, "delete", Command::Remove, {}, "Удалить материал");
     connect(m_delete, &QPushButton::clicked, this, &CCostMatsDlg::OnDelete);
-    connect(addToolButton(*tools, *this, "modify", Command::Modify, {}, "Изменить параметры материала"),
-            &QPushButton::clicked, this, &CCostMatsDlg::OnModify);
+    QPushButton* modify =
+        addToolButton(*tools, *this, "modify", Command::Modify, {}, "Изменить параметры материала");
+    connect(modify, &QPushButton::clicked, this, &CCostMatsDlg::OnModify);
+    for (QPushButton* writes : {add, modify})
+        writes->setEnabled(!isReadOnly());
 
     // The currency in the list's frame, as in the other price lists.
     auto* currency = new QHBoxLayout;

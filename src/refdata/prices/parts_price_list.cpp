@@ -107,7 +107,9 @@ QWidget* CCostPartsDlg::partsGroup()
     tools->addWidget(currencyLabel());
     tools->addWidget(currencyList(), 1);
     tools->addStretch(1);
-    tools->addWidget(addButton("add", "Добавить", Command::Add, &CCostPartsDlg::OnAdd));
+    QPushButton* add = addButton("add", "Добавить", Command::Add, &CCostPartsDlg::OnAdd);
+    add->setEnabled(!isReadOnly()); // what it opens could never be saved
+    tools->addWidget(add);
     m_delete = addButton("delete", "Удалить", Command::Remove, &CCostPartsDlg::OnDelete);
     tools->addWidget(m_delete);
     tools->addWidget(addButton("modify", "Параметры", Command::Modify, &CCostPartsDlg::OnModify));

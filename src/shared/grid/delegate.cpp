@@ -44,7 +44,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (column.maxLength > 0)
         editor->setMaxLength(column.maxLength);
     if (cell.item()->typedInput() == TypedInput::Number)
-        editor->setValidator(new NumberValidator(editor));
+        editor->setValidator(new NumberValidator(editor, cell.item()->inputDecimals()));
     editor->setText(cell.item()->editText());
     m_edit = {editor, cell, editor->text()};
     m_grid.window()->installEventFilter(const_cast<GridDelegate*>(this));

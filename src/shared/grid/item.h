@@ -66,6 +66,8 @@ public:
 
     // Editing, as the grid drives it.
     virtual TypedInput typedInput() const { return TypedInput::None; }
+    /// Of a number typed in: as many as the item keeps.
+    virtual int inputDecimals() const { return -1; }
     virtual QString editText() const { return caption(); }
     virtual void acceptText(const QString&) {}
     /// A calendar opens on the date of `editText` and answers through `acceptText`.

@@ -99,6 +99,7 @@ public:
     QString caption(const ItemPlace& = {}) const override;
     std::optional<double> sortKey() const override { return GridItem::sortKey().value_or(value()); }
     TypedInput typedInput() const override { return TypedInput::Number; }
+    int inputDecimals() const override { return m_style.decimals; }
     QString editText() const override;
     void acceptText(const QString& text) override;
 

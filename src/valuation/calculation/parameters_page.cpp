@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int kRateDecimals = 6;
-constexpr int kWearDecimals = 2;
 constexpr int kResultsWidth = 400;
 constexpr int kAmountsColumn = 3; ///< of the form's grid: label, control, label, control
 constexpr int kEditPadding = 16;  ///< pixels of an edit's frame and margins

@@ -24,7 +24,6 @@ namespace {
 
 using enum WearKind;
 
-constexpr int kWearDecimals = 2;
 constexpr int kSymbolFontSize = 12;
 constexpr int kRegionDecimals = 3;
 /// Vehicles of this year on have a set of depreciation norms of their own.
@@ -157,7 +156,7 @@ CIznosDlg::CIznosDlg(CConclCardItem& item, __CONCL_PARTS* part, QWidget* parent)
     m_grid->setSortColumn(-1);
     m_grid->SetEditable(true);
     m_wear->setObjectName("wear");
-    m_wear->setValidator(new NumberValidator(m_wear));
+    m_wear->setValidator(new NumberValidator(m_wear, kWearDecimals));
     m_wear->setAlignment(Qt::AlignRight);
     m_wear->setMaximumWidth(100);
     m_vehicleWear->setObjectName("vehicleWear");
@@ -367,7 +366,7 @@ void CIznosDlg::accept()
         ShowTaskMessage(result.error);
         return;
     }
-    if (m_block.Wear > kMaxWearPercent) {
+    if (wearAbove(m_block.Wear, kMaxWearPercent)) {
         if (!askYesNo("Износ не может начисляться свыше 100%", "Назначить максимально допустимый износ?"))
             return;
         m_block.Wear = kMaxWearPercent;
