@@ -209,6 +209,11 @@ private:
             return (void)ShowTaskMessage("Не удалось прочитать файл обновления.");
         if (script.error == UpdateFileError::Damaged)
             return (void)ShowTaskMessage("Файл обновления поврежден.");
+        if (script.error == UpdateFileError::Utf8)
+            return (void)ShowTaskMessage("Файл обновления записан в кодировке UTF-8.",
+                                         "Ни одна команда файла не выполнена. Файл обновления должен быть в "
+                                         "кодировке Windows-1251: сохраните его в этой кодировке и повторите "
+                                         "обновление.");
         if (script.statements.isEmpty())
             return (void)ShowTaskMessage("Список обновлений пуст.",
                                          "Файл обновлений не актуален для данной Базы данных.");
