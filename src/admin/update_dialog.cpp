@@ -191,9 +191,15 @@ private:
         };
         const QString text = QString("Программа:\n%1.\n\nБаза данных:\n%2.\n")
                                  .arg(line(update.ProgramVersion), line(update.DbBuild));
+        const QString address = GetSettingsUpdateUrl();
+        if (address.isEmpty())
+            return (void)ShowTaskMessage(text,
+                                         "Адрес страницы обновлений не указан в настройках. Обновление можно "
+                                         "получить у поставщика Программы.",
+                                         MessageButtons::Ok, MessageIcon::Information);
         if (ShowTaskMessage(text, "Открыть страницу обновлений в Вашем браузере?", MessageButtons::YesNo,
                             MessageIcon::Information) == MessageResult::Yes)
-            openWebAddress(GetSettingsUpdateUrl());
+            openWebAddress(address);
     }
 
     void OnUpdateDatabase()

@@ -1,4 +1,5 @@
 #include "admin/loopback_http.h"
+#include "admin/published_version.h"
 #include "db/login.h"
 #include "db/settings.h"
 #include "db/tables/calculations.h"
@@ -8,6 +9,7 @@
 #include "platform/version.h"
 #include "support/program/program_test.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <zlib.h>
@@ -249,6 +251,28 @@ TEST_F(Updates, TheDialogLeadsToTheDownloadPageOnlyWhereThereIsOne)
     }
 }
 
+/// Without an update page, nowhere to open: the user is told where the update is to be had.
+TEST_F(Updates, ANewerVersionWithoutAnUpdatePageOffersNoBrowser)
+{
+    LoopbackHttp server;
+    const auto installation = LoopbackHttp::installationWith(server.address(), "");
+    execute("update SETTINGS set UPDATE_URL=''");
+    invalidateSettings();
+    server.serve(LoopbackHttp::versionFile("99.0.0.0", "2111"));
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      messages.expect("Программа:\n  доступно обновление 99.0.0.0.");
+                      click(dialog, "checkUpdates");
+                      EXPECT_TRUE(
+                          QTest::qWaitFor([&] { return control(dialog, "checkUpdates").isEnabled(); }, 5000));
+                      messages.verify();
+                      EXPECT_EQ(messages.last().buttons, MessageButtons::Ok);
+                      EXPECT_EQ(messages.last().content, "Адрес страницы обновлений не указан в настройках. "
+                                                         "Обновление можно получить у поставщика Программы.");
+                      click(dialog, "close");
+                  });
+}
+
 TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
 {
     LoopbackHttp server;
@@ -281,6 +305,24 @@ TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
                       QTest::keyClick(&dialog, Qt::Key_Escape);
                   });
     EXPECT_EQ(Profile().value("Settings/CheckUpdateByStart").toInt(), 0);
+
+    // A server that goes on answering a byte at a time: the check gives up at its limit, as for one that does
+    // not answer.
+    server.trickle(QByteArray(kPublishedVersionMaxBytes - 1, ' '), std::chrono::milliseconds(500));
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      QElapsedTimer timer;
+                      timer.start();
+                      messages.expect("Не удалось соединится с сервером обновлений.");
+                      click(dialog, "checkUpdates");
+                      EXPECT_FALSE(control(dialog, "checkUpdates").isEnabled());
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "checkUpdates").isEnabled(); },
+                                                  kPublishedVersionTotalLimit.count() + 5000));
+                      messages.verify();
+                      EXPECT_LT(timer.elapsed(), kPublishedVersionTotalLimit.count() + 5000);
+                      EXPECT_EQ(dialog.cursor().shape(), Qt::ArrowCursor);
+                      click(dialog, "close");
+                  });
 
     const auto unconfigured = LoopbackHttp::installationWith("");
     const int served = server.requests();
