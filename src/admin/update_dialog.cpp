@@ -2,6 +2,7 @@
 
 #include "admin/backup_dialog.h"
 #include "admin/database_update.h"
+#include "admin/kept_setting.h"
 #include "admin/published_version.h"
 #include "admin/update_file.h"
 #include "db/login.h"
@@ -77,7 +78,8 @@ public:
     /// "Закрыть", Esc and the window's frame keep the option; the runner refuses them while it works.
     void reject() override
     {
-        Profile().setValue(kCheckAtStartKey, m_checkAtStart->isChecked() ? 1 : 0);
+        keepSetting(kCheckAtStartKey, m_checkAtStart->isChecked() ? 1 : 0,
+                    "настройку «Проверять наличие обновлений при запуске программы»");
         QDialog::reject();
     }
 
