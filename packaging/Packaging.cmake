@@ -7,8 +7,11 @@ include(GNUInstallDirs)
 option(TAVO_SYSTEM_CONFIG "Keep installation.ini in /etc/tavo, where a package leaves the office's edits alone" OFF)
 
 set(program_folder lib/tavo)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 install(TARGETS TAVOApp Editor tavodb RUNTIME DESTINATION ${program_folder})
-install(TARGETS tavo-download LIBRARY DESTINATION ${program_folder})
+# The network module is the programs' own, loaded by its path: in a folder of its own below lib/tavo, since
+# CPack would otherwise have the package call ldconfig for a library right in a folder of lib.
+install(TARGETS tavo-download LIBRARY DESTINATION ${program_folder}/modules)
 
 foreach(link IN ITEMS "tavo:TAVOApp" "tavo-editor:Editor" "tavodb:tavodb")
     string(REPLACE ":" ";" pair ${link})
@@ -40,6 +43,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/icons/program.svg DESTINATION ${CMAKE_INSTAL
 # open, so it has no entry in the menu.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tavo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# A manual page for each command of bin, compressed as Debian's policy says.
+foreach(page IN ITEMS tavo tavo-editor tavodb)
+    execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/man/${page}.1
+        OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/${page}.1.gz COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/man/${page}.1)
+endforeach()
+
 # What Debian asks of every package: the copyright and the changelog, compressed as its policy says, beside the
 # administrator's README (the developers' one is the source tree's).
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
@@ -49,7 +60,6 @@ if(NOT changelog_top MATCHES "^tavo \\(${version_pattern}\\) ")
     message(FATAL_ERROR "packaging/changelog begins with \"${changelog_top}\", not with version ${CPACK_PACKAGE_VERSION}")
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 execute_process(COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/changelog
     OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/copyright
@@ -60,11 +70,15 @@ set(CPACK_PACKAGE_NAME tavo)
 set(CPACK_PACKAGE_VENDOR "ТАВО-Оценка")
 set(CPACK_PACKAGE_CONTACT "ТАВО-Оценка <maintainers@tavo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Valuation of damage to a vehicle: inspection acts, repair cost, reports")
-set(CPACK_PACKAGE_DESCRIPTION "An expert values the damage to a vehicle: the inspection act, the calculation of \
-the repair cost and the printed report. Workstations share one Firebird 3 database. The interface is Russian.")
+# Lines of at most 80 characters, as the package's description shows them.
+set(CPACK_PACKAGE_DESCRIPTION "An expert values the damage to a vehicle: the inspection act, the calculation\n\
+of the repair cost and the printed report. Workstations share one Firebird 3\n\
+database. The interface is Russian.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the database client, the window system's plug-in and
 # Xlib for the keyboard layout. The SVG plug-in that draws the icons not drawn ahead is in libqt6svg6, which
 # dpkg-shlibdeps adds already, since tavodb links its library.

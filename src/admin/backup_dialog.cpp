@@ -1,5 +1,6 @@
 #include "admin/backup_dialog.h"
 
+#include "admin/kept_setting.h"
 #include "db/service_tasks.h"
 #include "db/session.h"
 #include "platform/folders.h"
@@ -187,7 +188,7 @@ private:
         const std::optional<QString> file = PrepareBackupFile(folder, m_backupName->text().trimmed());
         if (!file)
             return;
-        Profile().setValue(kBackupFolderKey, folder);
+        keepSetting(kBackupFolderKey, folder, "выбранную папку резервных копий");
         StartServiceProgress(m_backupBar, m_backupStage,
                              [login = currentLogin(), file = *file] { BackupThread(login, file); });
     }
@@ -199,7 +200,7 @@ private:
             PrepareRestore(m_backupFile->text(), folder, m_restoreName->text().trimmed());
         if (!job)
             return;
-        Profile().setValue(kRestoreFolderKey, folder);
+        keepSetting(kRestoreFolderKey, folder, "выбранную папку для восстановления");
         StartServiceProgress(m_restoreBar, m_restoreStage,
                              [login = currentLogin(), job = *job] { RestoreThread(login, job); });
     }

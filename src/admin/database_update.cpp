@@ -64,6 +64,75 @@ void runStatements(const QList<QByteArray>& statements, Progress& progress)
     }
 }
 
+/// The build that the database has now; none when it cannot be read.
+std::optional<int> storedBuild()
+{
+    if (!DbBeginTransaction(fb::Access::Read))
+        return std::nullopt;
+    std::optional<int> build;
+    try {
+        if (SharedStatement()->run("select BUILD from SETTINGS").fetch())
+            build = static_cast<int>(SharedStatement()->integer(1));
+    } catch (...) {
+        reportCurrentException();
+    }
+    DbEndTransaction(false);
+    return build;
+}
+
+/// What a second run of the same file will do, from the build that the stored part left: it runs only the
+/// sections above that build, so the stored commands of those run again, and the commands that were undone
+/// in the sections at or below it do not run at all.
+QString rerunText(const UpdateScript& script, const Progress& progress)
+{
+    const std::optional<int> build = storedBuild();
+    if (!build)
+        return "Прежде чем запускать тот же файл еще раз, проверьте версию Базы данных: повторный запуск "
+               "выполнит только разделы с номером выше нее.";
+    qsizetype repeated = 0;
+    QList<int> skipped;
+    std::optional<int> firstRun;
+    qsizetype index = 0;
+    for (const UpdateSection& section : script.sections) {
+        for (qsizetype i = 0; i < section.count; ++i, ++index) {
+            const bool runsAgain = section.build > *build;
+            if (runsAgain && !firstRun)
+                firstRun = section.build;
+            if (runsAgain && index < progress.stored && script.statements[index] != kCommitStatement)
+                ++repeated;
+            if (!runsAgain && index >= progress.stored && !skipped.contains(section.build))
+                skipped << section.build;
+        }
+    }
+    QStringList undone;
+    for (const int section : skipped)
+        undone << QString("[DBBUILD=%1]").arg(section);
+    if (!firstRun)
+        return QString(
+                   "Повторный запуск того же файла не выполнит ни одной команды: версия Базы данных уже %1.")
+                   .arg(*build) +
+               (undone.isEmpty() ? QString()
+                                 : QString(" Отмененные команды раздела %1 нужно выполнить отдельно.")
+                                       .arg(undone.join(", ")));
+    QString text =
+        repeated == 0
+            ? QString(
+                  "Повторный запуск того же файла продолжит обновление с раздела [DBBUILD=%1]; сохраненные "
+                  "команды не будут выполнены еще раз.")
+                  .arg(*firstRun)
+            : QString("Повторный запуск того же файла начнет с раздела [DBBUILD=%1] и выполнит еще раз уже "
+                      "сохраненные команды этого раздела и следующих, всего %2.")
+                  .arg(*firstRun)
+                  .arg(repeated);
+    if (!undone.isEmpty())
+        text +=
+            QString(" Отмененные команды раздела %1 он не выполнит, так как версия Базы данных уже %2: их "
+                    "нужно выполнить отдельно.")
+                .arg(undone.join(", "))
+                .arg(*build);
+    return text;
+}
+
 /// After the database's own error: where the file failed, and what of it stays.
 void reportFailedStatement(const UpdateScript& script, const Progress& progress)
 {
@@ -83,10 +152,10 @@ void reportFailedStatement(const UpdateScript& script, const Progress& progress)
         failed +
             QString(
                 " Команды файла до последней выполненной команды COMMIT (команда %1 раздела [DBBUILD=%2]) "
-                "сохранены в Базе данных, команды после нее отменены. Повторный запуск того же файла "
-                "выполнит сохраненные команды еще раз.")
+                "сохранены в Базе данных, команды после нее отменены. ")
                 .arg(commitPlace)
-                .arg(committedBuild));
+                .arg(committedBuild) +
+            rerunText(script, progress));
 }
 
 } // namespace

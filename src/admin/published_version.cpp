@@ -3,6 +3,7 @@
 #include "platform/installation.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -93,7 +94,10 @@ AvailableUpdate compareWithPublished(const PublishedVersion& published, const QS
     return update;
 }
 
-UpdateCheck::UpdateCheck(QObject* parent) : QObject(parent) {}
+UpdateCheck::UpdateCheck(QObject* parent, std::chrono::milliseconds totalLimit)
+    : QObject(parent), m_totalLimit(totalLimit)
+{
+}
 
 UpdateCheck::~UpdateCheck() = default;
 
@@ -118,6 +122,13 @@ bool UpdateCheck::start(const QString& server)
     m_reading = new QObject(this);
     startDownload(url, kPublishedVersionMaxBytes, kPublishedVersionTimeoutMs, *m_reading,
                   [this](DownloadResult result, const QByteArray& bytes) { onFinished(result, bytes); });
+    // A server that answers a byte now and then keeps the reading from its time-out, not from this.
+    QTimer::singleShot(m_totalLimit, m_reading, [this, reading = m_reading.data()] {
+        if (m_reading != reading)
+            return; // it has finished, and goes
+        delete m_reading;
+        emit finished(Outcome::Unreachable, {});
+    });
     return true;
 }
 

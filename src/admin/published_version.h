@@ -10,11 +10,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <optional>
 
 inline constexpr auto kPublishedVersionPath = "/files/ver.xml";
 inline constexpr int kPublishedVersionMaxBytes = 64 * 1024;
 inline constexpr int kPublishedVersionTimeoutMs = 10'000;
+/// The whole reading, however slowly the server goes on answering.
+inline constexpr std::chrono::milliseconds kPublishedVersionTotalLimit{20'000};
 
 /// "1.2.3.4" as ((1 x 100 + 2) x 100 + 3) x 100 + 4, blanks left out, each part by its leading digits. A part
 /// of 100 or more carries into the one before it.
@@ -38,14 +41,16 @@ struct AvailableUpdate {
 AvailableUpdate compareWithPublished(const PublishedVersion& published, const QString& runningVersion,
                                      int databaseBuild);
 
-/// One asynchronous reading of the published file. Deleting it stops the reading.
+/// One asynchronous reading of the published file. Deleting it stops the reading; so does the total limit,
+/// after which the server counts as unreachable.
 class UpdateCheck : public QObject {
     Q_OBJECT
 
 public:
     enum class Outcome { Loaded, Unreachable, Malformed };
 
-    explicit UpdateCheck(QObject* parent = nullptr);
+    explicit UpdateCheck(QObject* parent = nullptr,
+                         std::chrono::milliseconds totalLimit = kPublishedVersionTotalLimit);
     ~UpdateCheck() override;
 
     /// The update server of the installation, "https://host[:port]"; empty when none is configured.
@@ -61,5 +66,6 @@ signals:
 private:
     void onFinished(DownloadResult result, const QByteArray& bytes);
 
+    std::chrono::milliseconds m_totalLimit;
     QPointer<QObject> m_reading; ///< its deletion ends the reading
 };

@@ -1,5 +1,6 @@
 #include "admin/settings_dialog.h"
 
+#include "admin/kept_setting.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "db/caches.h"
@@ -267,7 +268,7 @@ private:
         DbUpdate(table);
         if (!guard.commit())
             return false; // the cached row is as it was
-        Profile().setValue(profile::kReportsFolder, folder);
+        keepSetting(profile::kReportsFolder, folder, "выбранную папку отчетов");
         invalidateSettings();
 
         m_saved = m_values = Defaults::current();

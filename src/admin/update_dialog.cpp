@@ -2,6 +2,7 @@
 
 #include "admin/backup_dialog.h"
 #include "admin/database_update.h"
+#include "admin/kept_setting.h"
 #include "admin/published_version.h"
 #include "admin/update_file.h"
 #include "db/login.h"
@@ -77,7 +78,8 @@ public:
     /// "Закрыть", Esc and the window's frame keep the option; the runner refuses them while it works.
     void reject() override
     {
-        Profile().setValue(kCheckAtStartKey, m_checkAtStart->isChecked() ? 1 : 0);
+        keepSetting(kCheckAtStartKey, m_checkAtStart->isChecked() ? 1 : 0,
+                    "настройку «Проверять наличие обновлений при запуске программы»");
         QDialog::reject();
     }
 
@@ -191,9 +193,15 @@ private:
         };
         const QString text = QString("Программа:\n%1.\n\nБаза данных:\n%2.\n")
                                  .arg(line(update.ProgramVersion), line(update.DbBuild));
+        const QString address = GetSettingsUpdateUrl();
+        if (address.isEmpty())
+            return (void)ShowTaskMessage(text,
+                                         "Адрес страницы обновлений не указан в настройках. Обновление можно "
+                                         "получить у поставщика Программы.",
+                                         MessageButtons::Ok, MessageIcon::Information);
         if (ShowTaskMessage(text, "Открыть страницу обновлений в Вашем браузере?", MessageButtons::YesNo,
                             MessageIcon::Information) == MessageResult::Yes)
-            openWebAddress(GetSettingsUpdateUrl());
+            openWebAddress(address);
     }
 
     void OnUpdateDatabase()
@@ -209,6 +217,11 @@ private:
             return (void)ShowTaskMessage("Не удалось прочитать файл обновления.");
         if (script.error == UpdateFileError::Damaged)
             return (void)ShowTaskMessage("Файл обновления поврежден.");
+        if (script.error == UpdateFileError::Utf8)
+            return (void)ShowTaskMessage("Файл обновления записан в кодировке UTF-8.",
+                                         "Ни одна команда файла не выполнена. Файл обновления должен быть в "
+                                         "кодировке Windows-1251: сохраните его в этой кодировке и повторите "
+                                         "обновление.");
         if (script.statements.isEmpty())
             return (void)ShowTaskMessage("Список обновлений пуст.",
                                          "Файл обновлений не актуален для данной Базы данных.");

@@ -1,9 +1,11 @@
 #include "admin/update_file.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -25,6 +27,19 @@ std::optional<QByteArray> statementOf(QByteArrayView line)
         return std::nullopt;
     return line.first(end).toByteArray();
 }
+
+/// Whether the line is UTF-8 with letters beyond ASCII, which Windows-1251 text of Russian words never is: in
+/// it a capital's byte is not followed by the bytes that carry on a UTF-8 letter.
+bool isUtf8Text(QByteArrayView line)
+{
+    if (std::all_of(line.begin(), line.end(), [](char byte) { return static_cast<uchar>(byte) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(line);
+    return !utf8.hasError();
+}
+
+constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -59,8 +74,12 @@ UpdateScript readUpdateFile(const QString& path, int currentBuild)
     bool active = false; // nothing counts before the first section
     int build = 0;
     char buffer[kLineBuffer];
-    while (gzgets(file.get(), buffer, kLineBuffer)) {
+    for (bool first = true; gzgets(file.get(), buffer, kLineBuffer); first = false) {
         const QByteArrayView line(buffer);
+        if ((first && line.startsWith(kByteOrderMark)) || isUtf8Text(line)) {
+            script.error = UpdateFileError::Utf8;
+            break;
+        }
         if (const std::optional<int> header = sectionBuild(line)) {
             build = *header;
             active = build > currentBuild;
@@ -78,7 +97,7 @@ UpdateScript readUpdateFile(const QString& path, int currentBuild)
     }
     int code = Z_OK;
     gzerror(file.get(), &code);
-    if (code < 0)
+    if (code < 0 && script.error == UpdateFileError::None)
         script.error = UpdateFileError::Damaged;
     if (script.error != UpdateFileError::None) {
         script.statements.clear();

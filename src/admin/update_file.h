@@ -10,7 +10,8 @@
 #include <optional>
 #include <utility>
 
-enum class UpdateFileError { None, Unreadable, Damaged };
+/// `Utf8`: the text is UTF-8, with or without its byte-order mark, where Windows-1251 is expected.
+enum class UpdateFileError { None, Unreadable, Damaged, Utf8 };
 
 /// The statements of one section, which follow those of the sections before it.
 struct UpdateSection {
@@ -31,7 +32,8 @@ struct UpdateScript {
 
 inline constexpr auto kCommitStatement = "COMMIT";
 
-/// The statements of every section whose build is above `currentBuild`. A damaged file gives no statements.
+/// The statements of every section whose build is above `currentBuild`. A damaged file, or one in UTF-8,
+/// gives no statements.
 UpdateScript readUpdateFile(const QString& path, int currentBuild);
 
 /// The build that a section's header line names: what is left when "[", "]", "=" and the letters of

@@ -261,11 +261,22 @@ private:
             return QStringList{"VERSION", "BUILD", "SUPPORT_URL", "UPDATE_URL"}.contains(column.name);
         });
         std::vector<ImportRow> rows = read(settings);
-        if (rows.empty() || !translate(settings, rows.front()))
+        if (rows.empty() || !translate(settings, rows.front()) || rows.front() == targetSettings(settings))
             return;
         m_target.prepare("update SETTINGS set " + settings.names().join("=?, ") + "=?");
         bindRow(m_target, settings, rows.front(), m_targetNames);
         m_target.execute();
+    }
+
+    /// The target's own row. The import writes it only when it changes, since a write conflicts with
+    /// "Установки" saved on another workstation meanwhile.
+    std::optional<ImportRow> targetSettings(const ImportTable& settings)
+    {
+        m_lookup.prepare("select " + settings.names().join(", ") + " from SETTINGS");
+        m_lookup.execute();
+        if (!m_lookup.fetch())
+            return std::nullopt;
+        return readRow(m_lookup, settings, m_targetNames);
     }
 
     // Copying
@@ -589,6 +600,22 @@ std::optional<int> sourceVersion(fb::Statement& source)
     }
 }
 
+bool isConflict(int engineCode)
+{
+    return engineCode == fb::engine::kLockConflict || engineCode == fb::engine::kDeadlock;
+}
+
+/// The import lost a conflict with another workstation and was undone whole.
+void offerAgain(const QString& sourcePath)
+{
+    if (ShowTaskMessage(
+            "Импорт данных не выполнен.",
+            "Другое рабочее место в это время изменило те же данные, поэтому ничего из импорта не "
+            "сохранено: База данных осталась такой, какой была до импорта.\nПовторить импорт?",
+            MessageButtons::YesNo) == MessageResult::Yes)
+        ImportUserDataThread(sourcePath);
+}
+
 } // namespace
 
 bool isOpenDatabase(const QString& path)
@@ -627,6 +654,14 @@ void ImportUserDataThread(const QString& sourcePath)
     QString omissions;
     try {
         omissions = UserDataImport(std::move(*source), version).run();
+    } catch (const fb::SQLException& error) {
+        if (!isConflict(error.engineCode()))
+            reportCurrentException();
+        DbEndTransaction(false);
+        if (isConflict(error.engineCode()))
+            return offerAgain(sourcePath);
+        ShowTaskMessage("Ошибка импорта данных.", "Импорт данных прерван из-за непредвиденной ошибки БД.");
+        return;
     } catch (...) {
         reportCurrentException();
         DbEndTransaction(false);

@@ -162,9 +162,8 @@ bool removeDatabase(const fb::Login& login)
         database.drop();
         return true;
     } catch (const fb::Exception&) {
-        const QString host = login.host().section('/', 0, 0);
-        const bool here = host == "localhost" || host == "127.0.0.1" || host == "::1";
-        return here && (!QFile::exists(login.database) || QFile::remove(login.database));
+        return fb::isThisComputer(login.server) &&
+               (!QFile::exists(login.database) || QFile::remove(login.database));
     }
 }
 

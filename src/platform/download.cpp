@@ -9,8 +9,8 @@ namespace {
 DownloadModule* loadedModule()
 {
     // The module stays loaded once it is, as the loader's instance is never unloaded.
-    static DownloadModule* const module =
-        qobject_cast<DownloadModule*>(QPluginLoader(GetProgramFolder() + "/libtavo-download.so").instance());
+    static DownloadModule* const module = qobject_cast<DownloadModule*>(
+        QPluginLoader(GetProgramFolder() + "/modules/libtavo-download.so").instance());
     return module;
 }
 

@@ -9,6 +9,14 @@ public:
     {
         return value(key, fallback).toString();
     }
+    /// Sets the value and writes the profile at once. False when it could not be written, its folder full or
+    /// read-only: the value is then not kept.
+    bool keep(QAnyStringView key, const QVariant& value)
+    {
+        setValue(key, value);
+        sync();
+        return status() == QSettings::NoError;
+    }
 };
 
 namespace profile {

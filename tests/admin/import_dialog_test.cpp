@@ -214,6 +214,42 @@ TEST_F(Import, AFailureInTheLastStepLeavesTheTargetAsItWas)
     EXPECT_TRUE(contentsOf(databasePath) == before);
 }
 
+/// "Установки" being saved on another workstation while the import runs: an import that need not change the
+/// settings leaves their row alone, and one that must loses the conflict whole and offers to run again.
+TEST_F(Import, SettingsSavedOnAnotherWorkstationMeanwhile)
+{
+    // No rate profile chosen, which would be imported as a new row and so change the settings.
+    execute("update SETTINGS set PROFILE_ID=0");
+    Source same("import_source.sql");
+    {
+        fb::Database source({testServer(), same.path, kSuperuserName, testPassword()});
+        source.connect();
+        fb::Transaction transaction(source, fb::Access::Write);
+        transaction.start();
+        fb::Statement(transaction)
+            .run(QString("update SETTINGS set MONEY_ID=%1, KOEF_PARTS=%2, PROFILE_ID=0")
+                     .arg(value("select MONEY_ID from SETTINGS"))
+                     .arg(value<double>("select KOEF_PARTS from SETTINGS"), 0, 'g', 17));
+        transaction.commit();
+    }
+    Source other("import_source.sql");
+    const auto before = contentsOf(databasePath);
+
+    fb::Transaction saving = otherTransaction();
+    fb::Statement(saving).run("update SETTINGS set KOEF_SMALL_PARTS=KOEF_SMALL_PARTS+1");
+    importFrom(other.path, {"Импорт данных не выполнен."});
+    EXPECT_EQ(
+        messages.last().content,
+        "Другое рабочее место в это время изменило те же данные, поэтому ничего из импорта не сохранено: "
+        "База данных осталась такой, какой была до импорта.\nПовторить импорт?");
+    EXPECT_EQ(messages.last().buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(contentsOf(databasePath) == before);
+
+    importFrom(same.path);
+    saving.commit();
+    EXPECT_EQ(count("CONCLUSIONS"), before.at("CONCLUSIONS").size() * 2);
+}
+
 constexpr int kImportSlices = 6;
 
 /// The import refused at one write after another, in one dialog: every time the target stays row for row as

@@ -8,6 +8,9 @@
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <chrono>
 
 class LoopbackHttp {
 public:
@@ -31,6 +34,30 @@ public:
                                   "Content-Length: " +
                                   QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+
+    /// Answers with the body one byte every `period`, as a server at the end of a bad line.
+    void trickle(const QByteArray& body, std::chrono::milliseconds period)
+    {
+        m_server.disconnect();
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this, body, period] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, body, period] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++m_requests;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\n\r\n");
+                    auto* timer = new QTimer(socket);
+                    QObject::connect(timer, &QTimer::timeout, socket,
+                                     [socket, body, sent = qsizetype(0)]() mutable {
+                                         if (sent < body.size())
+                                             socket->write(body.mid(sent++, 1));
+                                     });
+                    timer->start(period);
                 });
             }
         });

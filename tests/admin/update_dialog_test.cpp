@@ -1,4 +1,5 @@
 #include "admin/loopback_http.h"
+#include "admin/published_version.h"
 #include "db/login.h"
 #include "db/settings.h"
 #include "db/tables/calculations.h"
@@ -8,6 +9,7 @@
 #include "platform/version.h"
 #include "support/program/program_test.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <zlib.h>
@@ -69,6 +71,13 @@ TEST_F(Updates, TheExampleRunsItsNewerSectionsOnce)
                       type(dialog, "updateFile", writeScratchFile("damaged.udb", "[DBBUILD=2113]\nx;\n\n"));
                       click(dialog, "updateDatabase");
                       messages.verify();
+
+                      messages.expect("Файл обновления записан в кодировке UTF-8.");
+                      type(dialog, "updateFile",
+                           writeScratchFile("utf8.udb", "[DBBUILD=2113]\nupdate COLORS set NAME='Синий';\n"));
+                      click(dialog, "updateDatabase");
+                      messages.verify();
+                      EXPECT_TRUE(messages.last().content.contains("кодировке Windows-1251"));
                       screenshot(dialog, "updates");
                       click(dialog, "close");
                   });
@@ -98,7 +107,8 @@ TEST_F(Updates, AFailingStatementUndoesWhatFollowedTheLastCommitAndSaysWhatWasSt
                           "Ошибка в команде 3 раздела [DBBUILD=2112] файла обновления. Команды файла до "
                           "последней выполненной команды COMMIT (команда 6 раздела [DBBUILD=2111]) "
                           "сохранены в Базе данных, команды после нее отменены. Повторный запуск того же "
-                          "файла выполнит сохраненные команды еще раз.");
+                          "файла продолжит обновление с раздела [DBBUILD=2112]; сохраненные команды не будут "
+                          "выполнены еще раз.");
                       EXPECT_EQ(textOf(dialog, "databaseBuild"), "Текущая версия Базы данных: 2111");
 
                       messages.expect("NO_SUCH_TABLE");
@@ -115,6 +125,41 @@ TEST_F(Updates, AFailingStatementUndoesWhatFollowedTheLastCommitAndSaysWhatWasSt
     EXPECT_EQ(column("select ID from EXTRAS where ID between 801 and 807 order by ID"),
               (std::vector<qint64>{801, 802, 803, 804}));
     EXPECT_EQ(value("select BUILD from SETTINGS"), 2111);
+}
+
+/// A second run goes by the build that the stored part left.
+TEST_F(Updates, AfterAPartialUpdateTheMessageSaysWhatARerunWillDo)
+{
+    const char* const kFailing = "insert into NO_SUCH_TABLE values (1);\n";
+    const std::pair<QString, QString> kFiles[] = {
+        {"[DBBUILD=2111]\ninsert into EXTRAS (ID, NAME) values (811, 'a');\nCOMMIT;\n" + QString(kFailing),
+         "Повторный запуск того же файла начнет с раздела [DBBUILD=2111] и выполнит еще раз уже сохраненные "
+         "команды этого раздела и следующих, всего 1."},
+        {"[DBBUILD=2111]\ninsert into EXTRAS (ID, NAME) values (812, 'b');\nupdate SETTINGS set BUILD=2111;\n"
+         "COMMIT;\ninsert into EXTRAS (ID, NAME) values (813, 'c');\n" +
+             QString(kFailing),
+         "Повторный запуск того же файла не выполнит ни одной команды: версия Базы данных уже 2111. Отмененные "
+         "команды раздела [DBBUILD=2111] нужно выполнить отдельно."},
+        {"[DBBUILD=2112]\nupdate SETTINGS set BUILD=2112;\nCOMMIT;\ninsert into EXTRAS (ID, NAME) values (814, "
+         "'d');\n" +
+             QString(kFailing) + "[DBBUILD=2113]\ninsert into EXTRAS (ID, NAME) values (815, 'e');\n",
+         "Повторный запуск того же файла продолжит обновление с раздела [DBBUILD=2113]; сохраненные команды не "
+         "будут выполнены еще раз. Отмененные команды раздела [DBBUILD=2112] он не выполнит, так как версия "
+         "Базы данных уже 2112: их нужно выполнить отдельно."},
+    };
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      for (const auto& [text, rerun] : kFiles) {
+                          SCOPED_TRACE(text.toStdString());
+                          messages.expect("NO_SUCH_TABLE");
+                          messages.expect("Обновление Базы данных выполнено не полностью.");
+                          applyUpdate(dialog, updateFile("partial.udb", text));
+                          messages.verify();
+                          EXPECT_TRUE(messages.last().content.endsWith(rerun))
+                              << messages.last().content.toStdString();
+                      }
+                      click(dialog, "close");
+                  });
 }
 
 TEST_F(Updates, AnOlderStructureIsBroughtUpToDateAndTheRibbonComesAlive)
@@ -206,6 +251,28 @@ TEST_F(Updates, TheDialogLeadsToTheDownloadPageOnlyWhereThereIsOne)
     }
 }
 
+/// Without an update page, nowhere to open: the user is told where the update is to be had.
+TEST_F(Updates, ANewerVersionWithoutAnUpdatePageOffersNoBrowser)
+{
+    LoopbackHttp server;
+    const auto installation = LoopbackHttp::installationWith(server.address(), "");
+    execute("update SETTINGS set UPDATE_URL=''");
+    invalidateSettings();
+    server.serve(LoopbackHttp::versionFile("99.0.0.0", "2111"));
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      messages.expect("Программа:\n  доступно обновление 99.0.0.0.");
+                      click(dialog, "checkUpdates");
+                      EXPECT_TRUE(
+                          QTest::qWaitFor([&] { return control(dialog, "checkUpdates").isEnabled(); }, 5000));
+                      messages.verify();
+                      EXPECT_EQ(messages.last().buttons, MessageButtons::Ok);
+                      EXPECT_EQ(messages.last().content, "Адрес страницы обновлений не указан в настройках. "
+                                                         "Обновление можно получить у поставщика Программы.");
+                      click(dialog, "close");
+                  });
+}
+
 TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
 {
     LoopbackHttp server;
@@ -238,6 +305,24 @@ TEST_F(Updates, TheCheckComparesWithThePublishedFileAndKeepsTheOptionOnClosing)
                       QTest::keyClick(&dialog, Qt::Key_Escape);
                   });
     EXPECT_EQ(Profile().value("Settings/CheckUpdateByStart").toInt(), 0);
+
+    // A server that goes on answering a byte at a time: the check gives up at its limit, as for one that does
+    // not answer.
+    server.trickle(QByteArray(kPublishedVersionMaxBytes - 1, ' '), std::chrono::milliseconds(500));
+    inModalWindow([&] { clickRibbon(Command::Updates); },
+                  [&](QWidget& dialog) {
+                      QElapsedTimer timer;
+                      timer.start();
+                      messages.expect("Не удалось соединится с сервером обновлений.");
+                      click(dialog, "checkUpdates");
+                      EXPECT_FALSE(control(dialog, "checkUpdates").isEnabled());
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return control(dialog, "checkUpdates").isEnabled(); },
+                                                  kPublishedVersionTotalLimit.count() + 5000));
+                      messages.verify();
+                      EXPECT_LT(timer.elapsed(), kPublishedVersionTotalLimit.count() + 5000);
+                      EXPECT_EQ(dialog.cursor().shape(), Qt::ArrowCursor);
+                      click(dialog, "close");
+                  });
 
     const auto unconfigured = LoopbackHttp::installationWith("");
     const int served = server.requests();

@@ -53,6 +53,21 @@ const Case kCases[] = {
      2110,
      {"update T set A='" + QByteArray(980, 'x') + "'", QByteArray(490, 'y')}},
     {"the same build as the database", "[DBBUILD=2110]\nx;\n", 2110, {}},
+    {"Windows-1251 letters",
+     "[DBBUILD=2111]\nset A='\xd1\xf2\xf0\xee\xea\xe0';\n",
+     2110,
+     {"set A='\xd1\xf2\xf0\xee\xea\xe0'"}},
+    {"UTF-8 letters", "[DBBUILD=2111]\nset A='Строка';\n", 2110, {}, UpdateFileError::Utf8},
+    {"UTF-8 letters where nothing runs",
+     "[DBBUILD=2110]\nset A='Строка';\n[DBBUILD=2111]\nx;\n",
+     2110,
+     {},
+     UpdateFileError::Utf8},
+    {"a byte-order mark before the first section",
+     "\xEF\xBB\xBF[DBBUILD=2111]\nx;\n",
+     2110,
+     {},
+     UpdateFileError::Utf8},
 };
 
 TEST(UpdateFile, RunsTheStatementsOfNewerSectionsAsWrittenCompressedOrNot)

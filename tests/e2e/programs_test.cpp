@@ -199,10 +199,11 @@ TEST_F(Programs, TheInstalledCopyDoesTheSame)
     ASSERT_TRUE(install.waitForFinished(120'000) && install.exitCode() == 0)
         << install.readAll().toStdString();
     for (const char* file :
-         {"bin/tavo", "bin/tavo-editor", "bin/tavodb", "lib/tavo/libtavo-download.so",
+         {"bin/tavo", "bin/tavo-editor", "bin/tavodb", "lib/tavo/modules/libtavo-download.so",
           "lib/tavo/installation.ini", "share/tavo/database/schema.sql", "share/applications/tavo.desktop",
           "share/icons/hicolor/scalable/apps/tavo.svg", "share/doc/tavo/help/editor.html",
-          "share/doc/tavo/copyright", "share/doc/tavo/changelog.gz", "share/doc/tavo/README.md"})
+          "share/doc/tavo/copyright", "share/doc/tavo/changelog.gz", "share/doc/tavo/README.md",
+          "share/man/man1/tavo.1.gz", "share/man/man1/tavo-editor.1.gz", "share/man/man1/tavodb.1.gz"})
         EXPECT_TRUE(QFileInfo::exists(prefix + '/' + file)) << file;
     // The editor is started by the program, with a template: by itself it has nothing to open.
     EXPECT_EQ(QDir(prefix + "/share/applications").entryList(QDir::Files), QStringList{"tavo.desktop"});

@@ -3,6 +3,7 @@
 #include "platform/firebird/client.h"
 #include "platform/firebird/client_library.h"
 
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <span>
@@ -10,6 +11,13 @@
 namespace fb {
 
 using detail::Status;
+
+bool isThisComputer(const QString& server)
+{
+    const QString host = server.section('/', 0, 0);
+    return host.isEmpty() || host == "localhost" || host == "127.0.0.1" || host == "::1" ||
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
 
 struct Service::Handle {
     isc_svc_handle value = 0;

@@ -28,6 +28,10 @@ struct User {
     QString lastName;
 };
 
+/// Whether the server ("host" or "host/port", empty for this computer) runs on this computer, so that its
+/// paths are this computer's.
+bool isThisComputer(const QString& server);
+
 /// What a validation found: how many pages or records of each kind it counted.
 struct Validation {
     struct Count {
