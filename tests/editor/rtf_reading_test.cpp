@@ -235,6 +235,27 @@ TEST(RtfReading, ATableInACellIsATableThere)
                 HasSubstr(R"({\*\nesttableprops\trowd\trleft0\cellx1000\cellx2000\nestrow})"));
 }
 
+TEST(RtfReading, RowsWithinCellsKeepTheirCellsWhereTheFileSkipsADepth)
+{
+    // "\itap5" in a cell of depth 2: what stands there is a table in that cell, not three tables deep.
+    QByteArray rtf = document(R"(\trowd\cellx5000\pard\intbl\itap2 before\par)"
+                              R"(\pard\intbl\itap5 deep\nestcell{\*\nesttableprops\trowd\cellx4000\nestrow})"
+                              R"(\pard\intbl\itap2 after\nestcell{\*\nesttableprops\trowd\cellx4500\nestrow})"
+                              R"(\pard\intbl\itap1 outer\cell\row)");
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        RtfDocument doc;
+        doc.load(rtf);
+        rtf = doc.save();
+        EXPECT_EQ(rtf.count("\\nestcell"), 2);
+        EXPECT_EQ(rtf.count("\\nestrow"), 2);
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\itap3\plain\f0\fs24 deep\nestcell)"));
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\cellx4000\nestrow)"));
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\cellx4500\nestrow)"));
+        EXPECT_EQ(doc.text().toPlainText().simplified(), "before deep after outer");
+    }
+}
+
 TEST(RtfReading, CodePagesAndUnicode)
 {
     struct Case {
