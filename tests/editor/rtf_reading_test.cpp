@@ -319,12 +319,29 @@ TEST(RtfReading, TablesWithWidthsBordersShadingAndMergedCells)
     EXPECT_TRUE(saved.contains(
         R"(\trowd\trleft0\trgaph70\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\brdrcf1\clcbpat2\cellx2000\clvertalc\cellx5000)"))
         << saved.toStdString();
-    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\cellx5000)"));
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clmgf\cellx2000\clmrg\cellx5000)"))
+        << "the merge stays";
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmgf\cellx2000\cellx3000\cellx5000)"));
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmrg\cellx2000\cellx3000\cellx5000)"));
     EXPECT_EQ(saved.count("\\trowd"), 4);
     EXPECT_EQ(saved.count("\\row"), 4);
-    EXPECT_EQ(saved.count("\\cell\n"), 9);
+    EXPECT_EQ(saved.count("\\cell\n"), 10);
+}
+
+TEST(RtfReading, ABookmarkAfterTheLastCellStaysInItsRow)
+{
+    // Written between "\cell" and "\row", it belongs to the last cell: a cell of its own would widen the row.
+    QByteArray rtf =
+        document(R"(\trowd\cellx2000\cellx4000\pard\intbl A\cell B{\*\bkmkstart b}\cell{\*\bkmkend b}\row)");
+    for (int save = 0; save < 2; ++save) {
+        RtfDocument doc;
+        doc.load(rtf);
+        ASSERT_TRUE(firstTable(doc.text()));
+        EXPECT_EQ(firstTable(doc.text())->columns(), 2);
+        rtf = doc.save();
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(B{\*\bkmkstart b}{\*\bkmkend b}\cell)"));
+        EXPECT_EQ(rtf.count("\\cellx"), 2);
+    }
 }
 
 TEST(RtfReading, RowsOfDifferentWidthsShareOneTable)

@@ -130,6 +130,7 @@ enum Property : int {
     CellWords,       ///< QString: a cell's own control words kept as text
     CellBorders,     ///< QStringList: top, left, bottom, right border words of a cell
     Absent,          ///< bool: a cell where the row has none, beside a narrower row
+    JoinedEdges,     ///< QVariantList of int: of a cell that "\clmrg" cells joined, their edges but the last
     RunWords,        ///< QString: character control words kept as text ("\up6")
     SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
     ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables

@@ -35,7 +35,8 @@ struct CellDefinition {
     QString words;
     QColor shading;
     Qt::Alignment verticalAlignment = Qt::AlignTop;
-    bool mergeFirst = false, merged = false;              ///< "\clmgf", "\clmrg"
+    bool mergeFirst = false, merged = false; ///< "\clmgf", "\clmrg"
+    QList<int> joined; ///< the right edges of the cells that "\clmrg" joined to this one, its own among them
     bool verticalFirst = false, verticallyMerged = false; ///< "\clvmgf", "\clvmrg"
 };
 

@@ -73,4 +73,19 @@ void NestedTables::endRow(int depth)
     }
 }
 
+bool NestedTables::addToLastCell(const QList<Run>& runs, int depth)
+{
+    depth = std::clamp(depth, 1, kMaxTableDepth);
+    if (static_cast<size_t>(depth) > m_levels.size())
+        return false;
+    Level& at = m_levels[depth - 1];
+    if (!at.open.blocks.empty() || at.cells.isEmpty() || at.cells.back().blocks.empty())
+        return false;
+    auto* paragraph = std::get_if<Paragraph>(&at.cells.back().blocks.back());
+    if (!paragraph)
+        return false;
+    paragraph->runs += runs;
+    return true;
+}
+
 } // namespace rtf

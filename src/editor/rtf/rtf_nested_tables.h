@@ -34,6 +34,9 @@ public:
     void add(Paragraph paragraph, int depth);
     void endCell(int depth);
     void endRow(int depth);
+    /// Runs that stand between the last cell of the row at the depth and its end, such as a bookmark's end,
+    /// join that cell's last paragraph. False when there is no such paragraph.
+    bool addToLastCell(const QList<Run>& runs, int depth);
     /// Ends every row still open.
     void endAll() { endDeeper(0); }
 

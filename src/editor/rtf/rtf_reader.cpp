@@ -1278,6 +1278,13 @@ void Reader::endCell(int depth)
 
 void Reader::endRow(int depth)
 {
+    // What stands after the last cell but shows nothing, such as a bookmark, belongs to that cell: a cell of
+    // its own would widen the row.
+    const bool carriedOnly = std::ranges::all_of(m_paragraph.runs, [](const Run& run) {
+        return run.format.objectType() == kCarriedObjectType && run.format.hasProperty(ObjectIndex);
+    });
+    if (!m_paragraph.runs.isEmpty() && carriedOnly && m_tables.addToLastCell(m_paragraph.runs, depth))
+        m_paragraph.runs.clear();
     if (!m_paragraph.runs.isEmpty())
         endCell(depth);
     m_tables.endRow(depth);
