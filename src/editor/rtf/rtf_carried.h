@@ -44,6 +44,8 @@ struct Font {
     int charset = -1;           ///< -1 when the file gave none: the document's code page
     int pitch = 0;              ///< "\fprqN"
     int codePage = 0;           ///< "\cpgN", 0 when not given
+    /// The name's bytes as the file gave them, written back as they were; empty where the name had "\uN".
+    QByteArray nameBytes;
 };
 
 /// A picture's data and how it is placed, in the units of RTF.

@@ -109,6 +109,10 @@ private:
     QString keptWord(QByteArrayView name, const Token& token);
 
     void fontTableText(QByteArrayView bytes);
+    /// Decodes the bytes of the font's name read so far, in the font's own code page: those of double-byte
+    /// code pages only make letters together.
+    void flushFontName();
+    void finishFontName();
     void oldListText(QByteArrayView bytes);
     void colorTableWord(QByteArrayView name, const Token& token);
     void pictureWord(QByteArrayView name, const Token& token);
@@ -156,6 +160,8 @@ private:
 
     // Tables of the document's beginning, being read.
     Font* m_font = nullptr;
+    QByteArray m_fontBytes;               ///< of the font's name, not yet decoded
+    bool m_fontUnicode = false;           ///< the name has "\uN"
     std::map<int, qsizetype> m_fontIndex; ///< the first font of each number
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
@@ -306,6 +312,8 @@ void Reader::closeGroup(const Token& token)
     const qsizetype begin = m_groups.back().begin;
     if (closing == Destination::Style)
         defineStyle();
+    if (closing == Destination::FontTable && m_font)
+        flushFontName();
     // A field that shows nothing keeps a character of its own, in the formatting its result had.
     std::optional<QTextCharFormat> emptyResult;
     if (field >= 0 && field == m_fields.open() && m_fields.resultEmpty())
@@ -541,9 +549,13 @@ void Reader::word(const Token& token)
         return;
     case Destination::FontTable:
         if (name == "u" && m_font) {
+            flushFontName();
             m_font->name += QChar(static_cast<char16_t>(token.parameter));
+            m_fontUnicode = true;
             m_skip = state().unicodeSkip;
         } else if (name == "f") {
+            if (m_font)
+                finishFontName(); // the one before had no ";"
             m_carried.fonts.push_back(Font());
             m_font = &m_carried.fonts.back();
             m_font->number = token.parameter;
@@ -1025,16 +1037,28 @@ void Reader::fontTableText(QByteArrayView bytes)
 {
     if (!m_font)
         return;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == ';') {
-            m_font->name = m_font->name.trimmed();
-            m_font = nullptr;
-            return;
-        }
-        const int page = m_font->codePage > 0 ? m_font->codePage : codePageOfCharset(m_font->charset);
-        m_font->name +=
-            decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
-    }
+    const qsizetype end = bytes.indexOf(';');
+    m_fontBytes += bytes.first(end < 0 ? bytes.size() : end);
+    if (end >= 0)
+        finishFontName();
+}
+
+void Reader::flushFontName()
+{
+    if (m_fontBytes.isEmpty())
+        return;
+    const int page = m_font->codePage > 0 ? m_font->codePage : codePageOfCharset(m_font->charset);
+    m_font->name += decodeText(m_fontBytes, page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
+    m_font->nameBytes += std::exchange(m_fontBytes, QByteArray());
+}
+
+void Reader::finishFontName()
+{
+    flushFontName();
+    m_font->name = m_font->name.trimmed();
+    m_font->nameBytes = m_fontUnicode ? QByteArray() : m_font->nameBytes.trimmed();
+    m_fontUnicode = false;
+    m_font = nullptr;
 }
 
 void Reader::oldListText(QByteArrayView bytes)
