@@ -476,6 +476,26 @@ TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)
         << saved.toStdString();
 }
 
+TEST(RtfReading, IgnorableGroupsAreSkippedAtAnyDepthAndDeeperOnesRefused)
+{
+    // Within ignorable groups nothing is text, however deep they go.
+    QByteArray deep;
+    for (int i = 0; i < 1000; ++i)
+        deep += R"({\*\unknown leaked )";
+    deep += QByteArray(1000, '}');
+    const QByteArray nested = QByteArray(390, '{') + deep + "kept" + QByteArray(390, '}');
+    RtfDocument rtf;
+    EXPECT_THAT(rtf.load(document("before " + nested + R"({\*\x )" + deep + R"(} after\par)")), IsEmpty());
+    EXPECT_EQ(rtf.text().toPlainText(), "before kept after");
+
+    // Other groups deeper than the reader holds: the file is refused rather than misread.
+    const QByteArray tooDeep =
+        QByteArray(450, '{') + R"({\*\unknown leaked})" + "text" + QByteArray(450, '}');
+    const QStringList problems = rtf.load(document("before " + tooDeep + R"( after\par)"));
+    EXPECT_THAT(problems.join(' ').toStdString(), HasSubstr("глубже 400 уровней: файл не прочитан"));
+    EXPECT_EQ(rtf.text().toPlainText(), "");
+}
+
 TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
 {
     struct Case {
@@ -488,8 +508,8 @@ TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
         {"", "", "не является документом RTF"},
         {R"({\rtf1 cut off {\b in the mid)", "cut off in the mid", "оборван"},
         {R"({\rtf1 picture {\pict\pngblip\bin99999999 abc}})", QString("picture \uFFFC"), "оборваны"},
-        {R"({\rtf1 deep )" + QByteArray(100000, '{') + "inside" + QByteArray(100000, '}') + " out}",
-         "deep inside out", "слишком глубоко"},
+        {R"({\rtf1 deep )" + QByteArray(100000, '{') + "inside" + QByteArray(100000, '}') + " out}", "",
+         "глубже 400 уровней: файл не прочитан"},
         {R"({\rtf1 a\u99999999999999999999 b\fs-2147483649 c\'zz\'4 \cellx-5\row d\cell\bin-3 e})", "", ""},
         {R"({\rtf1 text{\footer cut within a word\)", "text", "оборван"},
         {R"({\rtf1 {\pict\pngblip 89{\v{\pict\pngblip 00}}504e} after})", "", ""},

@@ -69,12 +69,12 @@ public:
 
 private:
     GroupState& state() { return m_states.back(); }
-    /// Groups nested too deep are read as part of the deepest one kept, and name no destination.
-    bool atGroupStart() const { return m_excessDepth == 0 && !m_groups.empty() && m_groups.back().first; }
+    bool atGroupStart() const { return !m_groups.empty() && m_groups.back().first; }
 
     void openGroup(const Token& token);
     void closeGroup(const Token& token);
     void skipGroup();          ///< the rest of the group just opened
+    void skipTokens();         ///< to the end of the group just opened, which has no state of its own
     QByteArray captureGroup(); ///< the whole group just opened, as bytes
     void word(const Token& token);
     bool destinationWord(QByteArrayView name, const Token& token);
@@ -144,7 +144,6 @@ private:
 
     std::vector<GroupState> m_states{GroupState()};
     std::vector<Group> m_groups;
-    int m_excessDepth = 0;
 
     int m_documentCodePage = 1252;
     QByteArray m_pendingBytes;
@@ -178,7 +177,7 @@ private:
 
     FieldReader m_fields{m_carried.fields};
     SectionReader m_sections{m_carried, m_page};
-    bool m_tooDeep = false;
+    bool m_tooDeep = false; ///< a group that is not ignorable stands deeper than `kMaxGroupDepth`
 };
 
 ReadResult Reader::run()
@@ -200,6 +199,7 @@ ReadResult Reader::run()
         case TokenKind::Open:
             flushBytes();
             openGroup(token);
+            ended = m_tooDeep;
             break;
         case TokenKind::Close:
             flushBytes();
@@ -261,12 +261,20 @@ ReadResult Reader::run()
         }
     }
     flushBytes();
+    if (m_tooDeep) {
+        // Read on, its groups would mean what they do not: nothing is read rather than something else.
+        m_carried.clear();
+        m_page = PageSetup();
+        ReadResult refused;
+        refused.problems << QString(
+                                "Группы вложены глубже %1 уровней: файл не прочитан, чтобы не исказить его.")
+                                .arg(kMaxGroupDepth);
+        return refused;
+    }
     if (!m_groups.empty())
         m_result.problems << "Файл оборван: прочитано то, что в нём было.";
     if (m_tokens.binaryCut())
         m_result.problems << "Двоичные данные рисунка оборваны.";
-    if (m_tooDeep)
-        m_result.problems << "Группы вложены слишком глубоко: внутренние прочитаны как одна.";
     if (m_picture)
         finishPicture();
     if (!m_paragraph.runs.isEmpty())
@@ -279,8 +287,12 @@ void Reader::openGroup(const Token& token)
 {
     m_skip = 0;
     if (m_states.size() > kMaxGroupDepth) {
-        ++m_excessDepth;
-        m_tooDeep = true;
+        // An ignorable group is skipped at any depth; any other so deep is more than the reader holds.
+        Tokenizer ahead = m_tokens;
+        if (const Token next = ahead.next(); next.kind == TokenKind::Symbol && next.word == "*")
+            skipTokens();
+        else
+            m_tooDeep = true;
         return;
     }
     m_groups.push_back({token.begin, true, false});
@@ -298,10 +310,6 @@ void Reader::openGroup(const Token& token)
 void Reader::closeGroup(const Token& token)
 {
     m_skip = 0;
-    if (m_excessDepth > 0) {
-        --m_excessDepth;
-        return;
-    }
     if (m_groups.empty())
         return;
     if (m_groups.size() == 1 && !m_paragraph.runs.isEmpty())
@@ -345,7 +353,7 @@ void Reader::closeGroup(const Token& token)
         appendFieldMark(charFormat(), fieldGroup);
 }
 
-void Reader::skipGroup()
+void Reader::skipTokens()
 {
     for (int depth = 1; depth > 0;) {
         const Token token = m_tokens.next();
@@ -353,6 +361,11 @@ void Reader::skipGroup()
             break;
         depth += (token.kind == TokenKind::Open) - (token.kind == TokenKind::Close);
     }
+}
+
+void Reader::skipGroup()
+{
+    skipTokens();
     m_groups.pop_back();
     m_states.pop_back();
 }
