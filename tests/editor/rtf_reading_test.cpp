@@ -496,6 +496,55 @@ TEST(RtfReading, IgnorableGroupsAreSkippedAtAnyDepthAndDeeperOnesRefused)
     EXPECT_EQ(rtf.text().toPlainText(), "");
 }
 
+TEST(RtfReading, NumbersBeyondTheirBoundsAreClampedThroughSaves)
+{
+    // The list numbers at the edges of what RTF holds, and beyond: the lists the editor adds get numbers of
+    // their own, which read back as they were written.
+    const QByteArray big = "99999999999";
+    QByteArray rtf = document(
+        R"({\*\listtable{\list\listtemplateid-2147483648{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid2147483647})"
+        R"({\list{\listlevel\levelnfc23{\leveltext\'01\'95;}}\listid-)" +
+        big +
+        R"(}})"
+        R"({\*\listoverridetable{\listoverride\listid2147483647\ls32767}{\listoverride\listid-)" +
+        big +
+        R"(\ls-5}})"
+        R"(\pard\ls32767\ilvl-2147483648 first\par\pard\ls)" +
+        big + R"(\ilvl)" + big +
+        R"( second\par)"
+        R"(\pard{\*\pn\pnlvl-2147483648\pndec\pnstart-)" +
+        big +
+        R"(} old one\par)"
+        R"(\pard{\*\pn\pnlvl2147483647\pnlcrm\pnstart)" +
+        big +
+        R"(} old two\par)"
+        R"(\pard\sl-2147483648\expnd2147483647\fi-)" +
+        big + R"(\li)" + big +
+        R"( lengths\par)"
+        R"(\trowd\trleft-2147483648\cellx2147483647\cellx-5\pard\intbl cell\cell\row)");
+    const QByteArray original = rtf;
+    QList<QByteArray> saves;
+    for (int save = 0; save < 3; ++save) {
+        RtfDocument doc;
+        doc.load(rtf);
+        EXPECT_EQ(doc.text().toPlainText().simplified(), "first second old one old two lengths cell");
+        const QTextList* one = doc.text().find("old one").block().textList();
+        const QTextList* two = doc.text().find("old two").block().textList();
+        ASSERT_TRUE(one && two) << "save " << save;
+        EXPECT_NE(one, two) << "two lists of their own, save " << save;
+        saves << (rtf = doc.save());
+    }
+    EXPECT_EQ(saves[2].toStdString(), saves[1].toStdString());
+    // What the writer makes itself is within the bounds; the carried list tables stay as they stood.
+    static const QRegularExpression number(R"(\\[a-z]+(-?\d+)(?!\d))");
+    for (const QRegularExpressionMatch& found : number.globalMatch(QString::fromLatin1(saves[1]))) {
+        const qint64 value = found.captured(1).toLongLong();
+        if (!original.contains(found.captured().toLatin1())) {
+            EXPECT_TRUE(value >= INT_MIN && value <= INT_MAX) << found.captured().toStdString();
+        }
+    }
+}
+
 TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
 {
     struct Case {

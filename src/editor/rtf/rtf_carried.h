@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <set>
+
 /// The page in twips, as the file gives it: of the document, or of a section.
 struct PageSetup {
     int width = 12240; ///< what RTF takes when a file names no paper
@@ -81,8 +83,8 @@ struct Section {
 struct CarriedLists {
     QByteArray table;
     QByteArray overrides;
-    int lastId = 0;       ///< the highest "\listidN"
-    int lastOverride = 0; ///< the highest "\lsN"
+    std::set<int> ids;             ///< every "\listidN"
+    std::set<int> overrideNumbers; ///< every "\lsN" of the overrides
 };
 
 /// A style of the stylesheet as the text document shows it.

@@ -29,6 +29,9 @@ struct Paragraph {
     int section = -1; ///< begins that section of `Carried::sections`
 };
 
+/// Cell edges farther than this many twips from the margin, some 17 metres, are taken to stand there.
+constexpr int kFarthestEdge = 1'000'000;
+
 struct CellDefinition {
     int right = 0;                                                   ///< "\cellxN", from the left margin
     QStringList borders{QString(), QString(), QString(), QString()}; ///< top, left, bottom, right

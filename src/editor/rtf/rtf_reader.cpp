@@ -835,12 +835,12 @@ bool Reader::tableWord(QByteArrayView name, const Token& token)
         cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
     } else if (name == "trleft") {
-        rowDefined().left = value;
+        rowDefined().left = std::clamp(value, -kFarthestEdge, kFarthestEdge / 2);
     } else if (name == "trgaph") {
         rowDefined().gap = value;
         rowDefined().words += keptWord(name, token);
     } else if (name == "cellx") {
-        cellDefined().right = value;
+        cellDefined().right = std::clamp(value, -kFarthestEdge, kFarthestEdge);
         rowDefined().cells << cellDefined();
         cellDefined() = CellDefinition();
         m_border = BorderTarget::None;

@@ -47,10 +47,14 @@ QList<Placed> cellsOf(const Row& row)
     const qsizetype count = std::max(row.cells.size(), definition.cells.size());
     for (qsizetype i = 0; i < count; ++i) {
         CellDefinition cell = i < definition.cells.size() ? definition.cells[i] : CellDefinition();
+        const Blocks blocks = i < row.cells.size() ? row.cells[i].blocks : Blocks();
         if (i >= definition.cells.size() || cell.right <= previous)
             cell.right = previous + (i < definition.cells.size() ? 1 : kDefaultCellTwips);
+        if (cell.right > kFarthestEdge && !cells.isEmpty()) { // no room for more: the cell before holds it
+            join(cells.back().blocks, blocks);
+            continue;
+        }
         previous = cell.right;
-        const Blocks blocks = i < row.cells.size() ? row.cells[i].blocks : Blocks();
         if (cell.merged && !cells.isEmpty()) {
             cells.back().definition.joined << cells.back().definition.right;
             cells.back().definition.right = cell.right;
