@@ -235,6 +235,27 @@ TEST(RtfReading, ATableInACellIsATableThere)
                 HasSubstr(R"({\*\nesttableprops\trowd\trleft0\cellx1000\cellx2000\nestrow})"));
 }
 
+TEST(RtfReading, RowsWithinCellsKeepTheirCellsWhereTheFileSkipsADepth)
+{
+    // "\itap5" in a cell of depth 2: what stands there is a table in that cell, not three tables deep.
+    QByteArray rtf = document(R"(\trowd\cellx5000\pard\intbl\itap2 before\par)"
+                              R"(\pard\intbl\itap5 deep\nestcell{\*\nesttableprops\trowd\cellx4000\nestrow})"
+                              R"(\pard\intbl\itap2 after\nestcell{\*\nesttableprops\trowd\cellx4500\nestrow})"
+                              R"(\pard\intbl\itap1 outer\cell\row)");
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        RtfDocument doc;
+        doc.load(rtf);
+        rtf = doc.save();
+        EXPECT_EQ(rtf.count("\\nestcell"), 2);
+        EXPECT_EQ(rtf.count("\\nestrow"), 2);
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\itap3\plain\f0\fs24 deep\nestcell)"));
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\cellx4000\nestrow)"));
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\cellx4500\nestrow)"));
+        EXPECT_EQ(doc.text().toPlainText().simplified(), "before deep after outer");
+    }
+}
+
 TEST(RtfReading, CodePagesAndUnicode)
 {
     struct Case {
@@ -298,12 +319,29 @@ TEST(RtfReading, TablesWithWidthsBordersShadingAndMergedCells)
     EXPECT_TRUE(saved.contains(
         R"(\trowd\trleft0\trgaph70\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\brdrcf1\clcbpat2\cellx2000\clvertalc\cellx5000)"))
         << saved.toStdString();
-    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\cellx5000)"));
+    EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clmgf\cellx2000\clmrg\cellx5000)"))
+        << "the merge stays";
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmgf\cellx2000\cellx3000\cellx5000)"));
     EXPECT_TRUE(saved.contains(R"(\trowd\trleft0\trgaph70\clvmrg\cellx2000\cellx3000\cellx5000)"));
     EXPECT_EQ(saved.count("\\trowd"), 4);
     EXPECT_EQ(saved.count("\\row"), 4);
-    EXPECT_EQ(saved.count("\\cell\n"), 9);
+    EXPECT_EQ(saved.count("\\cell\n"), 10);
+}
+
+TEST(RtfReading, ABookmarkAfterTheLastCellStaysInItsRow)
+{
+    // Written between "\cell" and "\row", it belongs to the last cell: a cell of its own would widen the row.
+    QByteArray rtf =
+        document(R"(\trowd\cellx2000\cellx4000\pard\intbl A\cell B{\*\bkmkstart b}\cell{\*\bkmkend b}\row)");
+    for (int save = 0; save < 2; ++save) {
+        RtfDocument doc;
+        doc.load(rtf);
+        ASSERT_TRUE(firstTable(doc.text()));
+        EXPECT_EQ(firstTable(doc.text())->columns(), 2);
+        rtf = doc.save();
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(B{\*\bkmkstart b}{\*\bkmkend b}\cell)"));
+        EXPECT_EQ(rtf.count("\\cellx"), 2);
+    }
 }
 
 TEST(RtfReading, RowsOfDifferentWidthsShareOneTable)
@@ -438,6 +476,75 @@ TEST(RtfReading, WhatIsNotEditedIsCarriedInItsPlace)
         << saved.toStdString();
 }
 
+TEST(RtfReading, IgnorableGroupsAreSkippedAtAnyDepthAndDeeperOnesRefused)
+{
+    // Within ignorable groups nothing is text, however deep they go.
+    QByteArray deep;
+    for (int i = 0; i < 1000; ++i)
+        deep += R"({\*\unknown leaked )";
+    deep += QByteArray(1000, '}');
+    const QByteArray nested = QByteArray(390, '{') + deep + "kept" + QByteArray(390, '}');
+    RtfDocument rtf;
+    EXPECT_THAT(rtf.load(document("before " + nested + R"({\*\x )" + deep + R"(} after\par)")), IsEmpty());
+    EXPECT_EQ(rtf.text().toPlainText(), "before kept after");
+
+    // Other groups deeper than the reader holds: the file is refused rather than misread.
+    const QByteArray tooDeep =
+        QByteArray(450, '{') + R"({\*\unknown leaked})" + "text" + QByteArray(450, '}');
+    const QStringList problems = rtf.load(document("before " + tooDeep + R"( after\par)"));
+    EXPECT_THAT(problems.join(' ').toStdString(), HasSubstr("глубже 400 уровней: файл не прочитан"));
+    EXPECT_EQ(rtf.text().toPlainText(), "");
+}
+
+TEST(RtfReading, NumbersBeyondTheirBoundsAreClampedThroughSaves)
+{
+    // The list numbers at the edges of what RTF holds, and beyond: the lists the editor adds get numbers of
+    // their own, which read back as they were written.
+    const QByteArray big = "99999999999";
+    QByteArray rtf = document(
+        R"({\*\listtable{\list\listtemplateid-2147483648{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid2147483647})"
+        R"({\list{\listlevel\levelnfc23{\leveltext\'01\'95;}}\listid-)" +
+        big +
+        R"(}})"
+        R"({\*\listoverridetable{\listoverride\listid2147483647\ls32767}{\listoverride\listid-)" +
+        big +
+        R"(\ls-5}})"
+        R"(\pard\ls32767\ilvl-2147483648 first\par\pard\ls)" +
+        big + R"(\ilvl)" + big +
+        R"( second\par)"
+        R"(\pard{\*\pn\pnlvl-2147483648\pndec\pnstart-)" +
+        big +
+        R"(} old one\par)"
+        R"(\pard{\*\pn\pnlvl2147483647\pnlcrm\pnstart)" +
+        big +
+        R"(} old two\par)"
+        R"(\pard\sl-2147483648\expnd2147483647\fi-)" +
+        big + R"(\li)" + big +
+        R"( lengths\par)"
+        R"(\trowd\trleft-2147483648\cellx2147483647\cellx-5\pard\intbl cell\cell\row)");
+    const QByteArray original = rtf;
+    QList<QByteArray> saves;
+    for (int save = 0; save < 3; ++save) {
+        RtfDocument doc;
+        doc.load(rtf);
+        EXPECT_EQ(doc.text().toPlainText().simplified(), "first second old one old two lengths cell");
+        const QTextList* one = doc.text().find("old one").block().textList();
+        const QTextList* two = doc.text().find("old two").block().textList();
+        ASSERT_TRUE(one && two) << "save " << save;
+        EXPECT_NE(one, two) << "two lists of their own, save " << save;
+        saves << (rtf = doc.save());
+    }
+    EXPECT_EQ(saves[2].toStdString(), saves[1].toStdString());
+    // What the writer makes itself is within the bounds; the carried list tables stay as they stood.
+    static const QRegularExpression number(R"(\\[a-z]+(-?\d+)(?!\d))");
+    for (const QRegularExpressionMatch& found : number.globalMatch(QString::fromLatin1(saves[1]))) {
+        const qint64 value = found.captured(1).toLongLong();
+        if (!original.contains(found.captured().toLatin1())) {
+            EXPECT_TRUE(value >= INT_MIN && value <= INT_MAX) << found.captured().toStdString();
+        }
+    }
+}
+
 TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
 {
     struct Case {
@@ -450,8 +557,8 @@ TEST(RtfReading, DamagedFilesGiveWhatCanBeRead)
         {"", "", "не является документом RTF"},
         {R"({\rtf1 cut off {\b in the mid)", "cut off in the mid", "оборван"},
         {R"({\rtf1 picture {\pict\pngblip\bin99999999 abc}})", QString("picture \uFFFC"), "оборваны"},
-        {R"({\rtf1 deep )" + QByteArray(100000, '{') + "inside" + QByteArray(100000, '}') + " out}",
-         "deep inside out", "слишком глубоко"},
+        {R"({\rtf1 deep )" + QByteArray(100000, '{') + "inside" + QByteArray(100000, '}') + " out}", "",
+         "глубже 400 уровней: файл не прочитан"},
         {R"({\rtf1 a\u99999999999999999999 b\fs-2147483649 c\'zz\'4 \cellx-5\row d\cell\bin-3 e})", "", ""},
         {R"({\rtf1 text{\footer cut within a word\)", "text", "оборван"},
         {R"({\rtf1 {\pict\pngblip 89{\v{\pict\pngblip 00}}504e} after})", "", ""},

@@ -166,4 +166,31 @@ TEST(RtfWriting, FieldsWithoutAResultStayFields)
     EXPECT_THAT(saves[0].toStdString(), Not(HasSubstr(R"(\fldrslt)")));
 }
 
+TEST(RtfWriting, FontNamesOfDoubleByteCodePagesKeepTheirLetters)
+{
+    const QByteArray original =
+        R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman\fcharset204 Times New Roman;})"
+        R"({\f1\fmodern\fcharset128 \'82\'6c\'82\'72 \'96\'be\'92\'a9;})"
+        R"({\f2\fnil\fcharset134 \'cb\'ce\'cc\'e5;}{\f3\fswiss\fcharset129 \'b1\'bc\'b8\'b2;})"
+        R"({\f4\froman\fcharset136 \'b2\'d3\'a9\'fa\'c5\'e9;}{\f5\fnil\cpg10001 \'82\'a0\'82\'a2;}})"
+        R"(\pard\plain\f0 text\par})";
+    const QStringList names = {u"ＭＳ 明朝"_qs, u"宋体"_qs, u"굴림"_qs, u"細明體"_qs};
+    QByteArray saved = original;
+    QList<QByteArray> saves;
+    for (int i = 0; i < 3; ++i) {
+        RtfDocument document;
+        document.load(saved);
+        ASSERT_EQ(document.carried.fonts.size(), 6);
+        for (qsizetype font = 0; font < names.size(); ++font)
+            EXPECT_EQ(document.carried.fonts[font + 1].name, names[font]) << "save " << i;
+        saves << (saved = document.save());
+    }
+    EXPECT_EQ(saves[2].toStdString(), saves[1].toStdString());
+    for (const char* kept : {R"(\fcharset128 \'82l\'82r \'96\'be\'92\'a9;})",
+                             R"(\fcharset134 \'cb\'ce\'cc\'e5;})", R"(\fcharset129 \'b1\'bc\'b8\'b2;})",
+                             R"(\fcharset136 \'b2\'d3\'a9\'fa\'c5\'e9;})", R"(\cpg10001 \'82\'a0\'82\'a2;})"})
+        EXPECT_THAT(saves[0].toStdString(), HasSubstr(kept))
+            << "as the file had them, the unknown code page too";
+}
+
 } // namespace

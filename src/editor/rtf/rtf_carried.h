@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <set>
+
 /// The page in twips, as the file gives it: of the document, or of a section.
 struct PageSetup {
     int width = 12240; ///< what RTF takes when a file names no paper
@@ -44,6 +46,8 @@ struct Font {
     int charset = -1;           ///< -1 when the file gave none: the document's code page
     int pitch = 0;              ///< "\fprqN"
     int codePage = 0;           ///< "\cpgN", 0 when not given
+    /// The name's bytes as the file gave them, written back as they were; empty where the name had "\uN".
+    QByteArray nameBytes;
 };
 
 /// A picture's data and how it is placed, in the units of RTF.
@@ -79,8 +83,8 @@ struct Section {
 struct CarriedLists {
     QByteArray table;
     QByteArray overrides;
-    int lastId = 0;       ///< the highest "\listidN"
-    int lastOverride = 0; ///< the highest "\lsN"
+    std::set<int> ids;             ///< every "\listidN"
+    std::set<int> overrideNumbers; ///< every "\lsN" of the overrides
 };
 
 /// A style of the stylesheet as the text document shows it.
@@ -130,6 +134,7 @@ enum Property : int {
     CellWords,       ///< QString: a cell's own control words kept as text
     CellBorders,     ///< QStringList: top, left, bottom, right border words of a cell
     Absent,          ///< bool: a cell where the row has none, beside a narrower row
+    JoinedEdges,     ///< QVariantList of int: of a cell that "\clmrg" cells joined, their edges but the last
     RunWords,        ///< QString: character control words kept as text ("\up6")
     SectionIndex,    ///< int: the block or table begins that section of `Carried::sections`
     ListOverride,    ///< int: of a list format, its "\lsN" in the carried list tables

@@ -1,6 +1,7 @@
 #include "editor/rtf/rtf_lists.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rtf {
 
@@ -26,6 +27,25 @@ QByteArray withAdded(const QByteArray& carried, const char* opening, const QByte
     if (carried.isEmpty())
         return '{' + QByteArray(opening) + added + "}\n";
     return carried.chopped(1) + added + "}\n";
+}
+
+/// "\lsN" is a signed 16-bit number, "\listidN" a 32-bit one.
+constexpr int kHighestOverride = 32767;
+
+/// The number of the `index`th list that the editor adds: above the file's own where there is room, else
+/// the lowest that it leaves free.
+int freshNumber(const std::set<int>& used, qsizetype index, int highest)
+{
+    const qint64 last = used.empty() ? 0 : std::max(0, *used.rbegin());
+    if (last + index + 1 <= highest)
+        return static_cast<int>(last + index + 1);
+    int candidate = 0;
+    for (qsizetype found = -1; found < index && candidate < highest;) {
+        ++candidate;
+        if (!used.contains(candidate))
+            ++found;
+    }
+    return candidate;
 }
 
 int levelOf(const QTextListFormat& format)
@@ -91,7 +111,7 @@ void ListReader::tableWord(QByteArrayView name, int value)
         m_lists.back().formats.back() = value;
     } else if (name == "listid") {
         m_lists.back().id = value;
-        m_carried.lastId = std::max(m_carried.lastId, value);
+        m_carried.ids.insert(value);
     }
 }
 
@@ -101,10 +121,10 @@ void ListReader::overrideWord(QByteArrayView name, int value)
         m_overrideList = 0;
     } else if (name == "listid") {
         m_overrideList = value;
-        m_carried.lastId = std::max(m_carried.lastId, value);
+        m_carried.ids.insert(value);
     } else if (name == "ls") {
         m_overrides[value] = m_overrideList;
-        m_carried.lastOverride = std::max(m_carried.lastOverride, value);
+        m_carried.overrideNumbers.insert(value);
     }
 }
 
@@ -139,7 +159,7 @@ QByteArray ListWriter::paragraphWords(const QTextList& list)
             added = m_added.size();
             m_added << &list;
         }
-        override = m_carried.lastOverride + static_cast<int>(added) + 1;
+        override = freshNumber(m_carried.overrideNumbers, added, kHighestOverride);
     }
     return number("ls", override) + number("ilvl", level);
 }
@@ -168,7 +188,7 @@ QByteArray ListWriter::tables() const
             listFormat.hasProperty(QTextFormat::ListNumberPrefix) ? listFormat.numberPrefix() : QString();
         const QString suffix =
             listFormat.hasProperty(QTextFormat::ListNumberSuffix) ? listFormat.numberSuffix() : QString(".");
-        const qint64 id = qint64{m_carried.lastId} + i + 1;
+        const int id = freshNumber(m_carried.ids, i, std::numeric_limits<int>::max());
         lists += "{\\list" + number("listtemplateid", id);
         for (int level = 0; level < kLevels; ++level) {
             lists += "{\\listlevel" + number("levelnfc", format) + number("levelnfcn", format) +
@@ -180,7 +200,7 @@ QByteArray ListWriter::tables() const
         }
         lists += number("listid", id) + "}";
         overrides += "{\\listoverride" + number("listid", id) + "\\listoverridecount0" +
-                     number("ls", qint64{m_carried.lastOverride} + i + 1) + "}";
+                     number("ls", freshNumber(m_carried.overrideNumbers, i, kHighestOverride)) + "}";
     }
     return withAdded(m_carried.table, "\\*\\listtable", lists) +
            withAdded(m_carried.overrides, "\\*\\listoverridetable", overrides);

@@ -29,13 +29,17 @@ struct Paragraph {
     int section = -1; ///< begins that section of `Carried::sections`
 };
 
+/// Cell edges farther than this many twips from the margin, some 17 metres, are taken to stand there.
+constexpr int kFarthestEdge = 1'000'000;
+
 struct CellDefinition {
     int right = 0;                                                   ///< "\cellxN", from the left margin
     QStringList borders{QString(), QString(), QString(), QString()}; ///< top, left, bottom, right
     QString words;
     QColor shading;
     Qt::Alignment verticalAlignment = Qt::AlignTop;
-    bool mergeFirst = false, merged = false;              ///< "\clmgf", "\clmrg"
+    bool mergeFirst = false, merged = false; ///< "\clmgf", "\clmrg"
+    QList<int> joined; ///< the right edges of the cells that "\clmrg" joined to this one, its own among them
     bool verticalFirst = false, verticallyMerged = false; ///< "\clvmgf", "\clvmrg"
 };
 

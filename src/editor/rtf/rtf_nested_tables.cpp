@@ -35,7 +35,7 @@ void NestedTables::add(Paragraph paragraph, int depth)
         paragraph.section = std::exchange(m_section, -1);
         m_text.push_back(std::move(paragraph));
     } else {
-        level(depth).open.blocks.push_back(std::move(paragraph));
+        named(depth).open.blocks.push_back(std::move(paragraph));
     }
 }
 
@@ -43,7 +43,7 @@ void NestedTables::endCell(int depth)
 {
     depth = std::clamp(depth, 1, kMaxTableDepth);
     endDeeper(depth);
-    Level& at = level(depth);
+    Level& at = named(depth);
     at.cells << std::exchange(at.open, Cell());
 }
 
@@ -52,6 +52,14 @@ void NestedTables::endRow(int depth)
     depth = std::clamp(depth, 1, kMaxTableDepth);
     endDeeper(depth);
     Level& at = level(depth);
+    if (!at.named && depth > 1) { // a depth that the file skipped: its tables belong to the cell around it
+        Blocks& around = level(depth - 1).open.blocks;
+        for (Block& block : at.open.blocks)
+            around.push_back(std::move(block));
+        at.open = Cell();
+        return;
+    }
+    at.named = false;
     if (!at.open.blocks.empty())
         at.cells << std::exchange(at.open, Cell());
     if (at.cells.isEmpty())
@@ -63,6 +71,21 @@ void NestedTables::endRow(int depth)
     } else {
         level(depth - 1).open.blocks.push_back(std::move(row));
     }
+}
+
+bool NestedTables::addToLastCell(const QList<Run>& runs, int depth)
+{
+    depth = std::clamp(depth, 1, kMaxTableDepth);
+    if (static_cast<size_t>(depth) > m_levels.size())
+        return false;
+    Level& at = m_levels[depth - 1];
+    if (!at.open.blocks.empty() || at.cells.isEmpty() || at.cells.back().blocks.empty())
+        return false;
+    auto* paragraph = std::get_if<Paragraph>(&at.cells.back().blocks.back());
+    if (!paragraph)
+        return false;
+    paragraph->runs += runs;
+    return true;
 }
 
 } // namespace rtf

@@ -69,12 +69,12 @@ public:
 
 private:
     GroupState& state() { return m_states.back(); }
-    /// Groups nested too deep are read as part of the deepest one kept, and name no destination.
-    bool atGroupStart() const { return m_excessDepth == 0 && !m_groups.empty() && m_groups.back().first; }
+    bool atGroupStart() const { return !m_groups.empty() && m_groups.back().first; }
 
     void openGroup(const Token& token);
     void closeGroup(const Token& token);
     void skipGroup();          ///< the rest of the group just opened
+    void skipTokens();         ///< to the end of the group just opened, which has no state of its own
     QByteArray captureGroup(); ///< the whole group just opened, as bytes
     void word(const Token& token);
     bool destinationWord(QByteArrayView name, const Token& token);
@@ -109,6 +109,10 @@ private:
     QString keptWord(QByteArrayView name, const Token& token);
 
     void fontTableText(QByteArrayView bytes);
+    /// Decodes the bytes of the font's name read so far, in the font's own code page: those of double-byte
+    /// code pages only make letters together.
+    void flushFontName();
+    void finishFontName();
     void oldListText(QByteArrayView bytes);
     void colorTableWord(QByteArrayView name, const Token& token);
     void pictureWord(QByteArrayView name, const Token& token);
@@ -140,7 +144,6 @@ private:
 
     std::vector<GroupState> m_states{GroupState()};
     std::vector<Group> m_groups;
-    int m_excessDepth = 0;
 
     int m_documentCodePage = 1252;
     QByteArray m_pendingBytes;
@@ -156,6 +159,8 @@ private:
 
     // Tables of the document's beginning, being read.
     Font* m_font = nullptr;
+    QByteArray m_fontBytes;               ///< of the font's name, not yet decoded
+    bool m_fontUnicode = false;           ///< the name has "\uN"
     std::map<int, qsizetype> m_fontIndex; ///< the first font of each number
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
@@ -172,7 +177,7 @@ private:
 
     FieldReader m_fields{m_carried.fields};
     SectionReader m_sections{m_carried, m_page};
-    bool m_tooDeep = false;
+    bool m_tooDeep = false; ///< a group that is not ignorable stands deeper than `kMaxGroupDepth`
 };
 
 ReadResult Reader::run()
@@ -194,6 +199,7 @@ ReadResult Reader::run()
         case TokenKind::Open:
             flushBytes();
             openGroup(token);
+            ended = m_tooDeep;
             break;
         case TokenKind::Close:
             flushBytes();
@@ -255,12 +261,20 @@ ReadResult Reader::run()
         }
     }
     flushBytes();
+    if (m_tooDeep) {
+        // Read on, its groups would mean what they do not: nothing is read rather than something else.
+        m_carried.clear();
+        m_page = PageSetup();
+        ReadResult refused;
+        refused.problems << QString(
+                                "Группы вложены глубже %1 уровней: файл не прочитан, чтобы не исказить его.")
+                                .arg(kMaxGroupDepth);
+        return refused;
+    }
     if (!m_groups.empty())
         m_result.problems << "Файл оборван: прочитано то, что в нём было.";
     if (m_tokens.binaryCut())
         m_result.problems << "Двоичные данные рисунка оборваны.";
-    if (m_tooDeep)
-        m_result.problems << "Группы вложены слишком глубоко: внутренние прочитаны как одна.";
     if (m_picture)
         finishPicture();
     if (!m_paragraph.runs.isEmpty())
@@ -273,8 +287,12 @@ void Reader::openGroup(const Token& token)
 {
     m_skip = 0;
     if (m_states.size() > kMaxGroupDepth) {
-        ++m_excessDepth;
-        m_tooDeep = true;
+        // An ignorable group is skipped at any depth; any other so deep is more than the reader holds.
+        Tokenizer ahead = m_tokens;
+        if (const Token next = ahead.next(); next.kind == TokenKind::Symbol && next.word == "*")
+            skipTokens();
+        else
+            m_tooDeep = true;
         return;
     }
     m_groups.push_back({token.begin, true, false});
@@ -292,10 +310,6 @@ void Reader::openGroup(const Token& token)
 void Reader::closeGroup(const Token& token)
 {
     m_skip = 0;
-    if (m_excessDepth > 0) {
-        --m_excessDepth;
-        return;
-    }
     if (m_groups.empty())
         return;
     if (m_groups.size() == 1 && !m_paragraph.runs.isEmpty())
@@ -306,6 +320,8 @@ void Reader::closeGroup(const Token& token)
     const qsizetype begin = m_groups.back().begin;
     if (closing == Destination::Style)
         defineStyle();
+    if (closing == Destination::FontTable && m_font)
+        flushFontName();
     // A field that shows nothing keeps a character of its own, in the formatting its result had.
     std::optional<QTextCharFormat> emptyResult;
     if (field >= 0 && field == m_fields.open() && m_fields.resultEmpty())
@@ -337,7 +353,7 @@ void Reader::closeGroup(const Token& token)
         appendFieldMark(charFormat(), fieldGroup);
 }
 
-void Reader::skipGroup()
+void Reader::skipTokens()
 {
     for (int depth = 1; depth > 0;) {
         const Token token = m_tokens.next();
@@ -345,6 +361,11 @@ void Reader::skipGroup()
             break;
         depth += (token.kind == TokenKind::Open) - (token.kind == TokenKind::Close);
     }
+}
+
+void Reader::skipGroup()
+{
+    skipTokens();
     m_groups.pop_back();
     m_states.pop_back();
 }
@@ -541,9 +562,13 @@ void Reader::word(const Token& token)
         return;
     case Destination::FontTable:
         if (name == "u" && m_font) {
+            flushFontName();
             m_font->name += QChar(static_cast<char16_t>(token.parameter));
+            m_fontUnicode = true;
             m_skip = state().unicodeSkip;
         } else if (name == "f") {
+            if (m_font)
+                finishFontName(); // the one before had no ";"
             m_carried.fonts.push_back(Font());
             m_font = &m_carried.fonts.back();
             m_font->number = token.parameter;
@@ -810,12 +835,12 @@ bool Reader::tableWord(QByteArrayView name, const Token& token)
         cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
     } else if (name == "trleft") {
-        rowDefined().left = value;
+        rowDefined().left = std::clamp(value, -kFarthestEdge, kFarthestEdge / 2);
     } else if (name == "trgaph") {
         rowDefined().gap = value;
         rowDefined().words += keptWord(name, token);
     } else if (name == "cellx") {
-        cellDefined().right = value;
+        cellDefined().right = std::clamp(value, -kFarthestEdge, kFarthestEdge);
         rowDefined().cells << cellDefined();
         cellDefined() = CellDefinition();
         m_border = BorderTarget::None;
@@ -1025,16 +1050,28 @@ void Reader::fontTableText(QByteArrayView bytes)
 {
     if (!m_font)
         return;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == ';') {
-            m_font->name = m_font->name.trimmed();
-            m_font = nullptr;
-            return;
-        }
-        const int page = m_font->codePage > 0 ? m_font->codePage : codePageOfCharset(m_font->charset);
-        m_font->name +=
-            decodeText(bytes.sliced(i, 1), page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
-    }
+    const qsizetype end = bytes.indexOf(';');
+    m_fontBytes += bytes.first(end < 0 ? bytes.size() : end);
+    if (end >= 0)
+        finishFontName();
+}
+
+void Reader::flushFontName()
+{
+    if (m_fontBytes.isEmpty())
+        return;
+    const int page = m_font->codePage > 0 ? m_font->codePage : codePageOfCharset(m_font->charset);
+    m_font->name += decodeText(m_fontBytes, page > 0 && page != kSymbolCodePage ? page : m_documentCodePage);
+    m_font->nameBytes += std::exchange(m_fontBytes, QByteArray());
+}
+
+void Reader::finishFontName()
+{
+    flushFontName();
+    m_font->name = m_font->name.trimmed();
+    m_font->nameBytes = m_fontUnicode ? QByteArray() : m_font->nameBytes.trimmed();
+    m_fontUnicode = false;
+    m_font = nullptr;
 }
 
 void Reader::oldListText(QByteArrayView bytes)
@@ -1278,6 +1315,13 @@ void Reader::endCell(int depth)
 
 void Reader::endRow(int depth)
 {
+    // What stands after the last cell but shows nothing, such as a bookmark, belongs to that cell: a cell of
+    // its own would widen the row.
+    const bool carriedOnly = std::ranges::all_of(m_paragraph.runs, [](const Run& run) {
+        return run.format.objectType() == kCarriedObjectType && run.format.hasProperty(ObjectIndex);
+    });
+    if (!m_paragraph.runs.isEmpty() && carriedOnly && m_tables.addToLastCell(m_paragraph.runs, depth))
+        m_paragraph.runs.clear();
     if (!m_paragraph.runs.isEmpty())
         endCell(depth);
     m_tables.endRow(depth);

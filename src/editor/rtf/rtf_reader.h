@@ -9,7 +9,7 @@ struct PageSetup;
 
 namespace rtf {
 
-/// Groups nested deeper than this are read as if they were one; no writer nests so deep.
+/// A file that nests groups deeper than this, ignorable ones aside, is not read; no writer nests so deep.
 constexpr int kMaxGroupDepth = 400;
 
 struct ReadResult {

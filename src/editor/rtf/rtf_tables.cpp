@@ -47,11 +47,16 @@ QList<Placed> cellsOf(const Row& row)
     const qsizetype count = std::max(row.cells.size(), definition.cells.size());
     for (qsizetype i = 0; i < count; ++i) {
         CellDefinition cell = i < definition.cells.size() ? definition.cells[i] : CellDefinition();
+        const Blocks blocks = i < row.cells.size() ? row.cells[i].blocks : Blocks();
         if (i >= definition.cells.size() || cell.right <= previous)
             cell.right = previous + (i < definition.cells.size() ? 1 : kDefaultCellTwips);
+        if (cell.right > kFarthestEdge && !cells.isEmpty()) { // no room for more: the cell before holds it
+            join(cells.back().blocks, blocks);
+            continue;
+        }
         previous = cell.right;
-        const Blocks blocks = i < row.cells.size() ? row.cells[i].blocks : Blocks();
         if (cell.merged && !cells.isEmpty()) {
+            cells.back().definition.joined << cells.back().definition.right;
             cells.back().definition.right = cell.right;
             join(cells.back().blocks, blocks);
             continue;
@@ -114,6 +119,12 @@ QTextTableCellFormat cellFormat(const Placed& cell, int gap)
     for (int side = 0; side < 4; ++side)
         applyBorder(format, side, definition.borders[side]);
     format.setProperty(CellBorders, definition.borders);
+    if (!definition.joined.isEmpty()) {
+        QVariantList edges;
+        for (const int edge : definition.joined)
+            edges << edge;
+        format.setProperty(JoinedEdges, edges);
+    }
     if (!definition.words.isEmpty())
         format.setProperty(CellWords, definition.words);
     if (definition.shading.isValid())
@@ -295,6 +306,21 @@ void setBoundaries(QTextTableFormat& format, const QList<int>& boundaries)
 
 namespace {
 
+/// The right edges of the cells that a cell is written as: more than one for cells that "\clmrg" joined,
+/// as long as the table's columns still hold them.
+QList<int> edgesOf(const QTextTableCell& cell, const QList<int>& boundaries)
+{
+    const int left = boundaries.value(cell.column());
+    const int right = boundaries.value(cell.column() + cell.columnSpan());
+    QList<int> edges;
+    for (const QVariant& edge : cell.format().property(JoinedEdges).toList()) {
+        if (edge.toInt() <= (edges.isEmpty() ? left : edges.back()) || edge.toInt() >= right)
+            return {right};
+        edges << edge.toInt();
+    }
+    return edges << right;
+}
+
 /// A cell's paragraphs and tables; the last paragraph ends the cell.
 void writeCell(Writer& writer, const QTextTableCell& cell, int depth, const QTextBlock& leadingWritten)
 {
@@ -361,8 +387,13 @@ void writeTable(Writer& writer, const QTextTable& table, int depth)
         QByteArray definition = "\\trowd\\trleft" + QByteArray::number(boundaries.value(first.column()));
         definition += writer.resolved(rowWords.value(r));
         for (const auto& [cell, covered] : cells) {
-            definition += cellDefinition(writer, cell, covered);
-            definition += "\\cellx" + QByteArray::number(boundaries.value(cell.column() + cell.columnSpan()));
+            const QList<int> edges = edgesOf(cell, boundaries);
+            for (qsizetype part = 0; part < edges.size(); ++part) {
+                if (edges.size() > 1)
+                    definition += part == 0 ? "\\clmgf" : "\\clmrg";
+                definition +=
+                    cellDefinition(writer, cell, covered) + "\\cellx" + QByteArray::number(edges[part]);
+            }
         }
         // A row of a table in a cell is defined after its cells, the others before them.
         if (depth == 1) {
@@ -371,11 +402,15 @@ void writeTable(Writer& writer, const QTextTable& table, int depth)
             out += definition + '\n';
         }
         const QTextBlock leadingWritten = depth == 1 ? first.firstCursorPosition().block() : QTextBlock();
+        const QByteArray empty =
+            "\\pard\\intbl" + nesting + (depth == 1 ? "\\plain\\cell\n" : "\\plain\\nestcell\n");
         for (const auto& [cell, covered] : cells) {
             if (covered)
-                out += "\\pard\\intbl" + nesting + (depth == 1 ? "\\plain\\cell\n" : "\\plain\\nestcell\n");
+                out += empty;
             else
                 writeCell(writer, cell, depth, leadingWritten);
+            for (qsizetype part = 1; part < edgesOf(cell, boundaries).size(); ++part)
+                out += empty; // of a cell that "\clmrg" joins to it
         }
         if (depth == 1)
             out += "\\row\n";

@@ -2,6 +2,9 @@
 
 #include "common/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace rtf {
 
 namespace {
@@ -17,6 +20,70 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+/// Words whose numbers are indices, levels, sizes and counts, which RTF bounds as signed 16-bit numbers;
+/// the others take 32 bits.
+bool takes16Bits(QByteArrayView word)
+{
+    static const QByteArrayView kWords[] = {
+        "ls",
+        "ilvl",
+        "s",
+        "cs",
+        "ds",
+        "ts",
+        "f",
+        "af",
+        "cf",
+        "cb",
+        "highlight",
+        "chcbpat",
+        "chcfpat",
+        "clcbpat",
+        "clcfpat",
+        "cbpat",
+        "cfpat",
+        "brdrcf",
+        "lang",
+        "langfe",
+        "langnp",
+        "uc",
+        "fs",
+        "afs",
+        "pnlvl",
+        "pnstart",
+        "pnf",
+        "levelnfc",
+        "levelnfcn",
+        "levelstartat",
+        "itap",
+        "fcharset",
+        "fprq",
+        "deff",
+        "deflang",
+        "deflangfe",
+        "expnd",
+        "expndtw",
+        "sl",
+        "slmult",
+        "listoverridecount",
+        "pnindent",
+        "pnsp",
+        "levelindent",
+        "levelspace",
+        "levelfollow",
+        "leveljc",
+        "leveljcn",
+        "up",
+        "dn",
+        "sbasedon",
+        "snext",
+        "slink",
+        "pnlvlbody",
+        "pnlvlblt",
+    };
+    return std::ranges::find(kWords, word) != std::end(kWords);
 }
 
 } // namespace
@@ -109,7 +176,11 @@ Token Tokenizer::control(qsizetype begin)
     }
     if (end > digits) {
         token.hasParameter = true;
-        value = std::clamp<qint64>(negative ? -value : value, INT_MIN, INT_MAX);
+        value = negative ? -value : value;
+        if (takes16Bits(token.word))
+            value = std::clamp<qint64>(value, std::numeric_limits<qint16>::min(),
+                                       std::numeric_limits<qint16>::max());
+        value = std::clamp<qint64>(value, INT_MIN, INT_MAX);
         token.parameter = static_cast<int>(value);
     }
     if (end < size && m_bytes[end] == ' ')

@@ -2,7 +2,9 @@
 
 // The tokens of RTF bytes: braces, control words with their parameters, control symbols, hexadecimal
 // escapes, text and the raw data of "\binN". Damaged input never stops it: a number too long is cut, a
-// "\bin" longer than the file takes what is there, and the end of the bytes ends the tokens.
+// "\bin" longer than the file takes what is there, and the end of the bytes ends the tokens. Numbers are
+// bounded as RTF bounds them: those of indices, levels, sizes and counts ("\ls", "\ilvl", "\fs") to a
+// signed 16-bit value, the others ("\listid", lengths) to a signed 32-bit one.
 
 #include <QByteArray>
 

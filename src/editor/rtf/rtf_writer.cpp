@@ -40,6 +40,19 @@ QByteArray hexEscape(unsigned char byte)
     return QByteArray("\\'") + kDigits[byte >> 4] + kDigits[byte & 0xF];
 }
 
+/// Bytes of a font's name as the file had them, in a code page of their own.
+QByteArray bytesEscaped(QByteArrayView bytes)
+{
+    QByteArray out;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += byte < 0x20 || byte >= 0x80 || c == '\\' || c == '{' || c == '}' || c == ';'
+                   ? hexEscape(byte)
+                   : QByteArray(1, c);
+    }
+    return out;
+}
+
 /// "\uN?" takes a signed 16-bit number, and a reader without Unicode shows the "?".
 QByteArray unicodeEscape(char16_t unit)
 {
@@ -87,7 +100,8 @@ QByteArray Writer::header()
             out += number("fcharset", writesCyrillic(font) ? kCyrillicCharset : font.charset);
         if (font.codePage)
             out += number("cpg", font.codePage);
-        out += ' ' + escaped(font.name, &font) + ";}";
+        out += ' ' + (font.nameBytes.isEmpty() ? escaped(font.name, &font) : bytesEscaped(font.nameBytes)) +
+               ";}";
     }
     out += "}\n";
     if (!m_colors.isEmpty()) {
