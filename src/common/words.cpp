@@ -84,7 +84,9 @@ QString MoneyToWords(double amount, int decimals, const NounForms& unit, const N
     const quint64 whole = figure.section(DecimalSeparator, 0, 0).mid(negative).toULongLong();
     const QString coins = figure.section(DecimalSeparator, 1);
 
-    QString text = withSign(magnitudeToWords(whole), negative) + ' ' + unit.after(whole);
+    // The figure beside says "0,00": the words name the zero too.
+    const QString wholeWords = whole == 0 ? QString("ноль") : magnitudeToWords(whole);
+    QString text = withSign(wholeWords, negative) + ' ' + unit.after(whole);
     if (!coins.isEmpty() && !coin.one.isEmpty())
         text += ' ' + coins + ' ' + coin.after(coins.toULongLong());
     return text;

@@ -17,6 +17,7 @@ QString TriadToWords(int triad, int group);
 /// "Одна тысяча двести тридцать четыре"; empty for 0 and from a thousand trillion on.
 QString NumberToWords(qint64 value);
 
-/// "Сто один рубль 05 копеек": the amount as `FormatNumber` shows it with that many decimals.
+/// "Сто один рубль 05 копеек", "Ноль рублей 00 копеек": the amount as `FormatNumber` shows it with that many
+/// decimals.
 /// The coins are left out when there are no decimals or the coin has no name.
 QString MoneyToWords(double amount, int decimals, const NounForms& unit, const NounForms& coin);

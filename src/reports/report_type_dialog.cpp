@@ -84,10 +84,11 @@ CReportTypeDlg::CReportTypeDlg(int type, const QString& title, QWidget* parent)
 
 void CReportTypeDlg::offerFileName()
 {
-    // A title that begins with a blank gives two of them, as the reports made so far have.
-    m_fileName->setText(m_templates->currentIndex() < 0
-                            ? QString()
-                            : withoutSeparators(m_templates->currentText() + ' ' + m_title));
+    // One blank between the template's name and the title, which begins with one of its own.
+    m_fileName->setText(
+        m_templates->currentIndex() < 0
+            ? QString()
+            : withoutSeparators(m_templates->currentText().trimmed() + ' ' + m_title.trimmed()));
 }
 
 void CReportTypeDlg::accept()

@@ -88,7 +88,8 @@ TEST_F(ShippedTemplates, SavedByTheEditorTheyGiveTheSameReports)
             const QString name = QString("template-%1-%2").arg(id).arg(empty ? "empty" : "full");
             const QString original = officeText(writeScratchFile(name + ".rtf", filled(body, empty)));
             const QString ours = officeText(writeScratchFile(name + "-saved.rtf", filled(saved, empty)));
-            EXPECT_GT(words(original).size(), 100);
+            // Empty, the act keeps only the labels that stand without a value.
+            EXPECT_GT(words(original).size(), empty ? 30 : 100);
             EXPECT_EQ(words(ours), words(original));
         }
     }

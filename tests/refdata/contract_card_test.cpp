@@ -73,12 +73,12 @@ TEST_F(ContractCard, PrintsTheContractWithItsClientAndFirm)
     inModalWindow([&] { click(card, "report"); },
                   [&](QWidget& dialog) {
                       choose(dialog, "template", "Договор кратко");
-                      EXPECT_EQ(textOf(dialog, "fileName"), "Договор кратко  (№ Д-2024_01)");
+                      EXPECT_EQ(textOf(dialog, "fileName"), "Договор кратко (№ Д-2024_01)");
                       type(dialog, "folder", scratchPath("договоры"));
                       click(dialog, "create");
                   });
     setDocumentOpener(previous);
-    ASSERT_EQ(opened, QStringList{scratchPath("договоры/Договор кратко  (№ Д-2024_01).rtf")});
+    ASSERT_EQ(opened, QStringList{scratchPath("договоры/Договор кратко (№ Д-2024_01).rtf")});
     EXPECT_EQ(readFile(opened.front()),
               "{\\rtf1 " + EscapeRtfText(u"Д-2024/01") + ' ' + EscapeRtfText(u"Ясенев Пётр Ильич") + ' ' +
                   EscapeRtfText(u"ООО «Демо-Экспертиза»") + " 5 500,00 " + EscapeRtfText(u"руб.") + "}");

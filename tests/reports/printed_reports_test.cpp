@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -127,6 +128,82 @@ TEST_F(PrintedReports, ValuesReadAsTypedInATemplateThatTheOfficeWrote)
     keepPages(scratchPath("Письмо К-900.rtf"), "report-office-letter");
 }
 
+/// The shipped act with only what an act must have, with some of its people and parts of their addresses, and
+/// with every field: each label stands with its value, and all three read as sentences, whichever of the
+/// template's conditional blocks stay.
+TEST_F(PrintedReports, TheActReadsRightWithItsFieldsEmptyAndFull)
+{
+    execute(
+        "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID, PRODUCE_DATE, DTP_DATE, AKT_DATE) values "
+        "(950, 'А-950', 1, '2015-03-01', '2024-09-10', '2024-09-12');"
+        "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID, PRODUCE_DATE, DTP_DATE, AKT_DATE, OWNER_ID, PROCURATOR_ID, "
+        "EXPERTS_ID, SR_NUM) values (951, 'А-951', 1, '2015-03-01', '2024-09-10', '2024-09-12', 3, 6, 2, '77');"
+        "update ADRESS_FULL set REGIONS_ID=null, CITIES_ID=null, PHONES='' where ID=8;"
+        "update EXPERTS set FIRM_EXE_ID=null, POSTS_ID=null where ID=2;");
+    const auto printed = [&](qint64 id) {
+        CAktCardItem act;
+        EXPECT_TRUE(act.LoadRecord(id));
+        ReportContext report(ReportType::Act);
+        report.SetDocument(act);
+        const QString name = QString("Акт %1").arg(id);
+        const QString text = officeText(print(report, kActTemplate, name));
+        keepPages(scratchPath(name + ".rtf"), QString("report-act-%1").arg(id));
+        return text;
+    };
+    const QString bare = printed(950), some = printed(951), full = printed(1);
+
+    // A label with nothing after it, a separator after another or before a full stop, empty brackets.
+    static const QRegularExpression badlyPunctuated(
+        R"([,;:] *[,.;:)]|[^ .\n] +[,.;:)]|\( *\)|№ *[,.;]|от *[,.;]|  | \n|\n )");
+    for (const QString& text : {bare, some, full}) {
+        expectNoMarkers(text);
+        EXPECT_FALSE(text.contains(badlyPunctuated))
+            << badlyPunctuated.match(text).captured().toStdString() << "\n"
+            << text.toStdString();
+    }
+    for (const char* label : {"Адрес",
+                              "Телефон",
+                              "Основание",
+                              "Осмотр проведён",
+                              "Исполнитель",
+                              "Эксперт-техник:",
+                              "Тип кузова",
+                              "Цвет",
+                              "Мощность",
+                              "Рабочий объём",
+                              "Пробег",
+                              "Свидетельство о регистрации",
+                              "серия",
+                              "Дополнительное",
+                              "Владелец транспортного средства",
+                              "Представитель владельца",
+                              "Повреждения",
+                              "Результаты осмотра",
+                              "Заключение эксперта",
+                              "Примечание"})
+        EXPECT_FALSE(bare.contains(QString::fromUtf8(label))) << label;
+    for (const char* line :
+         {"Ёлочкина Марина Сергеевна", "Полисова Анна Викторовна, Представитель страховщика", "Исполнитель",
+          "Эксперт-техник: Рессорина Ольга Павловна.", "№ 77"})
+        EXPECT_TRUE(some.contains(QString::fromUtf8(line))) << line << "\n" << some.toStdString();
+    EXPECT_TRUE(some.contains(QRegularExpression("\nАдрес: [^,\n]+, д\\. 3\\.\n"))) << some.toStdString();
+    for (const char* absent :
+         {"Телефон", "Основание", "серия", "Исполнитель\nЭксперт-техник: Рессорина Ольга Павловна,"})
+        EXPECT_FALSE(some.contains(QString::fromUtf8(absent))) << absent;
+    for (const char* line :
+         {"17 сентября 2024 г., 10:30",
+          "Осмотр проведён экспертом-техником Верстаков Андрей Николаевич. Дата дорожно-транспортного "
+          "происшествия: 14.09.2024.",
+          "Основание: Договор об оценке ущерба № Д-2024/01 от 16.09.2024.",
+          "серия 00 01 № 000101 от 10.04.2021",
+          "Адрес: Приозёрная область, Верхнеозёрск, ул. Липовая, д. 19, кв. 56. Телефон: +7 (000) 555-11-21.",
+          "ООО «Демо-Экспертиза»; адрес: Приозёрная область, Верхнеозёрск, ул. Каретная, д. 12/2, оф. 305; "
+          "телефон: +7 (000) 555-01-00.",
+          "Эксперт-техник: Верстаков Андрей Николаевич, Ведущий эксперт.", "75,00 кВт (102,00 л. с.)",
+          "Повреждения транспортного средства", "Примечание"})
+        EXPECT_TRUE(full.contains(QString::fromUtf8(line))) << line << "\n" << full.toStdString();
+}
+
 TEST_F(PrintedReports, TheContractNamesItsParties)
 {
     ReportContext contract(ReportType::Contract);
@@ -174,8 +251,13 @@ TEST_F(PrintedReports, EachTemplateKeepsItsClosingWithTheSignaturesOnOnePage)
     QStringList documents;
     for (const Closing& closing : closings) {
         const CTransactionGuard guard(fb::Access::Read);
+        // Every conditional block stays, as when every field has its value.
+        static const QRegularExpression tags(R"(\\\{\d+([<>=]+('[^']*'|[\d,]+))?\\\})");
         const QByteArray body =
-            LoadQueryBlob("select BODY from REPORTS where ID=?", closing.templateId).value_or("");
+            QString::fromLatin1(
+                LoadQueryBlob("select BODY from REPORTS where ID=?", closing.templateId).value_or(""))
+                .remove(tags)
+                .toLatin1();
         const qsizetype words = body.indexOf(storedForm(QString::fromUtf8(closing.first)));
         ASSERT_GT(words, 0) << closing.first;
         const qsizetype start = textStart(body);

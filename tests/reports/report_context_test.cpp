@@ -130,8 +130,8 @@ TEST_F(Report, PeopleFirmsAndAddressesAreThoseTheDocumentNames)
     const auto calculation = calculationReport(1);
     const auto contract = contractReport(1);
     const std::tuple<const ReportContext*, int, QString> cases[] = {
-        {calculation.get(), 61, "Рессорина  "},
-        {calculation.get(), 62, "Рессорина "},
+        {calculation.get(), 61, "Рессорина"},
+        {calculation.get(), 62, "Рессорина"},
         {calculation.get(), 701, "Верстаков Андрей Николаевич"},
         {calculation.get(), 702, "Верстаков А. Н."},
         {calculation.get(), 704, "Инженер-механик, стаж экспертной работы 14 лет"},

@@ -293,10 +293,10 @@ TEST_F(ReportDialogs, OfferTheTypesTemplatesAndAFileNameWithoutSeparators)
     present(act);
     screenshot(act, "report-type");
     EXPECT_EQ(entries(act), QStringList({"Акт осмотра", "Акт для страховой", "Фототаблица"}));
-    EXPECT_EQ(textOf(act, "fileName"), "Акт осмотра  (" + vehicle + ")");
+    EXPECT_EQ(textOf(act, "fileName"), "Акт осмотра (" + vehicle + ")");
     EXPECT_EQ(textOf(act, "folder"), GetReportsFolder());
     choose(act, "template", "Фототаблица");
-    EXPECT_EQ(textOf(act, "fileName"), "Фототаблица  (" + vehicle + ")");
+    EXPECT_EQ(textOf(act, "fileName"), "Фототаблица (" + vehicle + ")");
 
     const QString contract = value<QString>("select NUM_DOG from DOGOVORS where ID=1");
     ASSERT_TRUE(contract.contains('/'));
@@ -304,7 +304,7 @@ TEST_F(ReportDialogs, OfferTheTypesTemplatesAndAFileNameWithoutSeparators)
     present(calculation);
     choose(calculation, "template", "Калькуляция 1/2");
     EXPECT_EQ(textOf(calculation, "fileName"),
-              "Калькуляция 1_2  (№ " + QString(contract).replace('/', '_') + "_1)");
+              "Калькуляция 1_2 (№ " + QString(contract).replace('/', '_') + "_1)");
 }
 
 TEST_F(ReportDialogs, CreateTheFolderAndAskToReplaceAnEarlierFile)
@@ -319,11 +319,11 @@ TEST_F(ReportDialogs, CreateTheFolderAndAskToReplaceAnEarlierFile)
     };
     const auto made = create(1, folder);
     ASSERT_EQ(made->result(), QDialog::Accepted);
-    EXPECT_EQ(made->outputPath(), folder + "/Калькуляция ремонта  (тест).rtf");
+    EXPECT_EQ(made->outputPath(), folder + "/Калькуляция ремонта (тест).rtf");
     EXPECT_EQ(made->templateId(), 9004);
     EXPECT_TRUE(QDir(folder).isEmpty()) << "the report is not written yet";
 
-    writeScratchFile("Отчеты/2024/сентябрь/Калькуляция ремонта  (тест).rtf", "прежний отчет");
+    writeScratchFile("Отчеты/2024/сентябрь/Калькуляция ремонта (тест).rtf", "прежний отчет");
     messages.expect("Отчет с таким именем уже существует.", No);
     const auto kept = create(1, folder + '/');
     EXPECT_TRUE(kept->isVisible());

@@ -119,10 +119,11 @@ std::optional<Value> ReportContext::personValue(int number) const
         return std::nullopt;
     }
     switch (number % 10) {
+    // Without a person, or without a part of the name, no blanks stand in for what is missing.
     case 1:
-        return person->FormatName(NameForm::Full);
+        return person->FormatName(NameForm::Full).simplified();
     case 2:
-        return person->FormatName(NameForm::WithInitials);
+        return person->FormatName(NameForm::WithInitials).simplified();
     case 3:
         return LoadQueryText("select NAME from POSTS where ID=?", person->record.person.POSTS_ID);
     case 4:
