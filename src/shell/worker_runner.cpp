@@ -92,6 +92,8 @@ void WorkerRunner::start(Job job)
         m_heldWindows.clear();
         for (QWidget* window : QApplication::topLevelWidgets())
             m_heldWindows.insert(window);
+        for (QWidget* window : std::as_const(m_job.passing))
+            m_heldWindows.remove(window);
         qApp->installEventFilter(this);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }

@@ -43,6 +43,8 @@ public:
         /// the wait cursor is shown, until it ends. The work's own messages, which come up meanwhile, take
         /// them as usual.
         bool holdInput = false;
+        /// Windows that take input all the same, such as the work's own panel.
+        QList<QWidget*> passing;
     };
 
     /// Refuses to close the window, and Esc, while work runs.
