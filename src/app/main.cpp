@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "shared/task_dialog.h"
+#include "shell/database_worker.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     const QApplication qt(argc, argv);
     const DialogPresenter presenter;
+    const DatabaseWorker worker;
     CVELMSApp program;
     return program.InitInstance() ? QApplication::exec() : EXIT_SUCCESS;
 }

@@ -3,9 +3,22 @@
 #include "common/messages.h"
 #include "db/settings.h"
 #include "db/structure.h"
+#include "platform/code_page.h"
 #include "platform/firebird/exceptions.h"
 
 #include <utility>
+
+bool CheckStorableText(std::initializer_list<QStringView> texts)
+{
+    for (const QStringView text : texts) {
+        if (const QString character = cp1251::firstUnsupported(text); !character.isEmpty()) {
+            const fb::UnsupportedCharacter refusal(character);
+            ShowTaskMessage(refusal.problem(), refusal.advice());
+            return false;
+        }
+    }
+    return true;
+}
 
 void ReportDbError(const QString& message, int engineCode)
 {

@@ -2,6 +2,12 @@
 
 #include "db/sql_item.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -16,7 +22,45 @@ struct Session {
     bool failed = false;    ///< the work so far must not be committed
     bool explained = false; ///< the user has been told why
     bool written = false;
+    /// After a connection that could not be had, until then the rest of the same action neither tries again
+    /// nor says more: one failure, one message.
+    /// Ticks of the steady clock; written on the GUI thread too.
+    std::atomic<std::chrono::steady_clock::rep> quietUntil = 0;
 } session;
+
+std::chrono::steady_clock::rep steadyNow()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+/// At most this long from the answer to the message on, when the user's next click or key does not end it
+/// sooner.
+constexpr std::chrono::seconds kQuietAfterFailure(3);
+
+/// Ends the quiet spell at the user's next click or key: that is the next action.
+class NextAction final : public QObject {
+public:
+    /// On the GUI thread.
+    static void install()
+    {
+        static NextAction* watch = nullptr;
+        if (!watch && QCoreApplication::instance() && QThread::currentThread() == qApp->thread()) {
+            watch = new NextAction(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watch);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            session.quietUntil = 0;
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 void fail(bool explained)
 {
@@ -29,6 +73,13 @@ void forgetOutcome()
     session.failed = session.explained = session.written = false;
 }
 
+/// After the connection was found gone, and the user told.
+void beQuiet()
+{
+    const auto spell = std::chrono::duration_cast<std::chrono::steady_clock::duration>(kQuietAfterFailure);
+    session.quietUntil = steadyNow() + spell.count();
+}
+
 template <class Work>
 bool attempt(Work&& work)
 {
@@ -38,6 +89,8 @@ bool attempt(Work&& work)
     } catch (...) {
         fail(true);
         reportCurrentException();
+        if (session.database && (!session.database->connected() || session.database->lost()))
+            beQuiet();
         return false;
     }
 }
@@ -64,8 +117,13 @@ bool startTransaction(fb::Access access)
         ShowTaskMessage(kNoConnectionText);
         return false;
     }
-    return attempt([&] {
-        fb::Database& database = *session.database;
+    fb::Database& database = *session.database;
+    const bool away = !database.connected() || database.lost();
+    if (away && steadyNow() < session.quietUntil) {
+        fail(true);
+        return false;
+    }
+    const bool started = attempt([&] {
         if (database.connected() && !database.lost()) {
             // The server may have been restarted, or the link dropped, while the program stood idle: that
             // shows only now, and a fresh connection is tried once without a word.
@@ -73,7 +131,10 @@ bool startTransaction(fb::Access access)
                 openTransaction(access);
                 return;
             } catch (const fb::SQLException& error) {
-                if (!fb::engine::isConnectionLost(error.engineCode()))
+                // A server that did not answer in time, or whose wait was given up, is not asked again.
+                const int code = error.engineCode();
+                if (!fb::engine::isConnectionLost(code) || code == fb::engine::kNoAnswer ||
+                    code == fb::engine::kCancelled)
                     throw;
             }
         }
@@ -82,6 +143,7 @@ bool startTransaction(fb::Access access)
         database.connect();
         openTransaction(access);
     });
+    return started;
 }
 
 bool finishTransaction(bool commit)
@@ -146,6 +208,8 @@ bool DbConnect()
 {
     DbDisconnect();
     ReportErrorOnce = true;
+    NextAction::install();
+    session.quietUntil = 0;
     session.database.emplace(currentLogin());
     // Even when the server cannot be reached now: the next transaction tries again.
     session.online = true;

@@ -17,21 +17,27 @@ void CCardNavigator::Clear()
     m_item.setMode(CardItemMode::None);
 }
 
-void CCardNavigator::search()
+bool CCardNavigator::search()
 {
     QString sql = m_item.BuildListSelect();
     m_item.AppendMaskFilter(sql);
     m_item.AppendListOrder(sql);
     Clear();
 
-    const CTransactionGuard guard(fb::Access::Read);
-    DbRun([&](fb::Statement& statement) {
+    CTransactionGuard guard(fb::Access::Read);
+    const bool listed = DbRun([&](fb::Statement& statement) {
         for (statement.run(sql); statement.fetch();)
             m_item.ReadListRow(statement);
     });
+    if (!listed || !guard.commit()) {
+        Clear(); // part of a list is no list
+        m_item.StartMask();
+        return false;
+    }
     SetIndex(0);
     if (count() == 0)
         m_item.StartMask();
+    return true;
 }
 
 void CCardNavigator::SetIndex(int index)

@@ -13,8 +13,9 @@ public:
 
     /// Forgets the found records and empties the item.
     void Clear();
-    /// Lists the records that match the item's mask and loads the first. With none the item is in mask mode.
-    void search();
+    /// Lists the records that match the item's mask and loads the first. With none the item is in mask mode,
+    /// as it is after a database error, which answers false.
+    bool search();
     /// Loads the record at the index. When there is none, or it has vanished, the first one is loaded
     /// instead; with none left the item is empty. After a database error everything stays as it was.
     void SetIndex(int index);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
+#include <QWindow>
 
 #include <cmath>
 
@@ -88,6 +89,11 @@ void WorkerRunner::start(Job job)
     }
 
     if (m_job.holdInput) {
+        m_heldWindows.clear();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            m_heldWindows.insert(window);
+        for (QWidget* window : std::as_const(m_job.passing))
+            m_heldWindows.remove(window);
         qApp->installEventFilter(this);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
@@ -131,6 +137,7 @@ void WorkerRunner::end()
     if (m_job.holdInput) {
         qApp->removeEventFilter(this);
         QApplication::restoreOverrideCursor();
+        m_heldWindows.clear();
     }
     SetProgressPercent(kProgressNoted);
     const bool succeeded = !IsProgressAborted();
@@ -148,11 +155,25 @@ void WorkerRunner::end()
     emit finished(succeeded);
 }
 
+bool WorkerRunner::isHeld(QObject* watched) const
+{
+    // A window that came up after the work began is one of the work's messages, which must be answerable.
+    const QWidget* window = nullptr;
+    if (const auto* widget = qobject_cast<QWidget*>(watched))
+        window = widget->window();
+    else if (const auto* handle = qobject_cast<QWindow*>(watched)) {
+        for (const QWidget* candidate : QApplication::topLevelWidgets())
+            if (candidate->windowHandle() == handle)
+                window = candidate;
+    }
+    return window == nullptr || m_heldWindows.contains(const_cast<QWidget*>(window));
+}
+
 bool WorkerRunner::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_thread)
         return false;
-    if (m_job.holdInput) {
+    if (m_job.holdInput && isHeld(watched)) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <chrono>
@@ -39,8 +40,11 @@ public:
         /// How often the state is read. The bar moves on at least this often.
         std::chrono::milliseconds period = std::chrono::milliseconds(100);
         /// For work on the shared session: clicks and keys to every window of the program are swallowed, and
-        /// the wait cursor is shown, until it ends.
+        /// the wait cursor is shown, until it ends. The work's own messages, which come up meanwhile, take
+        /// them as usual.
         bool holdInput = false;
+        /// Windows that take input all the same, such as the work's own panel.
+        QList<QWidget*> passing;
     };
 
     /// Refuses to close the window, and Esc, while work runs.
@@ -74,10 +78,13 @@ protected:
 private:
     void poll();
     void end();
+    /// Whether input to that object is held: it belongs to a window that was open when the work began.
+    bool isHeld(QObject* watched) const;
 
     QWidget& m_window;
     Job m_job;
     QList<std::pair<QPointer<QWidget>, bool>> m_wasEnabled;
+    QSet<QWidget*> m_heldWindows; ///< compared only, never followed: one may close meanwhile
     QString m_stageCaption;
     std::unique_ptr<QThread> m_thread;
     QTimer m_timer;

@@ -108,7 +108,7 @@ void LinkRelay::run()
             const int program = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (program >= 0) {
                 ++m_accepted;
-                if (mode == Mode::Drop) {
+                if (m_mode == Mode::Drop) { // as it is now, not as the turn began
                     close(program);
                 } else {
                     auto pair = std::make_unique<Pair>();

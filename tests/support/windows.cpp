@@ -62,8 +62,14 @@ void click(const QWidget& window, const QString& name)
 
 void typeKeys(QWidget& receiver, const QString& text)
 {
-    for (const QChar character : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text[i];
         const bool enter = character == '\n';
+        // A character beyond the first plane, such as an emoji, is one key press of two halves.
+        if (character.isHighSurrogate() && i + 1 < text.size()) {
+            QTest::sendKeyEvent(QTest::Click, &receiver, Qt::Key_unknown, text.mid(i++, 2), {});
+            continue;
+        }
         const auto key = enter ? Qt::Key_Return : static_cast<Qt::Key>(character.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, &receiver, key, enter ? QString('\r') : QString(character), {});
     }

@@ -108,10 +108,12 @@ Attachment::~Attachment()
 
 void Attachment::check(const Status& status)
 {
-    if (noAnswer.exchange(false)) {
+    if (const int cut = cutBy.exchange(0); cut != 0) {
         lost = true;
-        throw SQLException("The server did not answer in time; the connection was closed.",
-                           engine::kNoAnswer);
+        throw SQLException(cut == engine::kNoAnswer
+                               ? "The server did not answer in time; the connection was closed."
+                               : "The wait was cancelled; the connection was closed.",
+                           cut);
     }
     if (status.failed() && engine::isConnectionLost(status.code()))
         lost = true;

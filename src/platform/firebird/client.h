@@ -87,7 +87,7 @@ struct TransactionState;
 struct Attachment;
 
 /// While it lives, the attachment's connection is cut from another thread once the call deadline has
-/// passed; the attachment's `noAnswer` says so afterwards.
+/// passed, or when `abortWaitingCalls` asks; the attachment's `cutBy` says so afterwards.
 class CallWatch {
 public:
     explicit CallWatch(Attachment& attachment);
@@ -98,6 +98,9 @@ public:
 private:
     quint64 m_id = 0;
 };
+
+/// Cuts the connection under every call that waits on the attachment. Any thread.
+void abortWaitingCalls(const Attachment& attachment);
 
 struct Attachment {
     ~Attachment();
@@ -123,8 +126,9 @@ struct Attachment {
     Login login;
     isc_db_handle handle = 0;
     bool lost = false;
-    /// Set by the deadline's thread while a call waits, read after the call.
-    std::atomic<bool> noAnswer = false;
+    /// The engine code of our own with which a waiting call's connection was cut from another thread
+    /// (`kNoAnswer`, `kCancelled`), or 0; read after the call.
+    std::atomic<int> cutBy = 0;
     quint64 connection = 0; ///< counts connects: a handle of an earlier one is void
     std::set<TransactionState*> transactions;
     std::list<std::unique_ptr<Prepared>> idle; ///< most recently used first

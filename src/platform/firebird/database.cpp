@@ -85,7 +85,7 @@ void Database::disconnect()
         [&] { return detail::client().isc_detach_database(status, &m_attachment->handle); });
     m_attachment->handle = 0;
     m_attachment->lost = false;
-    m_attachment->noAnswer = false;
+    m_attachment->cutBy = 0;
     if (!engine::isConnectionLost(status.code()))
         status.throwIfFailed();
 }
@@ -97,6 +97,11 @@ void Database::drop()
     Status status;
     m_attachment->watched([&] { return detail::client().isc_drop_database(status, &m_attachment->handle); });
     m_attachment->check(status);
+}
+
+void Database::abortWaitingCalls() const
+{
+    detail::abortWaitingCalls(*m_attachment);
 }
 
 bool Database::connected() const

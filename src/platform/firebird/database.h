@@ -39,6 +39,10 @@ public:
     /// Deletes the database's file.
     void drop();
 
+    /// From another thread: cuts the connection under a call that waits for the server, which then ends with
+    /// `engine::kCancelled`. The next connect opens a new one.
+    void abortWaitingCalls() const;
+
     bool connected() const;
     /// Connected, but a call has found the server or the attachment gone.
     bool lost() const;

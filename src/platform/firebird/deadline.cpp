@@ -37,7 +37,9 @@ public:
         m_calls.emplace(id, Call{handle, due, &attachment});
         if (!m_thread.joinable())
             m_thread = std::thread([this] { run(); });
-        m_wake.notify_one();
+        // Calls come by the thousand: the thread is woken only when it would sleep past this one's end.
+        if (due < m_sleepingUntil)
+            m_wake.notify_one();
         return id;
     }
 
@@ -45,6 +47,17 @@ public:
     {
         const std::scoped_lock held(m_lock);
         m_calls.erase(id);
+    }
+
+    void abort(const detail::Attachment& attachment)
+    {
+        const std::scoped_lock held(m_lock);
+        std::erase_if(m_calls, [&](auto& entry) {
+            if (entry.second.attachment != &attachment)
+                return false;
+            cut(entry.second, engine::kCancelled);
+            return true;
+        });
     }
 
 private:
@@ -58,29 +71,38 @@ private:
     {
         std::unique_lock held(m_lock);
         for (;;) {
-            if (m_calls.empty()) {
-                m_wake.wait(held);
-                continue;
-            }
             auto next = m_calls.begin();
             for (auto call = m_calls.begin(); call != m_calls.end(); ++call)
                 if (call->second.due < next->second.due)
                     next = call;
-            if (Clock::now() < next->second.due) {
-                m_wake.wait_until(held, next->second.due);
+            m_sleepingUntil = next == m_calls.end() ? Clock::time_point::max() : next->second.due;
+            if (m_sleepingUntil == Clock::time_point::max()) {
+                m_wake.wait(held);
                 continue;
             }
-            detail::Status ignored;
-            next->second.attachment->noAnswer = true;
-            detail::client().fb_cancel_operation(ignored, &next->second.handle, fb_cancel_abort);
+            if (Clock::now() < m_sleepingUntil) {
+                m_wake.wait_until(held, m_sleepingUntil);
+                continue;
+            }
+            cut(next->second, engine::kNoAnswer);
             m_calls.erase(next);
         }
+    }
+
+    /// Under the lock.
+    static void cut(const Call& call, int reason)
+    {
+        call.attachment->cutBy = reason;
+        detail::Status ignored;
+        isc_db_handle handle = call.handle;
+        detail::client().fb_cancel_operation(ignored, &handle, fb_cancel_abort);
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::map<quint64, Call> m_calls;
     quint64 m_last = 0;
+    Clock::time_point m_sleepingUntil = Clock::time_point::min(); ///< before the thread's first turn
     std::thread m_thread;
 };
 
@@ -108,11 +130,19 @@ std::chrono::milliseconds installedCallDeadline()
 
 namespace detail {
 
+void abortWaitingCalls(const Attachment& attachment)
+{
+    Watchdog::instance().abort(attachment);
+}
+
 CallWatch::CallWatch(Attachment& attachment)
 {
+    // Without a deadline the call is watched all the same, for `abortWaitingCalls`.
     const std::chrono::milliseconds deadline = callDeadline();
-    if (deadline.count() > 0 && attachment.handle != 0)
-        m_id = Watchdog::instance().add(attachment.handle, Clock::now() + deadline, attachment);
+    if (attachment.handle != 0)
+        m_id = Watchdog::instance().add(
+            attachment.handle, deadline.count() > 0 ? Clock::now() + deadline : Clock::time_point::max(),
+            attachment);
 }
 
 CallWatch::~CallWatch()

@@ -6,7 +6,7 @@ namespace fb {
 
 bool engine::isConnectionLost(int code)
 {
-    return code == kNoAnswer || code == isc_network_error || code == isc_net_read_err ||
+    return code == kNoAnswer || code == kCancelled || code == isc_network_error || code == isc_net_read_err ||
            code == isc_net_write_err || code == isc_lost_db_connection || code == isc_att_shutdown ||
            code == isc_shutdown;
 }

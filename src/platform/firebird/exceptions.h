@@ -20,6 +20,8 @@ inline constexpr int kNetworkError = 335544721;
 inline constexpr int kConnectionRejected = 335544421;
 /// Ours, not the server's: a call got no answer within the call deadline, and its connection was closed.
 inline constexpr int kNoAnswer = -1;
+/// Ours: the user gave up waiting, and the connection was closed.
+inline constexpr int kCancelled = -2;
 
 /// Whether the error means that a connection, once open, is gone.
 bool isConnectionLost(int code);

@@ -209,6 +209,8 @@ void CPartsSelectDlg::OnSearch()
                                       .number = m_number.number->text(),
                                       .suffix = m_number.suffix->text(),
                                       .name = m_name->currentText()};
+    if (!CheckStorableText({criteria.modelCode, criteria.number, criteria.suffix, criteria.name}))
+        return;
     const PartsMode mode = kApplicabilityModes[std::max(0, m_applicability->currentIndex())];
     const qint64 owner = m_applicability->currentData().toLongLong();
     m_name->RememberText();

@@ -257,6 +257,8 @@ void CWorksSelectDlg::OnSearch()
                                       .name = m_name->currentText(),
                                       .category =
                                           static_cast<WorkCategory>(m_category->currentData().toInt())};
+    if (!CheckStorableText({criteria.operationNumber, criteria.name}))
+        return;
     m_name->RememberText();
     m_foundGrid->ClearRecords();
     m_foundGrid->setEmptyText(kLoadingText);

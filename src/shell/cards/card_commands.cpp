@@ -2,6 +2,8 @@
 
 #include "shell/cards/card_sheet.h"
 
+#include "db/database_work.h"
+
 #include <QPushButton>
 
 bool CCardPropertySheet::isLocked(RecordLock::Outcome outcome)
@@ -17,7 +19,7 @@ bool CCardPropertySheet::isLocked(RecordLock::Outcome outcome)
 void CCardPropertySheet::lockAgain()
 {
     if (m_item->mode() == CardItemMode::Edit && SharedDatabase()->connected() && !SharedDatabase()->lost())
-        isLocked(m_lock.reacquire(*m_item));
+        isLocked(databaseWork([this] { return m_lock.reacquire(*m_item); }));
 }
 
 void CCardPropertySheet::dropEdits()
@@ -68,7 +70,8 @@ bool CCardPropertySheet::SaveCard()
         return false;
 
     // Our own lock would refuse the write, but it must have been ours until now.
-    if (!isNew && !(isLocked(m_lock.reacquire(*m_item)) && m_lock.release()))
+    if (!isNew && !(isLocked(databaseWork([this] { return m_lock.reacquire(*m_item); })) &&
+                    databaseWork([this] { return m_lock.release(); })))
         return false;
     if (replaceRecord([&] { return isNew ? m_item->InsertRecord() : m_item->UpdateRecord(); }))
         return true;
@@ -78,7 +81,7 @@ bool CCardPropertySheet::SaveCard()
 
 void CCardPropertySheet::EditCard()
 {
-    if (!isLocked(m_lock.acquire(*m_item)))
+    if (!isLocked(databaseWork([this] { return m_lock.acquire(*m_item); })))
         return;
     replaceRecord([this] {
         // What is edited is what the database holds now, and that may no longer be open to this user.
@@ -108,7 +111,9 @@ void CCardPropertySheet::DeleteCard()
 
     // The lock only proves that nobody else is editing the record.
     const bool wasEditing = m_item->mode() == CardItemMode::Edit;
-    if (!isLocked(wasEditing ? m_lock.reacquire(*m_item) : m_lock.acquire(*m_item)) || !m_lock.release())
+    if (!isLocked(wasEditing ? databaseWork([this] { return m_lock.reacquire(*m_item); })
+                             : databaseWork([this] { return m_lock.acquire(*m_item); })) ||
+        !databaseWork([this] { return m_lock.release(); }))
         return;
     if (!m_item->IsDeletable() || !ConfirmDelete() ||
         !replaceRecord([this] { return m_navigator.EraseCurrent(); }))
@@ -145,8 +150,7 @@ void CCardPropertySheet::RunSearch()
     if (!CommitActivePage())
         return;
     replaceRecord([this] {
-        m_navigator.search();
-        m_awaitsSearch = false;
+        m_awaitsSearch = !m_navigator.search(); // after an error the conditions wait for another try
         return true;
     });
     m_mask->setFocus();

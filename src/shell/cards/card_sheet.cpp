@@ -2,6 +2,8 @@
 
 #include "shell/cards/card_sheet.h"
 
+#include "db/database_work.h"
+
 #include "shared/grid/report_control.h"
 #include "shared/icons.h"
 #include "shell/cards/card_list.h"
@@ -119,21 +121,25 @@ void CCardPropertySheet::insertPage(CCardPropertyPage* page, const QString& capt
     m_tabs->addTab(page, CMainFrame::GetCommandIcon(icon), caption);
 }
 
-void CCardPropertySheet::start(qint64 initialId)
+bool CCardPropertySheet::start(qint64 initialId)
 {
     connect(m_tabs, &QTabWidget::currentChanged, this, &CCardPropertySheet::onTabChanged);
+    bool read = false;
     replaceRecord([&] {
         if (initialId != 0) {
-            m_item->LoadRecord(initialId);
+            read = m_item->LoadRecord(initialId);
         } else {
             m_item->StartMask();
-            m_navigator.search();
+            read = m_navigator.search();
         }
         return true;
     });
+    if (!read)
+        return false;
     m_mask->setFocus();
     OnOpened();
     resizeToOpen();
+    return true;
 }
 
 void CCardPropertySheet::resizeToOpen()
@@ -206,7 +212,7 @@ bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
     // Until it is refreshed the page may point at rows that are gone, and a message would have it repainted.
     const WaitCursor waiting;
     activePage().setUpdatesEnabled(false);
-    const bool replaced = replace();
+    const bool replaced = databaseWork(replace);
     if (replaced) {
         m_awaitsSearch &= m_item->mode() == CardItemMode::Mask;
         RefreshPages();
@@ -300,7 +306,8 @@ void openCard(Command command, qint64 initialId, Opening opening,
     if (frame && frame->ActivateEditorWindow(command))
         return;
     auto sheet = make();
-    sheet->start(initialId);
+    if (!sheet->start(initialId))
+        return; // an empty list or record there would stand for what could not be read
     if (frame)
         frame->RegisterEditorWindow(command, std::move(sheet));
     else

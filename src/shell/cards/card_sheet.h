@@ -18,8 +18,9 @@ class CCardPropertySheet : public CHelpDlg {
 public:
     ~CCardPropertySheet() override;
 
-    /// Shows the record, or with ID 0 searches for all. Call it once, when the pages are there.
-    void start(qint64 initialId);
+    /// Shows the record, or with ID 0 searches for all. Call it once, when the pages are there. False after a
+    /// database error, which was shown: the window is not to be shown.
+    bool start(qint64 initialId);
 
     CCardDataItem& item() const { return *m_item; }
     const CCardNavigator& navigator() const { return m_navigator; }

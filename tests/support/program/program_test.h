@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/database_worker.h"
 #include "shell/main_frame.h"
 #include "support/database_test.h"
 #include "support/windows.h"
@@ -18,5 +19,6 @@ protected:
     QWidget& openFromRibbon(Command command);
 
 private:
+    DatabaseWorker m_worker; ///< the database work of windows runs as in the program
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -1,0 +1,106 @@
+#include "shell/database_worker.h"
+
+#include "db/session.h"
+#include "shell/worker_runner.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+/// How long a work runs before the panel shows: a quick one passes unseen.
+constexpr int kPanelDelayMilliseconds = 1000;
+
+/// The panel of a work that takes long: its own small window over the one that waits.
+class WaitPanel final : public QWidget {
+public:
+    explicit WaitPanel(QWidget* over)
+        : QWidget(over, Qt::Tool | Qt::FramelessWindowHint), m_stage(new QLabel(kCaption)),
+          m_bar(new QProgressBar), m_abort(new QPushButton("Прервать"))
+    {
+        setObjectName("waitPanel");
+        setFrameStyle();
+        m_stage->setObjectName("waitStage");
+        m_bar->setObjectName("waitProgress");
+        m_bar->setTextVisible(false);
+        m_abort->setObjectName("abortWait");
+        QObject::connect(m_abort, &QPushButton::clicked, this, [] {
+            if (const fb::Database* database = SharedDatabase())
+                database->abortWaitingCalls();
+        });
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_stage);
+        layout->addWidget(m_bar);
+        layout->addWidget(m_abort, 0, Qt::AlignRight);
+        setMinimumWidth(fontMetrics().horizontalAdvance(kCaption) + 2 * layout->contentsMargins().left());
+    }
+
+    QLabel* stage() const { return m_stage; }
+    QProgressBar* bar() const { return m_bar; }
+
+    void showOver(const QWidget* window)
+    {
+        adjustSize();
+        if (window)
+            move(window->mapToGlobal(window->rect().center()) - rect().center());
+        show();
+        raise();
+    }
+
+private:
+    static constexpr auto kCaption = "Ожидание ответа сервера Базы данных…";
+
+    void setFrameStyle()
+    {
+        setAutoFillBackground(true);
+        setStyleSheet("#waitPanel { border: 1px solid palette(mid); }");
+    }
+
+    QLabel* m_stage;
+    QProgressBar* m_bar;
+    QPushButton* m_abort;
+};
+
+} // namespace
+
+DatabaseWorker::DatabaseWorker() : m_previous(setDatabaseWorkRunner(this)) {}
+
+DatabaseWorker::~DatabaseWorker()
+{
+    setDatabaseWorkRunner(m_previous);
+}
+
+void DatabaseWorker::run(const std::function<void()>& work)
+{
+    if (QThread::currentThread() != qApp->thread())
+        return work();
+    // Called from the event loop of another one's wait: the session is the other's until it ends.
+    while (m_running)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_running = true;
+
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    QWidget alone; // what the runner guards when no window is active
+    WaitPanel panel(window);
+    panel.stage()->hide();
+    panel.bar()->hide();
+    WorkerRunner runner(window ? *window : alone);
+    QEventLoop loop;
+    QObject::connect(&runner, &WorkerRunner::finished, &loop, &QEventLoop::quit);
+    QTimer reveal;
+    reveal.setSingleShot(true);
+    QObject::connect(&reveal, &QTimer::timeout, &panel, [&] { panel.showOver(window); });
+    runner.start(
+        {.work = work, .bar = panel.bar(), .stage = panel.stage(), .holdInput = true, .passing = {&panel}});
+    reveal.start(kPanelDelayMilliseconds);
+    loop.exec();
+    m_running = false;
+}

@@ -1,0 +1,149 @@
+// Windows over a link to the server that stalls: they go on painting and answering, the wait has an end and
+// a way out, and nothing typed is lost.
+
+#include "platform/firebird/deadline.h"
+#include "support/link_relay.h"
+#include "support/program/program_test.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Counts the paint events of a window and its children.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& window)
+    {
+        qApp->installEventFilter(this);
+        m_window = &window;
+    }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == m_window)
+                ++m_count;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    int m_count = 0;
+};
+
+class StalledLink : public ProgramTest {
+protected:
+    StalledLink() : m_deadline(fb::callDeadline())
+    {
+        fb::setCallDeadline(2s);
+        connectAs(AccessMode::User);
+        LoginServer = relay.server();
+        DbConnect();
+    }
+    ~StalledLink() override
+    {
+        DbDisconnect();
+        fb::setCallDeadline(m_deadline);
+    }
+
+    /// While `act` waits on the stalled link: after 1.5 s, what the windows do then.
+    struct Seen {
+        bool panel = false;     ///< the wait panel showed
+        int framePaints = 0;    ///< the main window painted meanwhile
+        qint64 answeredAt = -1; ///< milliseconds from the start to the program's turn to look
+    };
+    Seen whileStalled(const std::function<void()>& act,
+                      const std::function<void(QWidget& panel)>& inside = {})
+    {
+        Seen seen;
+        PaintCounter paints(frame());
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(1500, [&] {
+            seen.answeredAt = clock.elapsed();
+            frame().update();
+            QApplication::processEvents();
+            seen.framePaints = paints.count();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == "waitPanel" && window->isVisible()) {
+                    seen.panel = true;
+                    if (inside)
+                        inside(*window);
+                }
+        });
+        relay.stall();
+        act();
+        relay.forward();
+        EXPECT_LT(seen.answeredAt, 1900) << "the program was deaf while it waited";
+        return seen;
+    }
+
+    LinkRelay relay;
+
+private:
+    std::chrono::milliseconds m_deadline;
+};
+
+TEST_F(StalledLink, AListThatGetsNoAnswerEndsWithTheMessageAndOpensNoWindowUntilTheServerAnswers)
+{
+    messages.expect("Сервер Базы данных не отвечает");
+    QElapsedTimer waited;
+    waited.start();
+    const Seen seen = whileStalled([&] { clickRibbon(Command::Acts); });
+    EXPECT_LT(waited.elapsed(), 8000);
+    messages.verify();
+    EXPECT_TRUE(seen.panel);
+    EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the list waited";
+    EXPECT_EQ(frame().editorWindow(Command::Acts), nullptr) << "a window on a list that was never read";
+
+    // The next action connects again.
+    QWidget& card = openFromRibbon(Command::Acts);
+    EXPECT_EQ(card.windowTitle(), "Акт осмотра [ 1 из 5 ]");
+}
+
+TEST_F(StalledLink, TheWaitForASearchCanBeCutShortAndTheWindowStaysAsItWas)
+{
+    QWidget& card = openFromRibbon(Command::Acts);
+    click(card, "mask");
+    messages.expect("Ожидание ответа сервера Базы данных прервано");
+    QElapsedTimer waited;
+    waited.start();
+    const Seen seen =
+        whileStalled([&] { click(card, "search"); }, [](QWidget& panel) { click(panel, "abortWait"); });
+    EXPECT_TRUE(seen.panel);
+    EXPECT_LT(waited.elapsed(), 1900) << "«Прервать» did not end the wait before the deadline";
+    messages.verify();
+    EXPECT_TRUE(card.isVisible());
+
+    click(card, "search");
+    EXPECT_EQ(card.windowTitle(), "Акт осмотра [ 1 из 5 ]");
+}
+
+TEST_F(StalledLink, ASaveThatGetsNoAnswerKeepsTheEditsAndStoresThemAtTheNextTry)
+{
+    QWidget& card = openFromRibbon(Command::Acts);
+    for (int i = 1; i < 4; ++i) // the first three have calculations, and cannot be changed
+        click(card, "next");
+    click(card, "edit");
+    type(card, "place", "г. Верхнеозёрск, ул. Тихая, 7");
+    messages.expect("Сервер Базы данных не отвечает");
+    const Seen seen = whileStalled([&] { click(card, "save"); });
+    messages.verify();
+    EXPECT_TRUE(seen.panel);
+    EXPECT_EQ(textOf(card, "place"), "г. Верхнеозёрск, ул. Тихая, 7");
+    EXPECT_EQ(count("AKTS where PLACE='г. Верхнеозёрск, ул. Тихая, 7'"), 0);
+
+    click(card, "save");
+    EXPECT_EQ(count("AKTS where ID=4 and PLACE='г. Верхнеозёрск, ул. Тихая, 7'"), 1);
+    EXPECT_FALSE(control(card, "save").isEnabled());
+}
+
+} // namespace
