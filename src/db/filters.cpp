@@ -23,6 +23,33 @@ const char* sqlOperator(TextMatchMode mode)
     }
 }
 
+/// What SIMILAR TO gives a meaning of its own, and its escape.
+constexpr QStringView kSimilarToSpecials = u"[]()|^-+*%_?{}\\";
+
+QString similarToCharacter(QChar character)
+{
+    return kSimilarToSpecials.contains(character) ? QString('\\') + character : QString(character);
+}
+
+/// A pattern of SIMILAR TO that finds the text in scrambled names in any letter case: each letter is a class
+/// of its small and its capital form, scrambled. The server cannot fold scrambled letters, and would take
+/// some of them for others that it folds.
+QString scrambledPattern(const QString& text, TextMatchMode mode)
+{
+    QString pattern = mode == TextMatchMode::Contains ? "%" : "";
+    for (const QChar character : text) {
+        const QString small = ScrambleName(ToLower(QString(character)));
+        const QString capital = ScrambleName(ToUpper(QString(character)));
+        if (small.size() != 1 || capital.size() != 1 || small == capital)
+            pattern += similarToCharacter(ScrambleName(QString(character)).front());
+        else
+            pattern += '[' + similarToCharacter(small.front()) + similarToCharacter(capital.front()) + ']';
+    }
+    if (mode != TextMatchMode::Equals)
+        pattern += '%';
+    return pattern;
+}
+
 } // namespace
 
 QString sqlLiteral(QString text)
@@ -94,18 +121,10 @@ ListFilter& ListFilter::AddTextCondition(const QString& column, const QString& t
         return *this;
     }
 
-    if (mode == TextMatchMode::Contains && names == fb::Names::Scrambled) {
-        // The server cannot fold scrambled letters, and would take some of them for others that it folds:
-        // the text is sought exactly, as typed, in small letters and with a capital first.
-        QStringList spellings{text};
-        for (const QString& spelling : {ToLower(text), capitalized(ToLower(text))}) {
-            if (!spellings.contains(spelling))
-                spellings << spelling;
-        }
-        QStringList found;
-        for (const QString& spelling : std::as_const(spellings))
-            found << "position(" + sqlLiteral(ScrambleName(spelling)) + " in " + column + ")>0";
-        return addCondition(found.size() == 1 ? found.front() : '(' + found.join(" or ") + ')');
+    const bool ignoresCase = letterCase == LetterCase::Ignore || mode == TextMatchMode::Contains;
+    if (names == fb::Names::Scrambled && ignoresCase && mode != TextMatchMode::Like) {
+        return addCondition(column + " SIMILAR TO " + sqlLiteral(scrambledPattern(text, mode)) +
+                            " ESCAPE '\\'");
     }
 
     const bool folded = letterCase == LetterCase::Ignore && mode != TextMatchMode::Contains;

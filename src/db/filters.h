@@ -5,8 +5,8 @@
 #include <vector>
 
 enum class TextMatchMode { StartsWith = 0, Contains = 1, Equals = 2, Like = 3, EveryWord = 4 };
-/// `Contains` and `EveryWord` always ignore the case. Names stored scrambled the server cannot fold, so there
-/// they find a word as typed, in small letters or with a capital first.
+/// `Contains` and `EveryWord` always ignore the case. Names stored scrambled the server cannot fold; there a
+/// word is sought letter by letter in both its forms, which finds it in any mixture of cases.
 enum class LetterCase { Ignore, Keep };
 
 /// The value of a three-state check box of a search form that means "either".

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,7 +34,14 @@ QString editorProgramPath()
 
 bool CreateDirectoryPath(const QString& filePath)
 {
-    return QDir().mkpath(QFileInfo(filePath).path());
+    const QString folder = QFileInfo(filePath).path();
+    const QString data = GetAppDataFolder();
+    if (!data.isEmpty() && (folder == data || folder.startsWith(data + '/'))) {
+        if (!QDir().mkpath(data) ||
+            !QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+    }
+    return QDir().mkpath(folder);
 }
 
 bool IsDirectory(const QString& path)

@@ -12,7 +12,8 @@ QString GetProgramFolder();
 /// Where the template editor lies when it is installed.
 QString editorProgramPath();
 
-/// Creates the folder that the file is to lie in, with every missing parent.
+/// Creates the folder that the file is to lie in, with every missing parent. The program's data folder,
+/// which holds the key of the remembered passwords beside reports and backups, is its owner's alone.
 bool CreateDirectoryPath(const QString& filePath);
 bool IsDirectory(const QString& path);
 

@@ -4,6 +4,9 @@
 #include "platform/secret.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -25,7 +28,38 @@ QString readPassword(const QString& stored)
     return unprotectSecret(stored);
 }
 
+constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+/// A remembered password that the key would unseal, were it not exposed.
+bool isWithheld(const QString& stored)
+{
+    return !stored.isEmpty() && !isHexadecimal(stored) && !secretKeyProblem().isEmpty();
+}
+
+/// The file holds the remembered logins and passwords; an older version made it readable by all.
+void keepToOwner(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists() && (file.permissions() & ~(kOwnerOnly | QFile::ReadUser | QFile::WriteUser)))
+        QFile::setPermissions(path, kOwnerOnly);
+}
+
 } // namespace
+
+Profile::Profile()
+{
+    keepToOwner(fileName());
+}
+
+// The settings are written whole in place of the file, keeping its permissions; a new file is first made
+// empty with those of its own.
+Profile::~Profile()
+{
+    if (!QFileInfo::exists(fileName()) && !allKeys().isEmpty() && QDir().mkpath(QFileInfo(fileName()).path()))
+        QFile(fileName()).open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
+    sync();
+    keepToOwner(fileName());
+}
 
 void profile::useMainProgram()
 {
@@ -36,10 +70,13 @@ void profile::useMainProgram()
 RememberedLogin RememberedLogin::load()
 {
     const Profile settings;
+    const QString password = settings.text(profile::kPassword);
+    const bool withheld = isWithheld(password) || isWithheld(settings.text(profile::kOwnPassword));
     return {.user = settings.text(profile::kLogin, "SYSDBA"),
-            .password = readPassword(settings.text(profile::kPassword)),
+            .password = readPassword(password),
             .server = settings.text(profile::kServer),
-            .database = settings.text(profile::kDbPath, "BASE_TAVO")};
+            .database = settings.text(profile::kDbPath, "BASE_TAVO"),
+            .withheldBecause = withheld ? secretKeyProblem() : QString()};
 }
 
 void RememberedLogin::save() const

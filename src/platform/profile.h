@@ -3,8 +3,13 @@
 #include <QSettings>
 
 /// The per-user settings of the running program, under the company and application name it has set.
+/// Its file is readable by its owner alone.
 class Profile : public QSettings {
 public:
+    Profile();
+    ~Profile() override;
+    Q_DISABLE_COPY_MOVE(Profile)
+
     QString text(QAnyStringView key, const QString& fallback = {}) const
     {
         return value(key, fallback).toString();
@@ -41,6 +46,9 @@ struct RememberedLogin {
     QString password; ///< empty when it is not to be remembered; stored protected
     QString server;
     QString database;
+    /// Why a remembered password is not offered, neither this one nor that of `OwnServerLogin`; empty when
+    /// it is, or when none is remembered.
+    QString withheldBecause;
 
     static RememberedLogin load();
     void save() const;

@@ -3,8 +3,10 @@
 #include "platform/folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sodium.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,12 +24,23 @@ QByteArray randomBytes(qsizetype count)
     return bytes;
 }
 
-/// Made on first use; empty on failure.
+QString keyPath()
+{
+    return GetAppDataFolder() + "/secret.key";
+}
+
+bool isExposed(const QFileInfo& key)
+{
+    constexpr auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    return (key.permissions() & others) || key.ownerId() != ::getuid();
+}
+
+/// Made on first use; empty on failure, and for a key that is exposed.
 QByteArray userKey()
 {
-    if (sodium_init() < 0)
+    if (sodium_init() < 0 || !secretKeyProblem().isEmpty())
         return {};
-    QFile file(GetAppDataFolder() + "/secret.key");
+    QFile file(keyPath());
     if (file.size() == crypto_secretbox_KEYBYTES)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 
@@ -68,4 +81,15 @@ QString unprotectSecret(const QString& protectedText)
     if (crypto_secretbox_open_easy(raw(plain), raw(box), box.size(), raw(nonce), raw(key)) != 0)
         return {};
     return QString::fromUtf8(plain);
+}
+
+QString secretKeyProblem()
+{
+    const QFileInfo key(keyPath());
+    if (!key.exists() || !isExposed(key))
+        return {};
+    return QString("Файл ключа, которым защищены сохраненные пароли, могут читать или изменять другие "
+                   "пользователи. Введите пароль. Чтобы программа снова запоминала пароли, сделайте файл "
+                   "доступным только себе (chmod 600 \"%1\") или удалите его.")
+        .arg(key.filePath());
 }

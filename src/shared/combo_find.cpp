@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "platform/profile.h"
 
+#include <QCompleter>
+
 namespace {
 
 constexpr int kMaxHistory = 20;
@@ -16,6 +18,9 @@ CComboFind::CComboFind(const QString& section, int entryNumber, QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(NoInsert);
+    // Offered in another letter case, an entry would take the place of the letters typed: on Enter the box
+    // chooses the entry that the completer matches.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon); // not by the longest text ever searched for
     setMinimumContentsLength(kWidthInCharacters);
     addItems(SplitText(Profile().text(m_profileKey), u"\n").mid(0, kMaxHistory));

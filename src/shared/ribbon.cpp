@@ -68,6 +68,8 @@ protected:
             }
             painter.setPen(skin::kHeading);
             painter.drawText(tab, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
+            if (i == currentIndex() && hasFocus())
+                drawFocusMark(painter, tab.toAlignedRect(), palette());
         }
     }
 

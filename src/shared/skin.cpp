@@ -178,6 +178,16 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    // Fusion marks the focus of a button as it marks the default one, and in a dialog the button with the
+    // focus is the default one too: a dotted frame within tells the focus apart.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            drawFocusMark(*painter, option->rect, option->palette);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
@@ -222,6 +232,21 @@ private:
 
     FieldWatcher m_fieldWatcher;
 };
+
+} // namespace
+
+void drawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette)
+{
+    constexpr int kInset = 3;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette.color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+    painter.restore();
+}
+
+namespace {
 
 void speakRussian()
 {

@@ -4,6 +4,9 @@
 
 #include <QColor>
 
+class QPainter;
+class QPalette;
+class QRect;
 class QWidget;
 
 namespace skin {
@@ -42,3 +45,6 @@ void applySkin();
 void markMissing(QWidget& field, bool missing);
 
 QString helpStyleSheet();
+
+/// The dotted frame within a control that has the keyboard's focus, as on a button.
+void drawFocusMark(QPainter& painter, const QRect& rect, const QPalette& palette);

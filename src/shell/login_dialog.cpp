@@ -1,5 +1,6 @@
 #include "shell/login_dialog.h"
 
+#include "common/messages.h"
 #include "db/login.h"
 #include "platform/profile.h"
 #include "shared/browse_edit.h"
@@ -104,6 +105,8 @@ void CLoginDlg::offerRememberedLogin()
     m_remember->setChecked(!remembered.password.isEmpty());
     (remembered.user.isEmpty() ? m_user : m_password)->setFocus();
     offerOwnServerPassword();
+    if (!remembered.withheldBecause.isEmpty())
+        ShowTaskMessage("Сохраненный пароль не подставлен.", remembered.withheldBecause);
 }
 
 /// SYSDBA's password of the user's own server, whatever login the profile remembers, unless a password has

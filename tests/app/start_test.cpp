@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "db/login.h"
 #include "db/settings.h"
+#include "platform/folders.h"
 #include "platform/profile.h"
 #include "shell/main_frame.h"
 #include "support/database_test.h"
@@ -189,6 +190,23 @@ TEST_F(Start, ThePasswordIsRememberedProtectedAndOnlyOnRequest)
         EXPECT_EQ(textOf(login, "user") + textOf(login, "password"), "TEST_USER");
         click(login, "cancel");
     });
+}
+
+TEST_F(Start, APasswordSealedWithAKeyOthersCanReadIsNotFilledIn)
+{
+    RememberedLogin{"TEST_USER", testPassword(), testServer(), databasePath}.save();
+    QFile::setPermissions(GetAppDataFolder() + "/secret.key",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    messages.expect("Сохраненный пароль не подставлен.");
+    EXPECT_TRUE(start([&](QWidget& login) {
+        messages.verify();
+        EXPECT_EQ(textOf(login, "user"), "TEST_USER");
+        EXPECT_EQ(textOf(login, "password"), "");
+        EXPECT_FALSE(control<QCheckBox>(login, "rememberPassword").isChecked());
+        type(login, "password", testPassword());
+        click(login, "enter");
+    }));
+    EXPECT_EQ(CurrentAccessMode, AccessMode::User);
 }
 
 TEST_F(Start, SysdbaOfTheOwnServerIsFilledInWhateverLoginIsRemembered)

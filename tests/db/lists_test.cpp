@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using enum RowState;
 
 struct Letter : EditedRow {
@@ -97,12 +98,12 @@ protected:
         ASSERT_TRUE(committed([&] { DbInsert(part); }));
     }
 
-    std::vector<QString> find(const QString& text, TextMatchMode mode)
+    std::vector<QString> find(const QString& text, TextMatchMode mode,
+                              LetterCase letterCase = LetterCase::Keep)
     {
         _PARTS parts;
-        parts.Condition = ListFilter({}, {})
-                              .AddTextCondition("NAME", text, mode, LetterCase::Keep, parts.storedNames())
-                              .text();
+        parts.Condition =
+            ListFilter({}, {}).AddTextCondition("NAME", text, mode, letterCase, parts.storedNames()).text();
         return valuesOf(selected(parts, PartsMode::All).Rows, &__PARTS::NAME);
     }
 };
@@ -134,6 +135,24 @@ TEST_P(Search, AWordIsFoundInAnyLetterCaseAndNoLetterForAnother)
     EXPECT_THAT(find("Правая", TextMatchMode::Contains), ElementsAre("Фара правая"));
     // Scrambled, "a" and "q" become two forms of one letter.
     EXPECT_THAT(find("a", TextMatchMode::Contains), IsEmpty());
+}
+
+TEST_P(Search, AWordIsFoundInWhateverCaseItIsStoredIn)
+{
+    // Scrambled, "Ш", "Ы", "Б" and "У" are characters that a pattern gives a meaning of its own.
+    const QStringList names{"ФАРА ПРАВАЯ", "фара левая", "Фара", "фАРа", "ШАЙБА ЫБУ", "шайба"};
+    for (const QString& name : names)
+        addPart(name);
+    using enum TextMatchMode;
+    EXPECT_THAT(find("фара", Contains), UnorderedElementsAre("ФАРА ПРАВАЯ", "фара левая", "Фара", "фАРа"));
+    EXPECT_THAT(find("ФаРа", Contains), UnorderedElementsAre("ФАРА ПРАВАЯ", "фара левая", "Фара", "фАРа"));
+    EXPECT_THAT(find("правая фара", EveryWord), ElementsAre("ФАРА ПРАВАЯ"));
+    EXPECT_THAT(find("йба ыбу", EveryWord), ElementsAre("ШАЙБА ЫБУ"));
+    EXPECT_THAT(find("шайба", Contains), UnorderedElementsAre("ШАЙБА ЫБУ", "шайба"));
+    EXPECT_THAT(find("ФАРА", StartsWith, LetterCase::Ignore),
+                UnorderedElementsAre("ФАРА ПРАВАЯ", "фара левая", "Фара", "фАРа"));
+    EXPECT_THAT(find("ШАЙБА", Equals, LetterCase::Ignore), ElementsAre("шайба"));
+    EXPECT_THAT(find("Фара", Equals), ElementsAre("Фара")) << "a case kept is kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, Search, testing::Values(fb::Names::Plain, fb::Names::Scrambled));

@@ -44,6 +44,36 @@ TEST(Profile, RemembersThePasswordProtected)
     EXPECT_EQ(RememberedLogin::load().password, "keyа");
 }
 
+TEST(Secrets, AKeyThatOthersCanReadOrChangeIsNotUsed)
+{
+    constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QString key = GetAppDataFolder() + "/secret.key";
+    RememberedLogin{"IVAN", "тайна", "host", "base"}.save();
+    OwnServerLogin{"host", "base", "своя"}.save();
+    const QString profileFile = Profile().fileName();
+    EXPECT_EQ(QFile::permissions(profileFile) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+    EXPECT_EQ(QFile::permissions(GetAppDataFolder()) & ~QFile::Permissions(0x0700), // the user's bits
+              ownerOnly | QFile::ExeOwner);
+    EXPECT_EQ(secretKeyProblem(), "");
+
+    for (const auto exposed : {QFile::ReadOther, QFile::ReadGroup, QFile::WriteGroup, QFile::WriteOther}) {
+        QFile::setPermissions(key, ownerOnly | exposed);
+        const RememberedLogin remembered = RememberedLogin::load();
+        EXPECT_EQ(remembered.password, "");
+        EXPECT_THAT(remembered.withheldBecause.toStdString(), testing::HasSubstr(key.toStdString()));
+        EXPECT_EQ(OwnServerLogin::load().password, "");
+        EXPECT_EQ(protectSecret("новая"), "") << "nothing new is sealed with it either";
+    }
+    QFile::setPermissions(key, ownerOnly);
+    EXPECT_EQ(RememberedLogin::load().password, "тайна");
+    EXPECT_EQ(RememberedLogin::load().withheldBecause, "");
+
+    // A profile that an older version left readable by all is made the owner's alone.
+    QFile::setPermissions(profileFile, ownerOnly | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(Profile().text(profile::kLogin), "IVAN");
+    EXPECT_EQ(QFile::permissions(profileFile) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+}
+
 TEST(Folders, AreCreatedForAFile)
 {
     EXPECT_TRUE(CreateDirectoryPath(scratchPath("a/b/c/report.rtf")));

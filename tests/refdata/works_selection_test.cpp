@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -139,6 +140,31 @@ TEST_F(WorksSelection, UpAndDownStepOverTheOperationsOfAnOpenComplex)
 
                       clickCell(found, complex + 1, 2); // a click on an operation chooses its complex
                       EXPECT_EQ(found.focusedRow(), complex);
+                      click(dialog, "cancel");
+                  }});
+}
+
+TEST_F(WorksSelection, EnterOnAFoundWorkAddsIt)
+{
+    CAktCardItem act;
+    ASSERT_TRUE(act.LoadRecord(1));
+    answerWindows([&] { CWorksSelectDlg(act, &frame()).exec(); }, {[&](QWidget& dialog) {
+                      search(dialog, "капот");
+                      focus(dialog, "Капот - снятие и установка");
+                      const int before = grid(dialog, "addedWorks").rowCount();
+                      QTimer opened; // a window that the key should not have opened is closed again
+                      QObject::connect(&opened, &QTimer::timeout, [&] {
+                          if (QWidget* window = QApplication::activeModalWidget();
+                              window && window != &dialog) {
+                              ADD_FAILURE() << "Enter opened " << window->windowTitle().toStdString();
+                              window->close();
+                          }
+                      });
+                      opened.start(100);
+                      QTest::keyClick(&grid(dialog, "foundWorks"), Qt::Key_Return);
+                      opened.stop();
+                      EXPECT_EQ(grid(dialog, "addedWorks").rowCount(), before + 1);
+                      EXPECT_TRUE(dialog.isVisible());
                       click(dialog, "cancel");
                   }});
 }

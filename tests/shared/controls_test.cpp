@@ -129,6 +129,20 @@ TEST(ComboFind, RemembersTheLastTwentyNewTexts)
     EXPECT_EQ(later.currentText(), "Фара 7.");
 }
 
+TEST(ComboFind, CompletesWithoutChangingTheLettersTyped)
+{
+    Profile().setValue("CPartsSelectDlg/ComboFind1095", "ФАРА ПЕРЕДНЯЯ\n");
+    CComboFind combo("CPartsSelectDlg", 1095);
+    present(combo);
+    typeKeys(combo, "фара");
+    EXPECT_EQ(combo.currentText(), "фара");
+    typeKeys(combo, "\n");
+    EXPECT_EQ(combo.currentText(), "фара");
+    combo.setEditText({});
+    typeKeys(combo, "ФАР");
+    EXPECT_EQ(combo.currentText(), "ФАРА ПЕРЕДНЯЯ");
+}
+
 TEST(BrowseEdit, TakesWhatIsChosenInTheDialog)
 {
     using Kind = CBrowseEdit::Kind;

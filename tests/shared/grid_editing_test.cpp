@@ -129,6 +129,20 @@ TEST_F(GridEditing, TabGoesThroughTheEditableCellsAndThenLeaves)
     EXPECT_TRUE(save.hasFocus());
 }
 
+TEST_F(GridEditing, TabLeavesTheGridFromTheLastEditableCellOfItsRow)
+{
+    grid.focusCell(3, Date);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(grid.focusedColumn(), Source);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(save.hasFocus()) << "not the first cell of the next row";
+    EXPECT_EQ(grid.focusedRow(), 3);
+    grid.setFocus(Qt::BacktabFocusReason);
+    grid.focusCell(3, Name);
+    press(Qt::Key_Backtab);
+    EXPECT_FALSE(grid.hasFocus()) << "not the last cell of the row above";
+}
+
 TEST_F(GridEditing, LeavingACellAsItWasChangesNothing)
 {
     for (const int column : {Name, Cost, Date}) {

@@ -1,3 +1,4 @@
+#include "shared/ribbon.h"
 #include "shared/skin.h"
 #include "shared/task_dialog.h"
 #include "support/testing.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTabBar>
 
 namespace {
 
@@ -108,6 +110,60 @@ TEST(Skin, AGroupFrameIsPaintedWithoutStartingThreads)
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "^0 threads more");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Skin, AButtonWithTheFocusLooksUnlikeTheDefaultOne)
+{
+    applySkin();
+    QDialog dialog;
+    auto* byDefault = new QPushButton("Сохранить");
+    auto* focused = new QPushButton("Сохранить");
+    auto* elsewhere = new QLineEdit;
+    byDefault->setDefault(true);
+    auto* row = new QHBoxLayout(&dialog);
+    for (QWidget* widget : std::initializer_list<QWidget*>{byDefault, focused, elsewhere})
+        row->addWidget(widget);
+    present(dialog);
+    elsewhere->setFocus(Qt::TabFocusReason);
+    settle();
+    const QImage plain = focused->grab().toImage();
+    const QImage defaultLook = byDefault->grab().toImage();
+    focused->setFocus(Qt::TabFocusReason);
+    settle();
+    const QImage focusLook = focused->grab().toImage();
+    screenshot(dialog, "button-focus-and-default");
+    EXPECT_NE(focusLook, plain);
+    EXPECT_NE(focusLook, defaultLook);
+    // The default button draws no focus of its own: what marks the focus is not what marks the default.
+    focused->setDefault(true);
+    settle();
+    EXPECT_NE(focused->grab().toImage(), defaultLook) << "the focus shows on the default button too";
+}
+
+TEST(Skin, TheFocusShowsOnTheRibbonsTabs)
+{
+    applySkin();
+    QWidget window;
+    auto* ribbon = new Ribbon;
+    ribbon->addTab("Оценка");
+    ribbon->addTab("Сервис");
+    auto* elsewhere = new QLineEdit;
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(ribbon);
+    column->addWidget(elsewhere);
+    present(window);
+    auto& tabs = control<QTabBar>(window, "ribbonTabs");
+    elsewhere->setFocus(Qt::TabFocusReason);
+    settle();
+    const QImage plain = tabs.grab().toImage();
+    tabs.setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_NE(tabs.grab().toImage(), plain);
+    screenshot(window, "ribbon-tab-focus");
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "support/program/program_test.h"
 #include "valuation/calculation/calculation_card.h"
 
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -74,6 +76,42 @@ TEST_F(CalculationCard, ShowsTheWorkedCalculationWithFreshTotals)
         showTab(card, page);
         screenshot(card, QString("calculation-") + page);
     }
+}
+
+TEST_F(CalculationCard, PagesTurnByKeyboardFromAnywhereAndAListKeepsItsValue)
+{
+    connectAs(AccessMode::User);
+    QWidget& card = openWorkedCalculation();
+    click(card, "edit");
+    auto& pages = control<QTabWidget>(card, "pages");
+    const auto page = [&] { return pages.tabText(pages.currentIndex()); };
+    const auto press = [](QWidget& where, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        where.setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&where, key, modifiers);
+    };
+    const QString currency = textOf(card, "currency");
+
+    press(control(card, "currency"), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(page(), "Работы");
+    press(*pages.tabBar(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(page(), "Параметры");
+    EXPECT_EQ(textOf(card, "currency"), currency);
+    press(control(card, "number"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(page(), "Работы");
+
+    // A grid pages with Ctrl+PgDn itself; Ctrl+Tab turns the page from it, and from a command button.
+    press(gridOf(card, "grid"), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(page(), "Работы");
+    press(gridOf(card, "grid"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(page(), "Детали");
+    press(control(card, "save"), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(page(), "Работы");
+
+    // Round from the first page to the last.
+    press(control(card, "save"), Qt::Key_PageUp, Qt::ControlModifier);
+    press(control(card, "save"), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(page(), "Список кальк.");
+    screenshot(card, "calculation-pages-by-keyboard");
 }
 
 TEST_F(CalculationCard, TheWorkedCalculationCanBeTypedIn)

@@ -113,7 +113,8 @@ void CWorksSelectDlg::build()
     });
     connect(m_foundGrid, &CReportControl::rowExpanding, this, &CWorksSelectDlg::OnExpanding);
     connect(m_foundGrid, &CReportControl::focusChanged, this, &CWorksSelectDlg::OnFocusChanged);
-    connect(m_foundGrid, &CReportControl::rowActivated, this, &CWorksSelectDlg::OnEditWork);
+    // Enter and a double click add the work, as the chooser is for; its parameters are on their button.
+    connect(m_foundGrid, &CReportControl::rowActivated, this, &CWorksSelectDlg::OnAddWork);
     m_foundGrid->installEventFilter(this);
 
     auto* central = new QWidget;

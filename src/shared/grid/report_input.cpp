@@ -248,13 +248,14 @@ bool CReportControl::moveSideways(int step)
 
 bool CReportControl::focusNextEditable(int step)
 {
-    if (focusedRow() < 0)
+    // Within the row: from its last cell Tab leaves the grid, which is then one press away whatever its
+    // length, and the arrows go from row to row.
+    const int row = focusedRow();
+    if (row < 0)
         return false;
-    const int columns = m_model->columnCount();
-    const int end = rowCount() * columns;
-    for (int cell = focusedRow() * columns + focusedColumn() + step; cell >= 0 && cell < end; cell += step) {
-        if (column(cell % columns).editable && canEdit(cellAt(cell / columns, cell % columns))) {
-            focusCell(cell / columns, cell % columns);
+    for (int index = focusedColumn() + step; index >= 0 && index < m_model->columnCount(); index += step) {
+        if (column(index).editable && canEdit(cellAt(row, index))) {
+            focusCell(row, index);
             return true;
         }
     }

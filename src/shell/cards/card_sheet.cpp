@@ -7,6 +7,7 @@
 #include "shared/grid/report_control.h"
 #include "shared/icons.h"
 #include "shell/cards/card_list.h"
+#include "shell/cards/page_keys.h"
 #include "shell/main_frame.h"
 
 #include <QBoxLayout>
@@ -66,6 +67,7 @@ void CCardPropertySheet::buildLayout()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("pages");
+    new PageKeys(*m_tabs);
 
     const auto add = [this](QBoxLayout* layout, const char* name, const char* text, const QIcon& icon,
                             const std::function<void()>& action) {
