@@ -1263,8 +1263,9 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
         if (leaders.count("-") != leaders.size())
             format.setProperty(TabLeaders, leaders.join(','));
     }
-    if (!para.words.isEmpty())
-        format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
+    // Those of its style come again with the style's word, which the writer puts first.
+    if (!para.ownWords.isEmpty())
+        format.setProperty(ParagraphWords, QString::fromLatin1(para.ownWords));
     if (m_styles.find(para.style)) {
         format.setProperty(StyleNumber, para.style);
         if (const unsigned styled = para.provenance.styled(StyleParagraph))
