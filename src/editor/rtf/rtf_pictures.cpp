@@ -165,29 +165,19 @@ void readPictureWord(Picture& picture, QByteArrayView name, int value, bool hasV
 {
     static const QByteArrayView kKinds[] = {"pngblip",  "jpegblip", "wmetafile", "emfblip",
                                             "dibitmap", "wbitmap",  "macpict",   "pmmetafile"};
+    static const std::pair<QByteArrayView, int Picture::*> kNumbers[] = {
+        {"picw", &Picture::width},         {"pich", &Picture::height},
+        {"picwgoal", &Picture::goalWidth}, {"pichgoal", &Picture::goalHeight},
+        {"picscalex", &Picture::scaleX},   {"picscaley", &Picture::scaleY},
+        {"piccropt", &Picture::cropTop},   {"piccropb", &Picture::cropBottom},
+        {"piccropl", &Picture::cropLeft},  {"piccropr", &Picture::cropRight},
+    };
+    const auto number = std::ranges::find(kNumbers, name, &std::pair<QByteArrayView, int Picture::*>::first);
     if (std::ranges::find(kKinds, name) != std::end(kKinds)) {
         picture.kind = name.toByteArray();
         picture.kindParameter = hasValue ? value : -1;
-    } else if (name == "picw") {
-        picture.width = value;
-    } else if (name == "pich") {
-        picture.height = value;
-    } else if (name == "picwgoal") {
-        picture.goalWidth = value;
-    } else if (name == "pichgoal") {
-        picture.goalHeight = value;
-    } else if (name == "picscalex") {
-        picture.scaleX = value;
-    } else if (name == "picscaley") {
-        picture.scaleY = value;
-    } else if (name == "piccropt") {
-        picture.cropTop = value;
-    } else if (name == "piccropb") {
-        picture.cropBottom = value;
-    } else if (name == "piccropl") {
-        picture.cropLeft = value;
-    } else if (name == "piccropr") {
-        picture.cropRight = value;
+    } else if (number != std::end(kNumbers)) {
+        picture.*(number->second) = value;
     } else if (name == "picbmp" || name == "picbpp" || name == "wbmbitspixel" || name == "wbmplanes" ||
                name == "wbmwidthbytes") {
         picture.words += '\\' + name.toByteArray() + (hasValue ? QByteArray::number(value) : QByteArray());
