@@ -59,17 +59,6 @@ QByteArray unicodeEscape(char16_t unit)
     return "\\u" + QByteArray::number(static_cast<qint16>(unit)) + '?';
 }
 
-bool namesFonts(const QTextDocument& text)
-{
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            if (!it.fragment().charFormat().fontFamilies().toStringList().isEmpty())
-                return true;
-        }
-    }
-    return false;
-}
-
 const QRegularExpression& keptWordPattern()
 {
     static const QRegularExpression pattern(R"(\\([a-z]+)(-?\d+)?)");
@@ -84,12 +73,8 @@ Writer::Writer(const RtfDocument& document)
 {
     for (const Font& font : m_carried.fonts)
         addFont(font);
-    // A file without a font table is shown in the office's own font, which a font without a name leaves it;
-    // text typed in the editor names its fonts.
-    if (m_fonts.isEmpty() && namesFonts(document.text()))
+    if (m_fonts.isEmpty())
         addFont({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0, {}});
-    else if (m_fonts.isEmpty())
-        addFont({m_carried.defaultFont, QString(), "fnil", -1, 0, 0, {}});
     for (qsizetype i = m_colors.size() - 1; i >= 1; --i) {
         if (m_colors[i].isValid())
             m_colorIndex[m_colors[i].rgb()] = static_cast<int>(i);
@@ -518,9 +503,8 @@ int Writer::fontNumber(const QTextCharFormat& format)
     const QStringList families = format.fontFamilies().toStringList();
     const QString family = families.isEmpty() ? m_document.text().defaultFont().family() : families.front();
     if (format.hasProperty(FontNumber)) {
-        // A run of a font that the file's table lacks is in the font the writer put in its place.
         const Font* own = font(format.intProperty(FontNumber));
-        if (own && (own->name == family || families.isEmpty()))
+        if (own && own->name == family)
             return own->number;
     }
     const auto known = m_fontByName.constFind(family);
