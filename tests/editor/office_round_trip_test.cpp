@@ -123,66 +123,114 @@ TEST_F(ShippedTemplates, TheCalculationLooksTheSameOnPaper)
     }
 }
 
-/// RTF written by other programs, kept beside the sources.
-QDir samplesFolder()
+/// RTF written by other programs, kept beside the sources: each file with the name of its folder.
+struct SampleFile {
+    QString name; ///< "folder/file.rtf"
+    QString path;
+};
+
+std::vector<SampleFile> sampleFiles()
 {
-    return QDir(sourcePath("../shared/rtf-samples"));
+    std::vector<SampleFile> files;
+    for (const char* root : {"../shared/rtf-samples", "../shared/rtf-samples-more"}) {
+        const QDir samples(sourcePath(root));
+        for (const QString& folder : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir dir(samples.filePath(folder));
+            for (const QString& file : dir.entryList({"*.rtf"}, QDir::Files))
+                files.push_back({folder + '/' + file, dir.filePath(file)});
+        }
+    }
+    return files;
+}
+
+TEST(OtherProgramsFiles, SavedTwiceTheyGiveTheSameBytes)
+{
+    const std::vector<SampleFile> files = sampleFiles();
+    if (files.empty())
+        GTEST_SKIP() << "no sample files beside the sources";
+    for (const SampleFile& file : files) {
+        const QByteArray saved = resaved(readFile(file.path));
+        EXPECT_EQ(resaved(saved), saved) << file.name.toStdString() << ": saving twice gives the same bytes";
+    }
+}
+
+/// Converts the documents, several offices a share each at once, since the office takes a second or more for
+/// each; gives the converted files' paths in their order, empty for those that the office cannot convert.
+QStringList convertedAtOnce(const QStringList& documents, const QString& filter, const QString& folder)
+{
+    constexpr qsizetype kAtOnce = 8;
+    std::vector<std::future<QStringList>> shares;
+    for (qsizetype first = 0; first < kAtOnce; ++first) {
+        QStringList share;
+        for (qsizetype i = first; i < documents.size(); i += kAtOnce)
+            share << documents[i];
+        shares.push_back(std::async(std::launch::async, [share, filter, folder] {
+            return officeConvertEach(share, filter, folder);
+        }));
+    }
+    QStringList converted(documents.size());
+    for (qsizetype first = 0; first < kAtOnce; ++first) {
+        const QStringList share = shares[first].get();
+        for (qsizetype i = 0; i < share.size(); ++i)
+            converted[first + i * kAtOnce] = share[i];
+    }
+    return converted;
 }
 
 TEST(OtherProgramsFiles, TheOfficeReadsTheSameWordsFromOurCopies)
 {
-    if (!samplesFolder().exists())
+    const std::vector<SampleFile> files = sampleFiles();
+    if (files.empty())
         GTEST_SKIP() << "no sample files beside the sources";
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "the office is not installed (./test installs it)";
     // Where our copy differs from what the office makes of the original, and why.
+    const QString pageBreakInWord =
+        "a page break right after a word: the office puts the word's last letter after the break, our copy "
+        "keeps the word whole before it";
     const std::map<QString, QString> exceptions = {
-        {"testRTFTableCellSeparation2.rtf",
+        {"tika/testRTFTableCellSeparation2.rtf",
          "its cells end with no row: the office runs their text together, our copy is a row"},
+        {"abiword/abw__raw-ABI-2-6-0-STABLE__dbk_corner_cases_general.abw.exp.raw.rtf", pageBreakInWord},
+        {"abiword/abw__raw-trunk__dbk_corner_cases_general.abw.exp.raw.rtf", pageBreakInWord},
+        {"abiword/rtf__RTF-Spec-1.5.rtf",
+         "a symbol written as \\u210 with its \\'d2 stand-in: the office shows both, our copy the symbol once"},
+        {"pandoc/tables.rtf",
+         "it is no RTF: the office shows its markup as text, the editor reads nothing of it"},
+        {"pandoc/rtf__table_simple.rtf",
+         "its rows define one cell and hold four: the office shows the first of each, our copy all four"},
+        {"pandoc/rtf__table_nested_malformed_itap.rtf",
+         "its rows skip depths of tables within tables: the office shows none of its words, our copy all"},
+        {"pandoc/rtf__list_legacy.rtf",
+         "old numbering: the office shows no numbers, our copy the ones its labels (\\pntext) show"},
     };
-    struct Sample {
-        QString name, original, saved;
-        std::future<std::optional<QString>> before, after;
-    };
-    std::vector<Sample> samples;
-    for (const QString& folder : samplesFolder().entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir dir(samplesFolder().filePath(folder));
-        for (const QString& file : dir.entryList({"*.rtf"}, QDir::Files)) {
-            const QByteArray saved = resaved(readFile(dir.filePath(file)));
-            EXPECT_EQ(resaved(saved), saved) << file.toStdString() << ": saving twice gives the same bytes";
-            samples.push_back({file, dir.filePath(file), writeScratchFile(folder + "-" + file, saved)});
-        }
+    // The original and our copy saved twice, each under a name of its own.
+    QStringList originals, copies;
+    for (size_t i = 0; i < files.size(); ++i) {
+        originals << writeScratchFile(QString("original-%1.rtf").arg(i), readFile(files[i].path));
+        copies << writeScratchFile(QString("copy-%1.rtf").arg(i), resaved(resaved(readFile(files[i].path))));
     }
-    // The office takes seconds for each file: several read at once.
-    const auto read = [](const QString& path) -> std::optional<QString> {
-        try {
-            return officeText(path);
-        } catch (const std::runtime_error&) {
-            return std::nullopt; // the office cannot open it
-        }
-    };
-    constexpr size_t kAtOnce = 4;
+    const QTemporaryDir converted;
+    const QStringList text = convertedAtOnce(originals + copies, "txt:Text (encoded):UTF8", converted.path());
     int compared = 0;
-    for (size_t first = 0; first < samples.size(); first += kAtOnce) {
-        const size_t last = std::min(samples.size(), first + kAtOnce);
-        for (size_t i = first; i < last; ++i) {
-            samples[i].before = std::async(std::launch::async, read, samples[i].original);
-            samples[i].after = std::async(std::launch::async, read, samples[i].saved);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString& name = files[i].name;
+        SCOPED_TRACE(name.toStdString());
+        const QString& before = text[static_cast<qsizetype>(i)];
+        const QString& after = text[static_cast<qsizetype>(files.size() + i)];
+        if (before.isEmpty())
+            continue; // the office cannot open the original
+        ASSERT_FALSE(after.isEmpty()) << "the office opens the original and not our copy";
+        const QStringList original = words(QString::fromUtf8(readFile(before)));
+        const QStringList ours = words(QString::fromUtf8(readFile(after)));
+        if (exceptions.contains(name)) {
+            EXPECT_NE(ours, original) << "no longer an exception";
+            continue;
         }
-        for (size_t i = first; i < last; ++i) {
-            SCOPED_TRACE(samples[i].name.toStdString());
-            const std::optional<QString> before = samples[i].before.get();
-            const std::optional<QString> after = samples[i].after.get();
-            if (!before)
-                continue;
-            ASSERT_TRUE(after) << "the office opens the original and not our copy";
-            if (exceptions.contains(samples[i].name)) {
-                EXPECT_NE(words(*after), words(*before)) << "no longer an exception";
-                continue;
-            }
-            EXPECT_EQ(words(*after), words(*before));
-            ++compared;
-        }
+        ++compared;
+        EXPECT_EQ(ours, original);
     }
-    EXPECT_GT(compared, 30);
+    EXPECT_GT(compared, 100);
 }
 
 /// What the office shows of a document converted to XHTML: its words, its tables as "[(|…|…)(…)]" with
@@ -280,7 +328,7 @@ TEST(OwnFiles, OldNumberingShowsTheLabelsOfItsWriter)
     const QList<PdfPage> pages = pdfLayout(officePdf(copy, converted.path()));
     ASSERT_EQ(pages.size(), 1);
     QStringList labels;
-    static const QRegularExpression label(R"(^ +(\(?[0-9ivx]+[.)]|•) )", QRegularExpression::MultilineOption);
+    static const QRegularExpression label(R"((?:^| )(\(?[0-9ivx]+[.)]|•)@)");
     for (const QRegularExpressionMatch& found : label.globalMatch(pages[0].text))
         labels << found.captured(1);
     EXPECT_EQ(labels.join(' '), "1. 2. 3. 4. 1. 2. 5) 6) (i) (ii) • •");

@@ -219,10 +219,8 @@ QList<PdfPage> pdfLayout(const QString& pdfPath)
     }
     if (xml.hasError())
         fail("pdftotext gave no XML for " + pdfPath + ": " + xml.errorString());
-    // A form feed ends each page.
-    const QStringList texts =
-        QString::fromUtf8(run(pdftotext, {"-layout", "-enc", "UTF-8", pdfPath, "-"})).split('\f');
-    for (qsizetype page = 0; page < pages.size() && page < texts.size(); ++page)
-        pages[page].text = texts[page];
+    const QList<QStringList> words = pdfPageWords(pdfPath);
+    for (qsizetype page = 0; page < pages.size() && page < words.size(); ++page)
+        pages[page].text = words[page].join(' ');
     return pages;
 }

@@ -27,8 +27,8 @@ QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerI
 /// failing the others.
 QStringList officeConvertEach(const QStringList& documentPaths, const QString& filter, const QString& folder);
 
-/// A page of a PDF as the office laid it out: its size in whole points, and its text with the lines and
-/// the spaces that place the words on them.
+/// A page of a PDF as the office laid it out: its size in whole points, and its words where they stand,
+/// as `pdfPageWords` gives them.
 struct PdfPage {
     int width = 0, height = 0;
     QString text;

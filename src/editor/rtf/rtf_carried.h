@@ -101,6 +101,7 @@ struct Carried {
     int defaultLanguage = 1049;
     QByteArray documentWords; ///< "\deftab708\widowctrl"
     QByteArray sectionWords;  ///< of the first section: "\headery567\footery567\titlepg"
+    bool pageGiven = false;   ///< the file named the paper or margins of the document or its first section
     /// Whole groups of the document's beginning in their order: "{\info …}", "{\*\background …}", and
     /// the headers and footers of the first section.
     QList<QByteArray> groups;

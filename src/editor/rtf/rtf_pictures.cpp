@@ -161,4 +161,47 @@ QByteArray pictureGroup(const Picture& picture)
     return out;
 }
 
+void readPictureWord(Picture& picture, QByteArrayView name, int value, bool hasValue)
+{
+    static const QByteArrayView kKinds[] = {"pngblip",  "jpegblip", "wmetafile", "emfblip",
+                                            "dibitmap", "wbitmap",  "macpict",   "pmmetafile"};
+    static const std::pair<QByteArrayView, int Picture::*> kNumbers[] = {
+        {"picw", &Picture::width},         {"pich", &Picture::height},
+        {"picwgoal", &Picture::goalWidth}, {"pichgoal", &Picture::goalHeight},
+        {"picscalex", &Picture::scaleX},   {"picscaley", &Picture::scaleY},
+        {"piccropt", &Picture::cropTop},   {"piccropb", &Picture::cropBottom},
+        {"piccropl", &Picture::cropLeft},  {"piccropr", &Picture::cropRight},
+    };
+    const auto number = std::ranges::find(kNumbers, name, &std::pair<QByteArrayView, int Picture::*>::first);
+    if (std::ranges::find(kKinds, name) != std::end(kKinds)) {
+        picture.kind = name.toByteArray();
+        picture.kindParameter = hasValue ? value : -1;
+    } else if (number != std::end(kNumbers)) {
+        picture.*(number->second) = value;
+    } else if (name == "picbmp" || name == "picbpp" || name == "wbmbitspixel" || name == "wbmplanes" ||
+               name == "wbmwidthbytes") {
+        picture.words += '\\' + name.toByteArray() + (hasValue ? QByteArray::number(value) : QByteArray());
+    }
+}
+
+void PictureData::add(Picture& picture, QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        int value = -1;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value = c - 'A' + 10;
+        if (value < 0)
+            continue;
+        if (m_high)
+            m_nibble = static_cast<char>(value << 4);
+        else
+            picture.data += static_cast<char>(m_nibble | value);
+        m_high = !m_high;
+    }
+}
+
 } // namespace rtf

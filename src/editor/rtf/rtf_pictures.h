@@ -18,4 +18,17 @@ QSizeF pictureSize(const Picture& picture);
 /// "{\pict … hexadecimal data}".
 QByteArray pictureGroup(const Picture& picture);
 
+/// A control word of "{\pict …}": its kind, sizes, scale and cropping.
+void readPictureWord(Picture& picture, QByteArrayView name, int value, bool hasValue);
+
+/// The hexadecimal data of a picture being read, in pieces of text that may split a byte.
+class PictureData {
+public:
+    void add(Picture& picture, QByteArrayView hexadecimal);
+
+private:
+    bool m_high = true;
+    char m_nibble = 0;
+};
+
 } // namespace rtf

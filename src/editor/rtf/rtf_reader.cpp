@@ -115,8 +115,6 @@ private:
     void finishFontName();
     void oldListText(QByteArrayView bytes);
     void colorTableWord(QByteArrayView name, const Token& token);
-    void pictureWord(QByteArrayView name, const Token& token);
-    void pictureData(QByteArrayView bytes);
     void finishPicture();
 
     Paragraph& paragraph() { return m_paragraph; }
@@ -172,8 +170,7 @@ private:
 
     std::optional<Picture> m_picture;
     size_t m_pictureDepth = 0; ///< of the group that holds the picture being read
-    bool m_pictureHigh = true;
-    char m_pictureNibble = 0;
+    PictureData m_pictureData;
 
     FieldReader m_fields{m_carried.fields};
     SectionReader m_sections{m_carried, m_page};
@@ -420,26 +417,6 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
         current.destination = Destination::StyleSheet;
         return true;
     }
-    static const QByteArrayView kSkipped[] = {
-        "listtext",     "revtbl",        "rsidtbl",
-        "generator",    "xmlnstbl",      "pgdsctbl",
-        "filetbl",      "themedata",     "colorschememapping",
-        "latentstyles", "datastore",     "mmathPr",
-        "nonshppict",   "fldtype",       "panose",
-        "falt",         "leveltext",     "levelnumbers",
-        "listname",     "blipuid",       "picprop",
-        "xmlopen",      "xmlclose",      "htmltag",
-        "mhtmltag",     "wgrffmtfilter", "protusertbl",
-        "docvar",       "userprops",     "template",
-        "keywords",     "fontemb",       "fontfile",
-        "tc",           "tcn",           "xe",
-        "txe",          "rxe",           "ftnsep",
-        "ftnsepc",      "ftncn",         "aftnsep",
-        "aftnsepc",     "aftncn",        "passwordhash",
-        "defchp",       "defpap",        "oldcprops",
-        "oldpprops",    "oldtprops",     "oldsprops",
-        "listpicture",  "nonesttables",  "factoidname",
-    };
     if (name == "fonttbl") {
         current.destination = Destination::FontTable;
         return true;
@@ -464,7 +441,7 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
         m_picture = Picture();
         m_picture->kind.clear();
         m_pictureDepth = m_groups.size();
-        m_pictureHigh = true;
+        m_pictureData = PictureData();
         return true;
     }
     if (name == "shppict")
@@ -546,7 +523,7 @@ bool Reader::destinationWord(QByteArrayView name, const Token& token)
             appendObject(captureGroup());
         return true;
     }
-    if (std::ranges::find(kSkipped, name) != std::end(kSkipped)) {
+    if (isSkippedDestination(name)) {
         skipGroup();
         return true;
     }
@@ -597,7 +574,7 @@ void Reader::word(const Token& token)
         return;
     case Destination::Picture:
         if (m_picture)
-            pictureWord(name, token);
+            readPictureWord(*m_picture, name, token.parameter, token.hasParameter);
         return;
     case Destination::OldList:
         m_oldLists.word(name, token.parameter);
@@ -976,7 +953,7 @@ void Reader::text(QByteArrayView bytes)
     const Destination destination = state().destination;
     if (destination == Destination::Picture) {
         if (m_picture)
-            pictureData(bytes);
+            m_pictureData.add(*m_picture, bytes);
         return;
     }
     if (destination == Destination::FontTable) {
@@ -1263,8 +1240,9 @@ QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& p
         if (leaders.count("-") != leaders.size())
             format.setProperty(TabLeaders, leaders.join(','));
     }
-    if (!para.words.isEmpty())
-        format.setProperty(ParagraphWords, QString::fromLatin1(para.words));
+    // Those of its style come again with the style's word, which the writer puts first.
+    if (!para.ownWords.isEmpty())
+        format.setProperty(ParagraphWords, QString::fromLatin1(para.ownWords));
     if (m_styles.find(para.style)) {
         format.setProperty(StyleNumber, para.style);
         if (const unsigned styled = para.provenance.styled(StyleParagraph))
@@ -1325,62 +1303,6 @@ void Reader::endRow(int depth)
     if (!m_paragraph.runs.isEmpty())
         endCell(depth);
     m_tables.endRow(depth);
-}
-
-void Reader::pictureWord(QByteArrayView name, const Token& token)
-{
-    Picture& picture = *m_picture;
-    const int value = token.parameter;
-    static const QByteArrayView kKinds[] = {"pngblip",  "jpegblip", "wmetafile", "emfblip",
-                                            "dibitmap", "wbitmap",  "macpict",   "pmmetafile"};
-    if (std::ranges::find(kKinds, name) != std::end(kKinds)) {
-        picture.kind = name.toByteArray();
-        picture.kindParameter = token.hasParameter ? value : -1;
-    } else if (name == "picw") {
-        picture.width = value;
-    } else if (name == "pich") {
-        picture.height = value;
-    } else if (name == "picwgoal") {
-        picture.goalWidth = value;
-    } else if (name == "pichgoal") {
-        picture.goalHeight = value;
-    } else if (name == "picscalex") {
-        picture.scaleX = value;
-    } else if (name == "picscaley") {
-        picture.scaleY = value;
-    } else if (name == "piccropt") {
-        picture.cropTop = value;
-    } else if (name == "piccropb") {
-        picture.cropBottom = value;
-    } else if (name == "piccropl") {
-        picture.cropLeft = value;
-    } else if (name == "piccropr") {
-        picture.cropRight = value;
-    } else if (name == "picbmp" || name == "picbpp" || name == "wbmbitspixel" || name == "wbmplanes" ||
-               name == "wbmwidthbytes") {
-        picture.words += keptWord(name, token).toLatin1();
-    }
-}
-
-void Reader::pictureData(QByteArrayView bytes)
-{
-    Picture& picture = *m_picture;
-    for (const char c : bytes) {
-        int value = -1;
-        if (c >= '0' && c <= '9')
-            value = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            value = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            value = c - 'A' + 10;
-        if (value < 0)
-            continue;
-        if (m_pictureHigh)
-            m_pictureNibble = static_cast<char>(value << 4);
-        else
-            picture.data += static_cast<char>(m_pictureNibble | value);
-        m_pictureHigh = !m_pictureHigh;
-    }
 }
 
 void Reader::finishPicture()

@@ -38,6 +38,9 @@ QByteArray& SectionReader::words()
 bool SectionReader::word(QByteArrayView name, int value, bool hasValue)
 {
     bool ofSection = false;
+    const bool ofPage = name == "landscape" || name == "lndscpsxn" || pageLength(m_document, name, ofSection);
+    if (ofPage && m_carried.sections.isEmpty())
+        m_carried.pageGiven = true;
     if (int* length = pageLength(m_document, name, ofSection)) {
         if (ofSection)
             *pageLength(page(), name, ofSection) = value;

@@ -37,6 +37,31 @@ bool isSectionWord(QByteArrayView word)
     return among(kWords, word);
 }
 
+bool isSkippedDestination(QByteArrayView word)
+{
+    static const QByteArrayView kWords[] = {
+        "listtext",     "revtbl",        "rsidtbl",
+        "generator",    "xmlnstbl",      "pgdsctbl",
+        "filetbl",      "themedata",     "colorschememapping",
+        "latentstyles", "datastore",     "mmathPr",
+        "nonshppict",   "fldtype",       "panose",
+        "falt",         "leveltext",     "levelnumbers",
+        "listname",     "blipuid",       "picprop",
+        "xmlopen",      "xmlclose",      "htmltag",
+        "mhtmltag",     "wgrffmtfilter", "protusertbl",
+        "docvar",       "userprops",     "template",
+        "keywords",     "fontemb",       "fontfile",
+        "tc",           "tcn",           "xe",
+        "txe",          "rxe",           "ftnsep",
+        "ftnsepc",      "ftncn",         "aftnsep",
+        "aftnsepc",     "aftncn",        "passwordhash",
+        "defchp",       "defpap",        "oldcprops",
+        "oldpprops",    "oldtprops",     "oldsprops",
+        "listpicture",  "nonesttables",  "factoidname",
+    };
+    return among(kWords, word);
+}
+
 bool isParagraphBorderSide(QByteArrayView word)
 {
     static const QByteArrayView kWords[] = {"brdrt", "brdrb", "brdrl", "brdrr", "brdrbtw", "brdrbar"};

@@ -13,6 +13,8 @@ bool isDocumentWord(QByteArrayView word);
 bool isSectionWord(QByteArrayView word);
 /// Of a paragraph: "\keepn", borders, shading.
 bool isParagraphWord(QByteArrayView word);
+/// A destination whose group the reader skips whole: tables it has no use for, the label of a list item.
+bool isSkippedDestination(QByteArrayView word);
 /// "\brdrt" and its kin, which begin a paragraph border rather than describe one.
 bool isParagraphBorderSide(QByteArrayView word);
 /// Of a table row, but for "\trowd" and "\trleft", which the reader uses.

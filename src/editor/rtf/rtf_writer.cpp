@@ -74,7 +74,7 @@ Writer::Writer(const RtfDocument& document)
     for (const Font& font : m_carried.fonts)
         addFont(font);
     if (m_fonts.isEmpty())
-        addFont({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0});
+        addFont({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0, {}});
     for (qsizetype i = m_colors.size() - 1; i >= 1; --i) {
         if (m_colors[i].isValid())
             m_colorIndex[m_colors[i].rgb()] = static_cast<int>(i);
@@ -124,17 +124,17 @@ QByteArray Writer::header()
         else
             sectionGroups << group;
     }
+    // A file that named no paper is laid out on the office's own, which is not quite what RTF takes.
     const PageSetup& page = m_document.page;
-    out += number("paperw", page.width) + number("paperh", page.height) + number("margl", page.left) +
-           number("margr", page.right) + number("margt", page.top) + number("margb", page.bottom);
-    if (page.landscape)
-        out += "\\landscape";
-    out += "\n\\sectd" + number("pgwsxn", page.width) + number("pghsxn", page.height) +
-           number("marglsxn", page.left) + number("margrsxn", page.right) + number("margtsxn", page.top) +
-           number("margbsxn", page.bottom);
-    if (page.landscape)
-        out += "\\lndscpsxn";
-    out += m_carried.sectionWords + '\n';
+    const bool pageWritten = m_carried.pageGiven || !(page == PageSetup());
+    if (pageWritten) {
+        out += number("paperw", page.width) + number("paperh", page.height) + number("margl", page.left) +
+               number("margr", page.right) + number("margt", page.top) + number("margb", page.bottom);
+        if (page.landscape)
+            out += "\\landscape";
+        out += '\n';
+    }
+    out += "\\sectd" + (pageWritten ? sectionPageWords(page) : QByteArray()) + m_carried.sectionWords + '\n';
     for (const QByteArray& group : sectionGroups)
         out += group + '\n';
     return out;
@@ -228,6 +228,11 @@ void Writer::writeParagraph(const QTextBlock& block, int depth, QByteArrayView e
     if (!written) {
         writeWords(charWords(block.charFormat()));
         m_current.clear();
+    }
+    // The office loses a superscript that the paragraph's mark has, and the mark with it.
+    if (!end.isEmpty() && (m_superscript || m_current.contains("\\super"))) {
+        m_out += "\\nosupersub";
+        m_superscript = false;
     }
     m_out += end;
     if (!end.isEmpty())
@@ -434,11 +439,18 @@ QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
     const int section = format.hasProperty(SectionIndex) ? format.intProperty(SectionIndex) : -1;
     const bool sectionBreaks =
         section >= 0 && section < m_carried.sections.size() && m_carried.sections[section].breaksPage();
-    if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !sectionBreaks)
+    // Where the paragraph has less than its style, the words that take it away.
+    const QTextBlockFormat styled = style && !style->character ? style->paragraph : QTextBlockFormat();
+    const bool breaks = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    if (breaks && !sectionBreaks)
         out += "\\pagebb";
+    else if (!breaks && (styled.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+        out += "\\pagebb0";
     if (format.layoutDirection() == Qt::RightToLeft)
         out += "\\rtlpar";
-    out += rtf::paragraphWords(format, style && !style->character ? style->paragraph : QTextBlockFormat());
+    else if (styled.layoutDirection() == Qt::RightToLeft)
+        out += "\\ltrpar";
+    out += rtf::paragraphWords(format, styled);
     const QStringList leaders = format.stringProperty(TabLeaders).split(',');
     const QList<QTextOption::Tab> tabs = format.tabPositions();
     for (qsizetype i = 0; i < tabs.size(); ++i) {
