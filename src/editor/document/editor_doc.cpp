@@ -154,9 +154,12 @@ bool CEditorDoc::SaveTemplateToDatabase()
                           .user = m_line.m_strUser,
                           .password = m_line.m_strPassword,
                           .role = m_line.m_strRole};
-    const WaitCursor wait;
     try {
-        switch (writeTemplateBody(login, m_line.m_nReportId, m_storedBody, body)) {
+        // On a thread of its own, so that a slow or stalled network leaves the window painting.
+        auto written = TemplateWrite::Stored;
+        runInBackground("Сохранение шаблона в Базе данных...",
+                        [&] { written = writeTemplateBody(login, m_line.m_nReportId, m_storedBody, body); });
+        switch (written) {
         case TemplateWrite::Stored:
             m_storedBody = body;
             return true;
