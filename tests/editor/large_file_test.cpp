@@ -1,15 +1,14 @@
 // Large files: read while the window answers, in a time that grows with their size, or refused with the limit.
 
 #include "editor/app/editor_app.h"
+#include "editor/busy_watch.h"
 #include "editor/document/editor_doc.h"
 #include "editor/document/template_size.h"
 #include "editor/frame/main_frame.h"
 #include "support/paths.h"
 #include "support/testing.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 namespace {
 
@@ -59,19 +58,10 @@ TEST_F(LargeFile, OpensInATimeThatGrowsWithItsSize)
 TEST_F(LargeFile, IsReadWhileTheWindowPaintsAndShowsThatItIsBusy)
 {
     const QString file = paragraphsFile("busy.rtf", 400'000);
-    int turns = 0;
-    bool indicated = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        ++turns;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            indicated |= window->objectName() == "backgroundWait" && window->isVisible();
-    });
-    watch.start(50);
+    const BusyWatch watch;
     ASSERT_TRUE(open(file));
-    watch.stop();
-    EXPECT_GT(turns, 10);
-    EXPECT_TRUE(indicated);
+    EXPECT_GT(watch.turns, 20);
+    EXPECT_TRUE(watch.indicated);
     EXPECT_TRUE(app->mainFrame()->isVisible());
     EXPECT_GE(app->document()->text().blockCount(), 400'000);
     EXPECT_FALSE(app->document()->isModified());

@@ -79,14 +79,7 @@ TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAn
     server.start();
     click(frame, "quick_save");
     EXPECT_FALSE(app.document()->isModified());
-    fb::Database database(fb::Login{server.name(), copy, "SYSDBA", testPassword()});
-    database.connect();
-    fb::Transaction transaction(database, fb::Access::Read);
-    transaction.start();
-    fb::Statement statement(transaction);
-    statement.run("select BODY from REPORTS where ID=?", id);
-    ASSERT_TRUE(statement.fetch() && statement.blob(1));
-    EXPECT_EQ(statement.blob(1)->readAll(), app.document()->rtf().save());
+    EXPECT_EQ(storedBody(server.name(), copy), app.document()->rtf().save());
     app.document()->text().setModified(false);
 }
 

@@ -1,14 +1,13 @@
 // "Сохранить в БД" over a network that is slow, stalled or turned away: the window keeps painting and says so.
 
 #include "editor/app/editor_app.h"
+#include "editor/busy_watch.h"
 #include "editor/frame/main_frame.h"
 #include "editor/template_saving.h"
 #include "editor/view/workspace_view.h"
 #include "support/own_server.h"
 #include "support/windows.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -35,37 +34,26 @@ TEST_F(TemplateSaving, AStalledServerLeavesTheWindowPaintingAndTheWorkUnsavedUnt
 
     // The link stalls for three seconds; meanwhile the window's thread goes on with its events.
     server.pause();
+    int turns = 0;
+    bool indicated = false;
     std::thread link([&] {
         std::this_thread::sleep_for(std::chrono::seconds(3));
         server.resume();
     });
-    int turns = 0;
-    bool indicated = false;
     bool modifiedMeanwhile = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        ++turns;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            indicated |= window->objectName() == "backgroundWait" && window->isVisible();
-        modifiedMeanwhile |= app.document()->isModified();
-    });
-    watch.start(100);
-    click(frame, "quick_save");
-    watch.stop();
+    {
+        const BusyWatch watch([&] { modifiedMeanwhile |= app.document()->isModified(); });
+        click(frame, "quick_save");
+        turns = watch.turns;
+        indicated = watch.indicated;
+    }
     link.join();
 
-    EXPECT_GT(turns, 15);
+    EXPECT_GT(turns, 30);
     EXPECT_TRUE(indicated);
     EXPECT_TRUE(modifiedMeanwhile);
     EXPECT_FALSE(app.document()->isModified());
-    fb::Database database(fb::Login{server.name(), copy, "SYSDBA", testPassword()});
-    database.connect();
-    fb::Transaction transaction(database, fb::Access::Read);
-    transaction.start();
-    fb::Statement statement(transaction);
-    statement.run("select BODY from REPORTS where ID=?", id);
-    ASSERT_TRUE(statement.fetch() && statement.blob(1));
-    EXPECT_EQ(statement.blob(1)->readAll(), app.document()->rtf().save());
+    EXPECT_EQ(storedBody(server.name(), copy), app.document()->rtf().save());
 }
 
 TEST_F(TemplateSaving, AConnectionTurnedAwayIsToldInRussianAndTheEditsStay)

@@ -41,6 +41,18 @@ protected:
         transaction.commit();
     }
 
+    /// In a database of another server.
+    QByteArray storedBody(const QString& server, const QString& database)
+    {
+        fb::Database other(fb::Login{server, database, "SYSDBA", testPassword()});
+        other.connect();
+        fb::Transaction transaction(other, fb::Access::Read);
+        transaction.start();
+        fb::Statement statement(transaction);
+        statement.run("select BODY from REPORTS where ID=?", id);
+        return statement.fetch() && statement.blob(1) ? statement.blob(1)->readAll() : QByteArray();
+    }
+
     QByteArray storedBody()
     {
         fb::Statement statement(otherTransaction());
