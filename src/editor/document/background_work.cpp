@@ -61,6 +61,7 @@ public:
         m_dialog.setCancelButton(nullptr);
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(0);
+        m_dialog.setMinimumWidth(360); // room for the program's name in its title
         m_dialog.reset(); // shown by the timer, not by itself
         m_announce.setSingleShot(true);
         QObject::connect(&m_announce, &QTimer::timeout, &m_dialog, [this] {

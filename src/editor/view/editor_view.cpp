@@ -134,9 +134,12 @@ void CEditorView::updatePage()
 {
     // Either lays the whole text out again: a document that was laid out at its width as it was read keeps
     // its layout.
+    // Neither is an edit of the text.
+    const bool modified = document()->isModified();
     if (const double width = rtf::pixels(textWidthTwips()); document()->textWidth() != width)
         setTextWidth(width);
     document()->setDocumentMargin(0);
+    document()->setModified(modified);
     emit pageChanged();
 }
 
