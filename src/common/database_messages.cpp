@@ -3,6 +3,14 @@
 #include "platform/firebird/exceptions.h"
 #include "platform/firebird/service.h"
 
+namespace {
+
+/// "connection rejected by remote interface": the server turned the attachment away, as one does that is
+/// shutting down or has no room for another, or a link in between broke it off.
+constexpr int kConnectionRejected = 335544421;
+
+} // namespace
+
 std::optional<Message> knownDatabaseError(int engineCode)
 {
     using namespace fb::engine;
@@ -24,6 +32,10 @@ std::optional<Message> knownDatabaseError(int engineCode)
                        "Убедитесь, что сервер Firebird запущен."};
     case kBadLogin:
         return Message{"Неверные Имя пользователя или Пароль."};
+    case kConnectionRejected:
+        return Message{"Сервер Базы данных отклонил подключение.",
+                       "Возможно, сервер перегружен, останавливается или связь с ним прервалась. Повторите "
+                       "попытку позже; если ошибка повторяется, обратитесь к администратору."};
     case kNetworkError:
         return Message{"Сервер Базы данных не найден.",
                        "Убедитесь, что сервер Firebird запущен. Если сервер находится на удаленном "

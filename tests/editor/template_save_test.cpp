@@ -57,16 +57,7 @@ TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAn
 {
     OwnServer server;
     const QString copy = copyTestDatabase(Contents::Working);
-    {
-        // The body that the main program handed over.
-        fb::Database database(fb::Login{server.name(), copy, "SYSDBA", testPassword()});
-        database.connect();
-        fb::Transaction transaction(database, fb::Access::Write);
-        transaction.start();
-        fb::Statement(transaction).run("update REPORTS set BODY=? where ID=?",
-                                       fb::Blob::create(transaction, readFile(file)), id);
-        transaction.commit();
-    }
+    handOver(server.name(), copy);
     server.stop();
     editor::CEditorApp app;
     ASSERT_TRUE(app.InitInstance({"/f", file, "/n", "Калькуляция ремонта", "/i", QString::number(id), "/t",
@@ -88,14 +79,7 @@ TEST_F(TemplateSaving, AServerThatCannotBeReachedIsToldAsTheMainProgramTellsItAn
     server.start();
     click(frame, "quick_save");
     EXPECT_FALSE(app.document()->isModified());
-    fb::Database database(fb::Login{server.name(), copy, "SYSDBA", testPassword()});
-    database.connect();
-    fb::Transaction transaction(database, fb::Access::Read);
-    transaction.start();
-    fb::Statement statement(transaction);
-    statement.run("select BODY from REPORTS where ID=?", id);
-    ASSERT_TRUE(statement.fetch() && statement.blob(1));
-    EXPECT_EQ(statement.blob(1)->readAll(), app.document()->rtf().save());
+    EXPECT_EQ(storedBody(server.name(), copy), app.document()->rtf().save());
     app.document()->text().setModified(false);
 }
 

@@ -29,6 +29,30 @@ protected:
         line.m_strDatabase = databasePath;
     }
 
+    /// The template's body in that database becomes the file's, as the main program had read it there.
+    void handOver(const QString& server, const QString& database)
+    {
+        fb::Database other(fb::Login{server, database, "SYSDBA", testPassword()});
+        other.connect();
+        fb::Transaction transaction(other, fb::Access::Write);
+        transaction.start();
+        fb::Statement(transaction).run("update REPORTS set BODY=? where ID=?",
+                                       fb::Blob::create(transaction, readFile(file)), id);
+        transaction.commit();
+    }
+
+    /// In a database of another server.
+    QByteArray storedBody(const QString& server, const QString& database)
+    {
+        fb::Database other(fb::Login{server, database, "SYSDBA", testPassword()});
+        other.connect();
+        fb::Transaction transaction(other, fb::Access::Read);
+        transaction.start();
+        fb::Statement statement(transaction);
+        statement.run("select BODY from REPORTS where ID=?", id);
+        return statement.fetch() && statement.blob(1) ? statement.blob(1)->readAll() : QByteArray();
+    }
+
     QByteArray storedBody()
     {
         fb::Statement statement(otherTransaction());

@@ -41,6 +41,27 @@ void OwnServer::kill()
         << killer.readAllStandardError().constData();
 }
 
+namespace {
+
+void signalServer(const char* signal)
+{
+    QProcess sender;
+    sender.start("/bin/sh", {"-c", QString("kill -%1 \"$(cat \"$0/pid\")\"").arg(signal), scratchPath("server")});
+    EXPECT_TRUE(sender.waitForFinished() && sender.exitCode() == 0);
+}
+
+} // namespace
+
+void OwnServer::pause()
+{
+    signalServer("STOP");
+}
+
+void OwnServer::resume()
+{
+    signalServer("CONT");
+}
+
 void OwnServer::stop()
 {
     control("stop");

@@ -13,6 +13,10 @@ public:
     void stop();
     /// As a crash or a power cut ends it: SIGKILL, and nothing of its own afterwards.
     void kill();
+    /// As a stalled link leaves it to its clients: it takes their connections and answers nothing until
+    /// `resume`.
+    void pause();
+    void resume();
     const QString& name() const { return m_name; }
 
 private:

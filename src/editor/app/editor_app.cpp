@@ -53,10 +53,13 @@ bool CEditorApp::InitInstance(const QStringList& arguments, const QString& piped
     m_document = std::make_unique<CEditorDoc>(m_line);
     m_document->setNewMargins(m_rectPageMargin);
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
-    // The file is opened whatever argument came last: an empty page saved over the template would lose it.
-    if (!m_document->OnOpenDocument(m_line.m_strFileName))
-        return false;
+    // The window first, so that a large file is read under it. The file is opened whatever argument came
+    // last: an empty page saved over the template would lose it.
     m_frame->showMaximized();
+    if (!m_document->OnOpenDocument(m_line.m_strFileName)) {
+        m_frame.reset();
+        return false;
+    }
     NotifyPrinterChanged(!m_printer);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "common/database_messages.h"
 #include "common/messages.h"
+#include "editor/document/background_work.h"
+#include "editor/document/template_size.h"
 #include "editor/document/template_store.h"
 #include "platform/firebird/exceptions.h"
 #include "platform/whole_file.h"
@@ -9,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QThread>
 
 namespace editor {
 
@@ -18,16 +22,21 @@ constexpr auto kNotStoredText = "Шаблон не сохранен в Базе 
 
 } // namespace
 
-CEditorDoc::CEditorDoc(const CEditorCommandLineInfo& line, QObject* parent) : QObject(parent), m_line(line) {}
+CEditorDoc::CEditorDoc(const CEditorCommandLineInfo& line, QObject* parent)
+    : QObject(parent), m_line(line), m_rtf(std::make_unique<RtfDocument>())
+{
+}
+
+CEditorDoc::~CEditorDoc() = default;
 
 void CEditorDoc::OnNewDocument(const QMargins& margins)
 {
     m_newMargins = margins;
-    m_rtf.load({});
-    m_rtf.page.left = margins.left();
-    m_rtf.page.top = margins.top();
-    m_rtf.page.right = margins.right();
-    m_rtf.page.bottom = margins.bottom();
+    m_rtf->load({});
+    m_rtf->page.left = margins.left();
+    m_rtf->page.top = margins.top();
+    m_rtf->page.right = margins.right();
+    m_rtf->page.bottom = margins.bottom();
     m_path.clear();
     emit replaced();
     emit titleChanged();
@@ -53,13 +62,44 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
         m_path = path;
         return true;
     }
-    const QStringList problems = m_rtf.load(bytes);
+    if (const std::optional<Message> tooLarge = tooLargeToOpen(bytes)) {
+        ShowTaskMessage(*tooLarge);
+        return false;
+    }
+    // Read on a thread of its own into a document that no view shows yet, so that the window keeps answering
+    // and the text is not laid out again at each paragraph read; then laid out here, since the fonts of
+    // another thread go with it.
+    std::unique_ptr<RtfDocument> read;
+    QStringList problems;
+    QThread* const guiThread = thread();
+    runInBackground("Открытие файла...", [&] {
+        read = std::make_unique<RtfDocument>();
+        problems = read->load(bytes);
+        read->text().setPageSize(QSizeF(0, 0)); // no layout before it has its width
+        read->text().moveToThread(guiThread);
+    });
+    layOut(*read);
+    // The views take the new document before the old one goes.
+    const std::unique_ptr<RtfDocument> old = std::exchange(m_rtf, std::move(read));
     m_path = path;
     emit replaced();
     emit titleChanged();
     if (!problems.isEmpty())
         ShowTaskMessage("Файл прочитан не полностью.", problems.join('\n'));
     return true;
+}
+
+void CEditorDoc::layOut(RtfDocument& read)
+{
+    QTextDocument& text = read.text();
+    text.setDocumentMargin(0);
+    text.setTextWidth(rtf::pixels(read.page.width - read.page.left - read.page.right));
+    // In one go: laid out in pieces, as it would be while it is painted, a text of many short paragraphs
+    // takes the longer the further it has got.
+    text.documentLayout()->documentSize();
+    // The margin is a change of the text's frame, which is neither the user's edit nor a step to undo.
+    text.clearUndoRedoStacks();
+    text.setModified(false);
 }
 
 QString CEditorDoc::title() const
@@ -72,7 +112,7 @@ QString CEditorDoc::title() const
 bool CEditorDoc::writeFile(const QString& path)
 {
     const WaitCursor wait;
-    const QByteArray bytes = m_rtf.save();
+    const QByteArray bytes = m_rtf->save();
     const FileWrite written = writeFileWhole(path, bytes);
     if (written)
         return true;
@@ -102,7 +142,7 @@ bool CEditorDoc::SaveToDisk(const QString& path)
 
 bool CEditorDoc::SaveTemplateToDatabase()
 {
-    const QByteArray body = m_rtf.save();
+    const QByteArray body = m_rtf->save();
     if (!isWholeRtf(body)) {
         ShowTaskMessage(kNotStoredText, "Текст шаблона собран не полностью, и Базе данных он не передан. "
                         "Сохраните шаблон на диск, чтобы не потерять изменения.",
@@ -114,9 +154,12 @@ bool CEditorDoc::SaveTemplateToDatabase()
                           .user = m_line.m_strUser,
                           .password = m_line.m_strPassword,
                           .role = m_line.m_strRole};
-    const WaitCursor wait;
     try {
-        switch (writeTemplateBody(login, m_line.m_nReportId, m_storedBody, body)) {
+        // On a thread of its own, so that a slow or stalled network leaves the window painting.
+        auto written = TemplateWrite::Stored;
+        runInBackground("Сохранение шаблона в Базе данных...",
+                        [&] { written = writeTemplateBody(login, m_line.m_nReportId, m_storedBody, body); });
+        switch (written) {
         case TemplateWrite::Stored:
             m_storedBody = body;
             return true;

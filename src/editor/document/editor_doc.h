@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace editor {
 
@@ -19,14 +20,17 @@ class CEditorDoc : public QObject {
 
 public:
     explicit CEditorDoc(const CEditorCommandLineInfo& line, QObject* parent = nullptr);
+    ~CEditorDoc() override;
 
-    RtfDocument& rtf() { return m_rtf; }
-    QTextDocument& text() { return m_rtf.text(); }
+    RtfDocument& rtf() { return *m_rtf; }
+    /// Another object after each `replaced`.
+    QTextDocument& text() { return m_rtf->text(); }
 
     /// Empty, with the page of the given margins (twips: left, top, right, bottom).
     void OnNewDocument(const QMargins& margins);
-    /// False after the user was told why it could not be read. An empty file is a new page with the
-    /// margins of the last `OnNewDocument` or `setNewMargins`.
+    /// False after the user was told why it could not be read, or that it is larger than the editor can
+    /// hold. An empty file is a new page with the margins of the last `OnNewDocument` or `setNewMargins`.
+    /// A file is read on a thread of its own while the windows keep painting.
     bool OnOpenDocument(const QString& path);
     void setNewMargins(const QMargins& margins) { m_newMargins = margins; }
 
@@ -41,20 +45,22 @@ public:
     /// The template's name, or else the file's.
     QString title() const;
     QString pathName() const { return m_path; }
-    bool isModified() const { return m_rtf.text().isModified(); }
+    bool isModified() const { return m_rtf->text().isModified(); }
 
 signals:
     void titleChanged();
-    /// Another document is in `text()` now: opened, or new.
+    /// Another document is in `text()` now: opened, or new. An opened one is another `QTextDocument`.
     void replaced();
 
 private:
     bool writeFile(const QString& path);
+    /// At the width of its page, before a view shows it.
+    void layOut(RtfDocument& read);
     bool SaveTemplateToDatabase();
     void offerToSaveElsewhere();
 
     const CEditorCommandLineInfo& m_line;
-    RtfDocument m_rtf;
+    std::unique_ptr<RtfDocument> m_rtf;
     QString m_path;
     QMargins m_newMargins;
     /// The body as the database held it when the template was opened or last stored from here.

@@ -142,7 +142,14 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     connect(&view(), &CEditorView::miniToolbarRequested, this, &CMainFrame::showMiniToolbar);
     connect(&document, &CEditorDoc::titleChanged, this,
             [this] { setWindowTitle(m_document.title() + "[*] - Редактор отчетов"); });
-    connect(&document.text(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    const auto watchModified = [this] {
+        disconnect(m_modifiedWatch);
+        m_modifiedWatch = connect(&m_document.text(), &QTextDocument::modificationChanged, this,
+                                  &QWidget::setWindowModified);
+        setWindowModified(m_document.isModified());
+    };
+    watchModified();
+    connect(&document, &CEditorDoc::replaced, this, watchModified);
     connect(m_workspace, &CWorkspaceView::zoomChanged, this, &CMainFrame::updateZoom);
     connect(&m_app, &CEditorApp::printerChanged, m_ruler, qOverload<>(&QWidget::update));
     setWindowTitle(m_document.title() + "[*] - Редактор отчетов");

@@ -135,6 +135,7 @@ private:
     int m_themeFonts = 0;
     int m_styleSet = 0;
     int m_columns = 0;
+    QMetaObject::Connection m_modifiedWatch;
 };
 
 } // namespace editor

@@ -97,12 +97,12 @@ CEditorView::CEditorView(CEditorDoc& document) : m_document(document)
     setFlag(ItemUsesExtendedStyleOption); // paints what is exposed, not the whole document
     setFlag(ItemIsFocusable);
     setCursor(Qt::IBeamCursor);
-    connect(&document.text(), &QTextDocument::undoCommandAdded, this, [this] {
-        m_undoKinds.resize(m_undoDepth);
-        m_undoKinds.append(m_pendingKind);
-        ++m_undoDepth;
-    });
+    watchUndo();
     connect(&document, &CEditorDoc::replaced, this, [this] {
+        if (this->document() != &m_document.text()) {
+            setDocument(&m_document.text());
+            watchUndo();
+        }
         m_undoKinds.clear();
         m_undoDepth = 0;
         setTextCursor(QTextCursor(this->document()));
@@ -114,6 +114,16 @@ CEditorView::CEditorView(CEditorDoc& document) : m_document(document)
     updatePage();
 }
 
+void CEditorView::watchUndo()
+{
+    disconnect(m_undoWatch);
+    m_undoWatch = connect(&m_document.text(), &QTextDocument::undoCommandAdded, this, [this] {
+        m_undoKinds.resize(m_undoDepth);
+        m_undoKinds.append(m_pendingKind);
+        ++m_undoDepth;
+    });
+}
+
 int CEditorView::textWidthTwips() const
 {
     const PageSetup& page = m_document.rtf().page;
@@ -122,8 +132,14 @@ int CEditorView::textWidthTwips() const
 
 void CEditorView::updatePage()
 {
-    setTextWidth(rtf::pixels(textWidthTwips()));
+    // Either lays the whole text out again: a document that was laid out at its width as it was read keeps
+    // its layout.
+    // Neither is an edit of the text.
+    const bool modified = document()->isModified();
+    if (const double width = rtf::pixels(textWidthTwips()); document()->textWidth() != width)
+        setTextWidth(width);
     document()->setDocumentMargin(0);
+    document()->setModified(modified);
     emit pageChanged();
 }
 

@@ -133,8 +133,11 @@ private:
     /// Tab and Shift+Tab in a table: to the next or the previous cell, selecting its text; Tab in the last
     /// cell adds a row like the last one first. False outside a table.
     bool moveToCell(bool forward);
+    /// Counts the undo steps of the document that `text()` holds now.
+    void watchUndo();
 
     CEditorDoc& m_document;
+    QMetaObject::Connection m_undoWatch;
     QList<UndoKind> m_undoKinds; ///< one for each undo step of the document, and those to redo
     int m_undoDepth = 0;         ///< how many of them can be undone
     UndoKind m_pendingKind = UndoKind::Other;

@@ -91,10 +91,16 @@ CWorkspaceView::CWorkspaceView(CEditorDoc& document, QWidget* parent)
         });
     }
 
-    connect(m_view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &CWorkspaceView::layoutPage);
+    const auto watchLayout = [this] {
+        disconnect(m_layoutWatch);
+        m_layoutWatch = connect(m_view->document()->documentLayout(),
+                                &QAbstractTextDocumentLayout::documentSizeChanged, this, &CWorkspaceView::layoutPage);
+    };
+    watchLayout();
     connect(m_view, &CEditorView::pageChanged, this, &CWorkspaceView::layoutPage);
-    connect(&document, &CEditorDoc::replaced, this, [this] {
+    connect(&document, &CEditorDoc::replaced, this, [this, watchLayout] {
+        watchLayout();
+        layoutPage();
         horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
         verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     });

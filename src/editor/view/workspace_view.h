@@ -58,6 +58,7 @@ private:
     QGraphicsScene m_scene;
     PageSheet* m_sheet;
     CEditorView* m_view;
+    QMetaObject::Connection m_layoutWatch;
     int m_zoom = 100;
     int m_guide = -1;
 };
