@@ -2,9 +2,13 @@
 
 #include "common/dates.h"
 #include "common/messages.h"
+#include "common/numbers.h"
 #include "db/caches.h"
 
 namespace {
+
+/// As the card shows the rate.
+constexpr int kRateDecimals = 6;
 
 QString currency(qint64 moneyId)
 {
@@ -25,12 +29,16 @@ bool lacksDisplayRate(const __CONCLUSIONS& concl)
     return concl.MONEY_ID != concl.SHOW_MONEY_ID && concl.SHOW_RATE == 0;
 }
 
-void tellNoDisplayRate(qint64 moneyId, qint64 showMoneyId, QDate day)
+void tellNoDisplayRate(qint64 moneyId, qint64 showMoneyId, QDate day, double rate)
 {
+    const QString consequence = rate == 0 ? "Пока курс равен 0, все суммы в валюте " + currency(showMoneyId) +
+                                                " равны нулю. Введите курс в окне «Валюты» или в поле «Курс»."
+                                          : "В калькуляции остается прежний курс " +
+                                                FormatNumber(rate, kRateDecimals, NumberFormat::TrimZeros) +
+                                                ": проверьте его или введите курс в окне «Валюты».";
     ShowTaskMessage("На дату калькуляции не задан курс валюты.",
-                    "В окне «Валюты» нет курса на эту дату: " + rateName(moneyId, showMoneyId, day) +
-                        ". Пока курс равен 0, все суммы в валюте " + currency(showMoneyId) +
-                        " равны нулю. Введите курс в окне «Валюты» или в поле «Курс».");
+                    "В окне «Валюты» нет курса на эту дату: " + rateName(moneyId, showMoneyId, day) + ". " +
+                        consequence);
 }
 
 bool mayPrintWithDisplayRate(const __CONCLUSIONS& concl)

@@ -312,7 +312,8 @@ TEST_F(CalculationCard, ACurrencyOrDateWithoutARateIsToldAndTheRateStaysZero)
     messages.expect(kNoDisplayRate);
     typeLeaving(card, "date", "19.09.2024");
     messages.verify();
-    EXPECT_THAT(messages.last().content.toStdString(), testing::HasSubstr("на 19.09.2024"));
+    EXPECT_THAT(messages.last().content.toStdString(),
+                testing::HasSubstr("на 19.09.2024. В калькуляции остается прежний курс 30:"));
     EXPECT_EQ(textOf(card, "showRate"), "30") << "a date changes no rate that was typed";
 
     click(card, "save");

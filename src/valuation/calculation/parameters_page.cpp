@@ -363,7 +363,7 @@ void CConclPropertyPage::UpdateShowRate()
         return;
     concl().SHOW_RATE = displayRateOn(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE);
     if (lacksDisplayRate(concl()))
-        tellNoDisplayRate(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE);
+        tellNoDisplayRate(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE, 0);
 }
 
 void CConclPropertyPage::OnDateChosen(QDate day)
@@ -372,7 +372,7 @@ void CConclPropertyPage::OnDateChosen(QDate day)
     const __CONCLUSIONS& c = concl();
     if (editing() && day.isValid() && c.MONEY_ID != c.SHOW_MONEY_ID &&
         displayRateOn(c.MONEY_ID, c.SHOW_MONEY_ID, day) == 0)
-        tellNoDisplayRate(c.MONEY_ID, c.SHOW_MONEY_ID, day);
+        tellNoDisplayRate(c.MONEY_ID, c.SHOW_MONEY_ID, day, ParseDouble(m_rate->text())); // as typed
 }
 
 void CConclPropertyPage::OnActChosen()
