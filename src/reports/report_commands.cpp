@@ -1,5 +1,6 @@
 #include "reports/report_commands.h"
 
+#include "reports/display_rate.h"
 #include "reports/engine/report_context.h"
 #include "reports/report_type_dialog.h"
 
@@ -27,7 +28,8 @@ void PrintAktReport(const CAktCardItem& act, QWidget* parent)
 
 void PrintConclReport(const CConclCardItem& calculation, QWidget* parent)
 {
-    print(ReportType::Calculation, calculation, parent);
+    if (mayPrintWithDisplayRate(calculation.record.concl))
+        print(ReportType::Calculation, calculation, parent);
 }
 
 void PrintDogovorReport(const __DOGOVORS& contract, QWidget* parent)

@@ -9,7 +9,9 @@
 #include "support/program/program_test.h"
 #include "support/small_disk.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -409,6 +411,48 @@ TEST_F(ReportDialogs, AReportThatFailsLeavesNoFileBehind)
     EXPECT_EQ(disk.files(), QStringList{QFileInfo(opened.front()).fileName()});
     EXPECT_EQ(readFile(opened.front()).left(6), "{\\rtf1");
     setDocumentOpener(previous);
+}
+
+/// A calculation shown in a currency without a rate prints every sum as 0: the user is asked first, with the
+/// rate that «Валюты» lacks.
+TEST_F(ReportDialogs, ACalculationWithoutItsRateAsksBeforeItsReport)
+{
+    execute(readFile(sourcePath("tests/support/worked_calculation.sql")) +
+            "update CONCLUSIONS set SHOW_MONEY_ID=3, SHOW_RATE=0 where ID=900;");
+    QWidget& card = openFromRibbon(Command::Calculations);
+    click(card, "mask");
+    type(card, "number", "К-900");
+    click(card, "search");
+    ASSERT_EQ(textOf(card, "number"), "К-900");
+
+    constexpr auto kQuestion = "Не задан курс валюты, все суммы отчета будут равны нулю.";
+    messages.expect(kQuestion, No);
+    bool chosen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            chosen = true;
+            dialog->hide();
+        }
+    });
+    watch.start(0);
+    click(card, "report");
+    watch.stop();
+    messages.verify();
+    EXPECT_THAT(messages.last().content.toStdString(),
+                testing::HasSubstr("курс валюты «Доллар США (USD)» к валюте «Евро (EUR)» на 25.09.2011"));
+    EXPECT_FALSE(chosen) << "no report is offered";
+
+    messages.expect(kQuestion, Yes);
+    inModalWindow([&] { click(card, "report"); }, [](QWidget& dialog) { click(dialog, "cancel"); });
+    messages.verify();
+
+    // With its rate the report is not asked about.
+    execute("update CONCLUSIONS set SHOW_RATE=1.1 where ID=900");
+    click(card, "mask");
+    type(card, "number", "К-900");
+    click(card, "search");
+    inModalWindow([&] { click(card, "report"); }, [](QWidget& dialog) { click(dialog, "cancel"); });
 }
 
 } // namespace

@@ -20,6 +20,12 @@ public:
     {
         if (number == kRowNumberField)
             return record == kExtraRow ? QByteArray() : QByteArray::number(record + 1);
+        if (number == kAllPhotosField) { // drawn one after another, as a report draws them
+            QByteArray all;
+            for (int index = 0; index < photoCount(); ++index)
+                all += photo(index, 0).value_or(QByteArray());
+            return all;
+        }
         const auto cell = cells.find({number, record});
         if (cell != cells.end())
             return EscapeRtfText(cell->second);
@@ -146,6 +152,19 @@ TEST_F(Template, PhotographsFillTheCellsOfARowAsWideAsTheyAre)
                            R"(\trowd\cellx3000\cellx6000\cellx9689 {P3}\cell \cell {P5}\cell\row)"
                            R"(\trowd\cellx3000\cellx6000\cellx9689 {P6}\cell \cell \cell\row)");
     EXPECT_THAT(source.photoWidths, testing::ElementsAre(3000, 3000, 3689, 3000, 3000, 3689, 3000));
+}
+
+/// A condition on the photographs asks how many there are, and draws none of them to know it.
+TEST_F(Template, ThePhotographsStandInAConditionByTheirNumber)
+{
+    const QByteArray text =
+        R"(\{680<>''\}Photos\{680\}\{680=''\}None\{680\}\{680>1\}, many\{680\}\{680=2\}: two\{680\}.)";
+    const std::pair<int, QByteArray> cases[] = {{0, "None."}, {1, "Photos."}, {2, "Photos, many: two."}};
+    for (const auto& [count, report] : cases) {
+        source.photos.fill("{P}", count);
+        EXPECT_EQ(filled(text), report) << count;
+    }
+    EXPECT_TRUE(source.photoWidths.isEmpty());
 }
 
 /// Takes every message without a word, for templates that are broken on purpose.

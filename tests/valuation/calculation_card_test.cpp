@@ -4,11 +4,15 @@
 #include "support/program/program_test.h"
 #include "valuation/calculation/calculation_card.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 namespace {
+
+constexpr auto kNoDisplayRate = "На дату калькуляции не задан курс валюты.";
 
 class CalculationCard : public ProgramTest {
 protected:
@@ -26,6 +30,14 @@ protected:
     static QStringList rowsOf(const QWidget& card, const QString& grid)
     {
         return gridRows(control<CReportControl>(card, grid));
+    }
+
+    /// Types into a field and leaves it by Tab, where Enter in a date would also save the card.
+    static void typeLeaving(const QWidget& card, const QString& name, const QString& text)
+    {
+        type(card, name, text);
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&control(card, name), &leaving);
     }
 
     static CReportControl& gridOf(const QWidget& card, const QString& name)
@@ -136,6 +148,7 @@ TEST_F(CalculationCard, TheWorkedCalculationCanBeTypedIn)
     click(card, "edit");
 
     type(card, "number", "К-900");
+    messages.expect(kNoDisplayRate); // 2011 has no rates: it is typed
     choose(card, "showCurrency", "Российский рубль (RUB)");
     type(card, "showRate", "30");
     type(card, "newCost", "14 000");
@@ -310,4 +323,43 @@ TEST_F(CalculationCard, EachWriteOfASaveMayFailAndLeavesTheCalculationAsItWasWit
     EXPECT_EQ(value<double>("select NORM from CONCL_WORKS where ID=9001"), 4);
     EXPECT_EQ(count("CONCL_PARTS where CONCL_ID=900"), 1);
     EXPECT_EQ(count("CONCL_MOD_COST where CONCL_ID=900 and MODEL='Третий'"), 1);
+}
+
+/// A display currency without a rate on the calculation's date: the rate stays 0, as stored, and the user is
+/// told so when the currency or the date is chosen. The rates have a dollar's rate on 18.09.2024 alone.
+TEST_F(CalculationCard, ACurrencyOrDateWithoutARateIsToldAndTheRateStaysZero)
+{
+    QWidget& card = openWorkedCalculation();
+    click(card, "edit");
+    messages.expect(kNoDisplayRate);
+    choose(card, "showCurrency", "Евро (EUR)");
+    messages.verify();
+    EXPECT_THAT(messages.last().content.toStdString(),
+                testing::HasSubstr("курс валюты «Доллар США (USD)» к валюте «Евро (EUR)» на 25.09.2011"));
+    EXPECT_EQ(textOf(card, "showRate"), "0");
+    screenshot(card, "calculation-no-rate");
+
+    choose(card, "showCurrency", "Доллар США (USD)"); // its own currency needs no rate
+    EXPECT_EQ(textOf(card, "showRate"), "1");
+
+    messages.expect(kNoDisplayRate);
+    choose(card, "showCurrency", "Российский рубль (RUB)");
+    messages.verify();
+    type(card, "showRate", "30");
+    typeLeaving(card, "date", "18.09.2024"); // the rates have this day
+    messages.expect(kNoDisplayRate);
+    typeLeaving(card, "date", "19.09.2024");
+    messages.verify();
+    EXPECT_THAT(messages.last().content.toStdString(),
+                testing::HasSubstr("на 19.09.2024. В калькуляции остается прежний курс 30:"));
+    EXPECT_EQ(textOf(card, "showRate"), "30") << "a date changes no rate that was typed";
+
+    click(card, "save");
+    EXPECT_EQ(value<double>("select SHOW_RATE from CONCLUSIONS where ID=900"), 30);
+    click(card, "edit");
+    messages.expect(kNoDisplayRate);
+    choose(card, "showCurrency", "Евро (EUR)");
+    messages.verify();
+    click(card, "save");
+    EXPECT_EQ(value<double>("select SHOW_RATE from CONCLUSIONS where ID=900"), 0) << "kept as it is";
 }

@@ -114,6 +114,20 @@ void reportMalformedTemplate()
     ShowTaskMessage("Шаблон отчета составлен неверно.", {}, MessageButtons::Ok, MessageIcon::Error);
 }
 
+/// The field as a condition compares it, as the reader sees its value; none for a number without a value.
+/// The photographs stand by their number, empty when there are none, so that a test for them draws none.
+std::optional<QString> conditionText(const ReportSource& source, int number)
+{
+    if (number == kAllPhotosField) {
+        const int count = source.photoCount();
+        return count > 0 ? QString::number(count) : QString();
+    }
+    const std::optional<QByteArray> value = source.fieldValue(number, 0);
+    if (!value)
+        return std::nullopt;
+    return shownText(*value);
+}
+
 constexpr QByteArrayView kOpenBrace = "\\{";
 constexpr QByteArrayView kCloseBrace = "\\}";
 
@@ -157,10 +171,10 @@ bool ReportTemplate::ApplyConditionalBlocks(QByteArray& text) const
         const std::optional<CompareOp> op = ParseCompareOperator(text, q);
         if (numberText.isEmpty() || !op)
             continue; // a brace typed as text, or a closing tag
-        const std::optional<QByteArray> value = m_source.fieldValue(numberText.toInt(), 0);
+        const std::optional<QString> value = conditionText(m_source, numberText.toInt());
         if (!value)
             continue;
-        const QString fieldText = shownText(*value);
+        const QString& fieldText = *value;
 
         bool holds = false;
         qsizetype tagEnd = q;

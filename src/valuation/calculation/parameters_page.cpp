@@ -14,7 +14,9 @@
 #include "refdata/people/person_card.h"
 #include "refdata/prices/hour_rates.h"
 #include "refdata/prices/vehicle_prices.h"
+#include "reports/display_rate.h"
 #include "shared/combo_box.h"
+#include "shared/date_picker.h"
 #include "shared/grid/report_control.h"
 #include "shared/icon_button.h"
 #include "shared/link_label.h"
@@ -122,15 +124,15 @@ QWidget* CConclPropertyPage::documentsGroup()
     connect(&m_act->widget(), &QComboBox::activated, this, [this] { OnActChosen(); });
     connect(m_methodology, &QComboBox::activated, this, [this] { OnMethodologyChosen(); });
     DateField& dateTo = form().date("dateTo", "по", row.ConclDateTo).rangeEnd();
-    return form().group("Калькуляция",
-                        {
-                            {number, labelledRow(form().date("date", "Дата калькуляции", row.CONCL_DATE),
-                                                 {dateTo.caption(), dateTo.control()})},
-                            {*m_act, methodology},
-                            {*m_contract},
-                            {*m_expert},
-                            {model},
-                        });
+    DateField& date = form().date("date", "Дата калькуляции", row.CONCL_DATE);
+    connect(&date.widget(), &CDatePickerCombo::dateEdited, this, [this](QDate day) { OnDateChosen(day); });
+    return form().group("Калькуляция", {
+                                           {number, labelledRow(date, {dateTo.caption(), dateTo.control()})},
+                                           {*m_act, methodology},
+                                           {*m_contract},
+                                           {*m_expert},
+                                           {model},
+                                       });
 }
 
 QWidget* CConclPropertyPage::valuesGroup()
@@ -359,6 +361,17 @@ void CConclPropertyPage::UpdateShowRate()
     if (!editing())
         return;
     concl().SHOW_RATE = displayRateOn(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE);
+    if (lacksDisplayRate(concl()))
+        tellNoDisplayRate(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE, 0);
+}
+
+void CConclPropertyPage::OnDateChosen(QDate day)
+{
+    // The stored rate stays, whether it was taken on the earlier date or typed.
+    const __CONCLUSIONS& c = concl();
+    if (editing() && day.isValid() && c.MONEY_ID != c.SHOW_MONEY_ID &&
+        displayRateOn(c.MONEY_ID, c.SHOW_MONEY_ID, day) == 0)
+        tellNoDisplayRate(c.MONEY_ID, c.SHOW_MONEY_ID, day, ParseDouble(m_rate->text())); // as typed
 }
 
 void CConclPropertyPage::OnActChosen()

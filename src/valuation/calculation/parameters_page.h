@@ -45,6 +45,8 @@ private:
     void OnActChosen();
     void OnCurrencyChosen();
     void OnShowCurrencyChosen();
+    /// Tells when the rates have none for the calculation's currencies on the new date.
+    void OnDateChosen(QDate day);
     void OnMethodologyChosen();
     void OnRecalculate();
     void OnWear();
