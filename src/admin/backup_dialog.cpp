@@ -1,5 +1,6 @@
 #include "admin/backup_dialog.h"
 
+#include "db/database_work.h"
 #include "db/service_tasks.h"
 #include "db/session.h"
 #include "platform/folders.h"
@@ -207,7 +208,7 @@ private:
     /// The service takes the database; the shared session must keep away until the end.
     void StartServiceProgress(QProgressBar* bar, QLabel* stage, std::function<void()> work)
     {
-        DbDisconnect();
+        runDatabaseWork(DbDisconnect); // a stalled link would hold the window here
         m_runner.start({.work = std::move(work),
                         .bar = bar,
                         .stage = stage,

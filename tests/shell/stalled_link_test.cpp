@@ -162,4 +162,21 @@ TEST_F(StalledLink, APriceListSearchShowsWhatItFoundAndPlaysNoHeldClickBackAfter
     EXPECT_GT(control<QTreeView>(window, "parts").model()->rowCount(), 0);
 }
 
+TEST_F(StalledLink, TheBackupAsksNothingOfAServerThatDoesNotAnswerAndTheWindowPaintsMeanwhile)
+{
+    connectAs(AccessMode::Sysdba);
+    LoginServer = relay.server();
+    DbConnect();
+    inModalWindow([&] { clickRibbon(Command::Backup); },
+                  [&](QWidget& dialog) {
+                      type(dialog, "backupFolder", scratchPath("копии по сети"));
+                      messages.expect("Сервер Базы данных не отвечает");
+                      const Seen seen = whileStalled([&] { click(dialog, "backup"); });
+                      messages.verify();
+                      EXPECT_TRUE(seen.panel);
+                      EXPECT_FALSE(control(dialog, "backupProgress").isVisible());
+                      click(dialog, "close");
+                  });
+}
+
 } // namespace
