@@ -1,7 +1,6 @@
 #include "db/queries.h"
 
 #include "common/text.h"
-#include "db/database_work.h"
 #include "db/session.h"
 #include "db/tables/named_lists.h"
 
@@ -57,19 +56,16 @@ QString LoadQueryText(const QString& sql, qint64 id)
 
 std::optional<int> GetAttachedUserCount()
 {
-    // In a transaction, which connects again where the connection was lost; on the worker, since the
-    // question that follows must not wait for a stalled link with its window frozen.
-    return databaseWork([] {
-        const CTransactionGuard guard(fb::Access::Read);
-        std::optional<int> count;
-        DbRun([&](fb::Statement&) {
-            QStringList users = SharedDatabase()->attachedUsers();
-            users.removeAll("Cache Writer");
-            users.removeAll("Garbage Collector");
-            count = static_cast<int>(users.size());
-        });
-        return count;
+    // In a transaction, which connects again where the connection was lost.
+    const CTransactionGuard guard(fb::Access::Read);
+    std::optional<int> count;
+    DbRun([&](fb::Statement&) {
+        QStringList users = SharedDatabase()->attachedUsers();
+        users.removeAll("Cache Writer");
+        users.removeAll("Garbage Collector");
+        count = static_cast<int>(users.size());
     });
+    return count;
 }
 
 std::optional<fb::Statement> OpenSecondDatabase(const QString& path)
