@@ -1,6 +1,7 @@
 #include "admin/backup_dialog.h"
 
 #include "admin/kept_setting.h"
+#include "db/database_work.h"
 #include "db/service_tasks.h"
 #include "db/session.h"
 #include "platform/folders.h"
@@ -208,7 +209,7 @@ private:
     /// The service takes the database; the shared session must keep away until the end.
     void StartServiceProgress(QProgressBar* bar, QLabel* stage, std::function<void()> work)
     {
-        DbDisconnect();
+        runDatabaseWork(DbDisconnect); // a stalled link would hold the window here
         m_runner.start({.work = std::move(work),
                         .bar = bar,
                         .stage = stage,

@@ -5,17 +5,28 @@
 #include "db/structure.h"
 #include "platform/profile.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 AccessMode queryAccessMode(const fb::Login& login)
 {
-    const WaitCursor wait;
     fb::Database database(login);
     database.connect();
     fb::Transaction transaction(database, fb::Access::Read, fb::OnLock::Wait);
     transaction.start();
     fb::Statement statement(transaction);
     return GetAccessModeFromRoles(statement, login.user);
+}
+
+/// Waits for the probe where nobody can give up waiting.
+bool waitToTheEnd(const LoginProbe& probe)
+{
+    const WaitCursor wait;
+    probe.wait();
+    return true;
 }
 
 void askToUpdate(const QString& instruction, const QString& reason)
@@ -58,11 +69,63 @@ AccessMode GetAccessModeFromRoles(fb::Statement& statement, const QString& user)
     return best;
 }
 
-bool TestLogin(const QString& user, const QString& password, const QString& server, const QString& path)
+struct LoginProbe::State {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    AccessMode mode = AccessMode::NoAccess;
+    std::exception_ptr error;
+};
+
+LoginProbe::LoginProbe(const fb::Login& login) : m_state(std::make_shared<State>())
+{
+    // The thread holds the state, so that a probe given up on ends by itself, into nothing.
+    std::thread([state = m_state, login] {
+        AccessMode mode = AccessMode::NoAccess;
+        std::exception_ptr error;
+        try {
+            mode = queryAccessMode(login);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::scoped_lock held(state->lock);
+        state->mode = mode;
+        state->error = error;
+        state->done = true;
+        state->ended.notify_all();
+    }).detach();
+}
+
+bool LoginProbe::done() const
+{
+    const std::scoped_lock held(m_state->lock);
+    return m_state->done;
+}
+
+void LoginProbe::wait() const
+{
+    std::unique_lock held(m_state->lock);
+    m_state->ended.wait(held, [this] { return m_state->done; });
+}
+
+AccessMode LoginProbe::result() const
+{
+    wait();
+    const std::scoped_lock held(m_state->lock);
+    if (m_state->error)
+        std::rethrow_exception(m_state->error);
+    return m_state->mode;
+}
+
+bool TestLogin(const QString& user, const QString& password, const QString& server, const QString& path,
+               const std::function<bool(const LoginProbe&)>& waitFor)
 {
     const fb::Login login{server, path, user, password};
+    const LoginProbe probe(login);
+    if (!(waitFor ? waitFor : waitToTheEnd)(probe))
+        return false;
     try {
-        CurrentAccessMode = queryAccessMode(login);
+        CurrentAccessMode = probe.result();
     } catch (const fb::SQLException& error) {
         if (error.engineCode() == fb::engine::kIoError)
             ShowTaskMessage("Файл " + path + " не найден.");
@@ -85,9 +148,10 @@ bool TestLogin(const QString& user, const QString& password, const QString& serv
     return true;
 }
 
-bool logIn(const fb::Login& typed, bool rememberPassword)
+bool logIn(const fb::Login& typed, bool rememberPassword,
+           const std::function<bool(const LoginProbe&)>& waitFor)
 {
-    if (!TestLogin(typed.user, typed.password, typed.server, typed.database) || !DbConnect())
+    if (!TestLogin(typed.user, typed.password, typed.server, typed.database, waitFor) || !DbConnect())
         return false;
     invalidateSettings(); // an earlier attempt may have read another database's
 

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/progress.h"
+#include "db/database_work.h"
 #include "db/errors.h"
 #include "db/queries.h"
 #include "db/session.h"
@@ -228,7 +229,8 @@ std::optional<QString> PrepareBackupFile(const QString& folder, const QString& n
     const QString path = filePathIn(folder, name, ".FBK");
     if (!isFolderMade(folder) || !isShortEnough(path) || !OfferToOpenDatabase(currentLogin()))
         return std::nullopt;
-    const std::optional<int> users = GetAttachedUserCount();
+    // On the worker: the question must not wait for a stalled link with its window frozen.
+    const std::optional<int> users = databaseWork(GetAttachedUserCount);
     if (!users)
         return std::nullopt;
     if (*users > 1 &&

@@ -1,8 +1,13 @@
 #include "reports/report_commands.h"
 
+#include "db/database_work.h"
+#include "platform/desktop.h"
 #include "reports/display_rate.h"
 #include "reports/engine/report_context.h"
 #include "reports/report_type_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -15,8 +20,25 @@ void print(ReportType type, const Document& document, QWidget* parent)
     CReportTypeDlg dialog(static_cast<int>(type), context.title(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    context.LoadReferences();
-    context.GenerateReport(dialog.templateId(), dialog.outputPath());
+    // The references and the pictures can take long over a slow link: on the worker, the report's document
+    // opened afterwards, on the window's thread.
+    const QString path = dialog.outputPath();
+    const bool madeEmpty = QFileInfo(path).size() == 0; // by the dialog, for this report
+    const DocumentOpener open = setDocumentOpener([](const QString&) { return true; });
+    const bool written = databaseWork([&] {
+        context.LoadReferences();
+        return context.GenerateReport(dialog.templateId(), path);
+    });
+    setDocumentOpener(open);
+    if (!written) {
+        // No empty file stands for a report that was not written.
+        if (madeEmpty && QFileInfo(path).size() == 0)
+            QFile::remove(path);
+        return;
+    }
+    if (!openDocument(path))
+        ShowTaskMessage("При запуске текстового редактора произошла ошибка.",
+                        "Отчет сохранен в файле " + QDir::toNativeSeparators(path));
 }
 
 } // namespace

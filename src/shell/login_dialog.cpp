@@ -8,15 +8,20 @@
 #include "shell/banner.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
 
 constexpr int kWidth = 440;
+/// How often the wait for the server looks whether it has answered.
+constexpr int kPollMilliseconds = 30;
 constexpr auto kDatabaseFilter = "FireBird dastabase (*.fdb);;All Files (*.*)";
 
 class UpperCase final : public QValidator {
@@ -82,13 +87,18 @@ QLayout* CLoginDlg::createButtons()
     auto* enter = new QPushButton("Войти", this);
     enter->setObjectName("enter");
     enter->setDefault(true);
+    m_enter = enter;
     connect(enter, &QPushButton::clicked, this, &CLoginDlg::accept);
     auto* cancel = new QPushButton("Отмена", this);
     cancel->setObjectName("cancel");
     connect(cancel, &QPushButton::clicked, this, &CLoginDlg::reject);
 
+    m_waitText = new QLabel("Соединение с сервером…");
+    m_waitText->setObjectName("connecting");
+    m_waitText->hide();
     auto* row = new QHBoxLayout;
     row->addWidget(helpButton());
+    row->addWidget(m_waitText);
     row->addStretch();
     row->addWidget(enter);
     row->addWidget(cancel);
@@ -130,6 +140,46 @@ void CLoginDlg::accept()
                           .database = m_database->text(),
                           .user = m_user->text(),
                           .password = m_password->text()};
-    if (logIn(typed, m_remember->isChecked()))
+    if (logIn(typed, m_remember->isChecked(), [this](const LoginProbe& probe) { return waitFor(probe); }))
         CHelpDlg::accept();
+}
+
+void CLoginDlg::reject()
+{
+    if (m_waiting) {
+        m_waiting->quit(); // gives up waiting; the dialog stays
+        m_gaveUp = true;
+        return;
+    }
+    CHelpDlg::reject();
+}
+
+bool CLoginDlg::waitFor(const LoginProbe& probe)
+{
+    if (probe.done())
+        return true;
+    // The fields keep what was typed; only «Отмена» answers, and ends the wait.
+    QList<std::pair<QWidget*, bool>> locked;
+    const QList<QWidget*> fields = {m_user, m_password, m_server, m_database, m_remember, m_enter};
+    for (QWidget* widget : fields) {
+        locked.append({widget, widget->isEnabled()});
+        widget->setEnabled(false);
+    }
+    m_waitText->show();
+    const WaitCursor cursor;
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (probe.done())
+            loop.quit();
+    });
+    poll.start(kPollMilliseconds);
+    m_waiting = &loop;
+    m_gaveUp = false;
+    loop.exec();
+    m_waiting = nullptr;
+    m_waitText->hide();
+    for (const auto& [widget, enabled] : locked)
+        widget->setEnabled(enabled);
+    return !m_gaveUp;
 }

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -144,6 +145,38 @@ TEST_F(StalledLink, ASaveThatGetsNoAnswerKeepsTheEditsAndStoresThemAtTheNextTry)
     click(card, "save");
     EXPECT_EQ(count("AKTS where ID=4 and PLACE='г. Верхнеозёрск, ул. Тихая, 7'"), 1);
     EXPECT_FALSE(control(card, "save").isEnabled());
+}
+
+TEST_F(StalledLink, APriceListSearchShowsWhatItFoundAndPlaysNoHeldClickBackAfterwards)
+{
+    QWidget& window = openFromRibbon(Command::PartPrices);
+    type(window, "name", "дверь");
+    const Seen seen = whileStalled([&] {
+        QTimer::singleShot(1000, [&] { click(window, "close"); }); // held while the search waits
+        QTimer::singleShot(1700, [&] { relay.forward(); });
+        click(window, "search");
+    });
+    EXPECT_TRUE(seen.panel);
+    settle();
+    EXPECT_TRUE(window.isVisible()) << "the click made while the search waited was played back";
+    EXPECT_GT(control<QTreeView>(window, "parts").model()->rowCount(), 0);
+}
+
+TEST_F(StalledLink, TheBackupAsksNothingOfAServerThatDoesNotAnswerAndTheWindowPaintsMeanwhile)
+{
+    connectAs(AccessMode::Sysdba);
+    LoginServer = relay.server();
+    DbConnect();
+    inModalWindow([&] { clickRibbon(Command::Backup); },
+                  [&](QWidget& dialog) {
+                      type(dialog, "backupFolder", scratchPath("копии по сети"));
+                      messages.expect("Сервер Базы данных не отвечает");
+                      const Seen seen = whileStalled([&] { click(dialog, "backup"); });
+                      messages.verify();
+                      EXPECT_TRUE(seen.panel);
+                      EXPECT_FALSE(control(dialog, "backupProgress").isVisible());
+                      click(dialog, "close");
+                  });
 }
 
 } // namespace

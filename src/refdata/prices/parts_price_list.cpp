@@ -1,6 +1,8 @@
 #include "refdata/prices/parts_price_list.h"
 
 #include "db/column_widths.h"
+#include "db/database_work.h"
+#include "db/errors.h"
 #include "db/filters.h"
 #include "db/records.h"
 #include "refdata/catalogue/catalogue_lists.h"
@@ -163,20 +165,30 @@ void CCostPartsDlg::OnSearch()
 {
     if (!CanLeave())
         return;
+    const QString modelCode = m_edits.modelCode->text().trimmed();
+    const QString number = m_edits.number->text().trimmed();
+    const QString suffix = m_edits.suffix->text().trimmed();
+    const QString name = m_name->text().trimmed();
+    if (!CheckStorableText({modelCode, number, suffix, name}))
+        return;
     _PARTS parts;
     parts.Mode = PartsMode::Search;
-    {
+    parts.FittingModModIds = m_tree->GetCheckedIds();
+    // On the worker: over a slow link the window paints, and a click meanwhile is not played back afterwards.
+    // The grid reads its rows from the database as it paints, so it waits.
+    m_grid->setUpdatesEnabled(false);
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         ListFilter condition({}, {});
-        condition.AddTextCondition("CHNMOD", m_edits.modelCode->text().trimmed())
-            .AddTextCondition("CHN", m_edits.number->text().trimmed())
-            .AddTextCondition("CHNSYF", m_edits.suffix->text().trimmed())
-            .AddTextCondition("NAME", m_name->text().trimmed(), TextMatchMode::EveryWord, LetterCase::Ignore,
+        condition.AddTextCondition("CHNMOD", modelCode)
+            .AddTextCondition("CHN", number)
+            .AddTextCondition("CHNSYF", suffix)
+            .AddTextCondition("NAME", name, TextMatchMode::EveryWord, LetterCase::Ignore,
                               parts.storedNames());
         parts.Condition = condition.text();
-        parts.FittingModModIds = m_tree->GetCheckedIds();
         DbSelect(parts);
-    }
+    });
+    m_grid->setUpdatesEnabled(true);
     m_found = std::move(parts.FoundIds);
     SetUpGrid();
     m_grid->focusRow(0);

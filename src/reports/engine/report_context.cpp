@@ -243,10 +243,11 @@ QByteArray ReportContext::allPhotos() const
 
 bool ReportContext::GenerateReport(qint64 templateId, const QString& outputPath) const
 {
-    const CTransactionGuard guard(fb::Access::Read);
+    CTransactionGuard guard(fb::Access::Read);
     std::optional<QByteArray> text = LoadQueryBlob("select BODY from REPORTS where ID=?", templateId);
     if (!text) {
-        ShowTaskMessage("Ошибка: не удалось прочитать шаблон отчета.");
+        if (guard.commit()) // else the server's failure has been shown
+            ShowTaskMessage("Ошибка: не удалось прочитать шаблон отчета.");
         return false;
     }
     // Cut short or overwritten, it would print with pieces missing and no word of it.
@@ -258,7 +259,9 @@ bool ReportContext::GenerateReport(qint64 templateId, const QString& outputPath)
                         MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    if (!ReportTemplate(*this).fill(*text))
+    // A value that could not be read would be missing from the paper: none is written then, and the failure
+    // has been shown once.
+    if (!ReportTemplate(*this).fill(*text) || !guard.commit())
         return false;
 
     // Written beside and then put in place, so that a failure leaves an earlier report of that name whole.
