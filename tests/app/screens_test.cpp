@@ -9,17 +9,14 @@
 #include "refdata/catalogue/works_selection.h"
 #include "reports/report_type_dialog.h"
 #include "shell/login_dialog.h"
-#include "shell/ribbon_table.h"
 #include "support/program/program_test.h"
 #include "support/program/selection_windows.h"
 #include "valuation/wear/wear_dialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -117,40 +114,16 @@ TEST_F(Screens, EveryWindowOpensInsideTheScreenWithItsCommandsInReach)
         expectReachable(frame());
         for (const QToolButton* button : frame().findChildren<QToolButton*>()) {
             if (button->isVisibleTo(&frame()) && button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
-                EXPECT_GE(button->width(), button->sizeHint().width()) << "cut: " << button->text().toStdString();
+                EXPECT_GE(button->width(), button->sizeHint().width())
+                    << "cut: " << button->text().toStdString();
             }
         }
         screenshot(frame(), size + "-ribbon-" + QString(tab));
     }
-    for (const RibbonTabSpec& tab : ribbonTable()) {
-        for (const RibbonGroupSpec& group : tab.groups) {
-            for (const RibbonCommandSpec& spec : group.commands) {
-                if (spec.command == Command::ReportTemplates && !QFile::exists(buildPath("bin/Editor")))
-                    continue;
-                SCOPED_TRACE(commandName(spec.command).toStdString());
-                QTimer modal;
-                QObject::connect(&modal, &QTimer::timeout, [&] {
-                    if (QWidget* dialog = QApplication::activeModalWidget()) {
-                        modal.stop();
-                        present(*dialog);
-                        expectReachable(*dialog);
-                        screenshot(*dialog, size + "-" + commandName(spec.command));
-                        dialog->close();
-                    }
-                });
-                modal.start(0);
-                clickRibbon(spec.command);
-                modal.stop();
-                if (QWidget* window = frame().editorWindow(spec.command)) {
-                    present(*window);
-                    expectReachable(*window);
-                    screenshot(*window, size + "-" + commandName(spec.command));
-                    window->close();
-                    settle();
-                }
-            }
-        }
-    }
+    inEveryRibbonWindow([&](QWidget& window, Command command) {
+        expectReachable(window);
+        screenshot(window, size + "-" + commandName(command));
+    });
 }
 
 } // namespace
