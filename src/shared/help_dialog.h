@@ -13,6 +13,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    /// What the title bar and the edges of the screen take: a 1366×768 screen leaves 1356×700 to a window.
+    static constexpr QSize kWindowFrame{10, 68};
+    /// The room that a window of this screen has, frame aside.
+    static QSize roomOnScreen(const QWidget& window);
+
 protected:
     /// For the dialog to put at the left of its row of buttons; made by the first call.
     QPushButton* helpButton();
@@ -25,6 +30,9 @@ protected:
 
 private:
     void openHelp();
+    /// No larger than the screen, down to the least the dialog can be, and on it.
+    void fitIntoScreen();
+    void moveOntoScreen();
 
     DialogId m_id;
     QPushButton* m_helpButton = nullptr;

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -103,6 +105,8 @@ public:
 
 protected:
     QSize sizeHint() const override { return QToolButton::sizeHint() + QSize(4, 1); }
+    /// Squeezed, the caption would be cut («Оце…ки»); the pages scroll instead.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     void paintEvent(QPaintEvent*) override
     {
@@ -127,16 +131,24 @@ protected:
     }
 };
 
-/// Breaks at the blank nearest the middle. One word gets an empty second line, to stay level with the others.
+/// Breaks at the blank nearest the middle, or else after a hyphen, so that the ribbon fits a small screen.
+/// One word gets an empty second line, to stay level with the others.
 QString inTwoLines(QString caption)
 {
     const auto offCentre = [&](qsizetype position) { return std::abs(2 * position + 1 - caption.size()); };
-    qsizetype best = -1;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == ' ' && offCentre(i) < offCentre(best))
-            best = i;
-    }
-    return best < 0 ? caption + '\n' : caption.replace(best, 1, '\n');
+    const auto nearestMiddle = [&](QChar mark) {
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == mark && offCentre(i) < offCentre(best))
+                best = i;
+        }
+        return best;
+    };
+    if (const qsizetype blank = nearestMiddle(' '); blank >= 0)
+        return caption.replace(blank, 1, '\n');
+    if (const qsizetype hyphen = nearestMiddle('-'); hyphen >= 0)
+        return caption.insert(hyphen + 1, '\n');
+    return caption + '\n';
 }
 
 QToolButton* buttonFor(QAction* action, QSize iconSize)
@@ -148,6 +160,41 @@ QToolButton* buttonFor(QAction* action, QSize iconSize)
     button->setAutoRaise(true);
     return button;
 }
+
+/// Holds the pages, and scrolls them sideways where the window is narrower than they are, rather than cut or
+/// squeeze their captions; it is then as much taller as its scroll bar.
+class PageScroller final : public QScrollArea {
+public:
+    explicit PageScroller(QWidget* pages)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(pages);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override { return {widget()->sizeHint().width(), heightAt(width())}; }
+    QSize minimumSizeHint() const override { return {kLargeButtonWidth, heightAt(width())}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (heightAt(width()) != height())
+            updateGeometry();
+    }
+
+private:
+    int heightAt(int width) const
+    {
+        const int pages = widget()->sizeHint().height();
+        return width < widget()->minimumSizeHint().width()
+                   ? pages + horizontalScrollBar()->sizeHint().height()
+                   : pages;
+    }
+};
 
 } // namespace
 
@@ -172,7 +219,7 @@ QToolButton* RibbonGroup::addLargeButton(QAction* action)
     action->setIconText(inTwoLines(action->iconText()));
     QToolButton* button = buttonFor(action, kLargeIcon);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setMinimumWidth(kLargeButtonWidth);
+    button->setMinimumWidth(std::max(kLargeButtonWidth, button->sizeHint().width()));
     addWidget(button);
     return button;
 }
@@ -216,7 +263,8 @@ RibbonGroup& RibbonTab::addGroup(const QString& caption)
 }
 
 Ribbon::Ribbon(QWidget* parent)
-    : QFrame(parent), m_tabRow(new QHBoxLayout), m_tabs(new RibbonTabBar), m_pages(new QStackedWidget)
+    : QFrame(parent), m_tabRow(new QHBoxLayout), m_tabs(new RibbonTabBar), m_pages(new QStackedWidget),
+      m_scroller(new PageScroller(m_pages))
 {
     setObjectName("ribbon");
     setAutoFillBackground(true);
@@ -237,7 +285,7 @@ Ribbon::Ribbon(QWidget* parent)
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addLayout(m_tabRow);
-    column->addWidget(m_pages);
+    column->addWidget(m_scroller);
 }
 
 RibbonTab& Ribbon::addTab(const QString& caption)
@@ -272,12 +320,12 @@ void Ribbon::setTabVisible(const RibbonTab& tab, bool visible)
 
 void Ribbon::setMinimized(bool minimized)
 {
-    m_pages->setVisible(!minimized);
+    m_scroller->setVisible(!minimized);
 }
 
 bool Ribbon::isMinimized() const
 {
-    return m_pages->isHidden();
+    return m_scroller->isHidden();
 }
 
 void Ribbon::showTabOf(const QAction& action)

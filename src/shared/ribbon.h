@@ -6,6 +6,7 @@
 #include <QFrame>
 
 class QBoxLayout;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -68,6 +69,7 @@ private:
     QBoxLayout* m_tabRow;
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
+    QScrollArea* m_scroller; ///< of the pages, on a screen too narrow for them
 };
 
 /// Gives the action a tooltip of its caption and this plain text, whose first line goes to the status bar.

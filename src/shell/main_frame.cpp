@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "db/login.h"
 #include "platform/folders.h"
+#include "shared/help_dialog.h"
 #include "shared/icons.h"
 #include "shared/ribbon.h"
 #include "shell/about_dialog.h"
@@ -46,7 +47,8 @@ CMainFrame::CMainFrame(CommandTable openers)
     setWindowTitle(kProductName);
     // Where it goes when it is no longer maximised.
     const QRect desktop = screen()->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kRestoredSize, desktop));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                    kRestoredSize.boundedTo(CHelpDlg::roomOnScreen(*this)), desktop));
     CreateRibbon();
     setCentralWidget(m_backdrop);
 

@@ -24,7 +24,7 @@ TEST_F(Settings, AreForAdministratorsAndReachTheNextCalculation)
                   [&](QWidget& dialog) {
                       screenshot(dialog, "settings");
                       EXPECT_EQ(textOf(dialog, "money"), "Российский рубль (RUB)");
-                      type(dialog, "koefParts", "1,0375");
+                      type(dialog, "koefParts", "1,0375"); // a fourth decimal is more than the field keeps
                       type(dialog, "smallParts", "2,57");
                       choose(dialog, "method", "Постановление №361");
                       control<QCheckBox>(dialog, "useDopMats").setChecked(false);
@@ -36,7 +36,7 @@ TEST_F(Settings, AreForAdministratorsAndReachTheNextCalculation)
                       messages.expect(kRefusedWrite);
                       click(dialog, "save");
                       messages.verify();
-                      EXPECT_NE(GetSettingsKoefParts(), 1.0375)
+                      EXPECT_NE(GetSettingsKoefParts(), 1.037)
                           << "the cached row changes after the write only";
                       EXPECT_NE(GetReportsFolder(), folder);
 
@@ -45,7 +45,7 @@ TEST_F(Settings, AreForAdministratorsAndReachTheNextCalculation)
                       EXPECT_TRUE(dialog.isVisible());
                       click(dialog, "close");
                   });
-    EXPECT_EQ(value<double>("select KOEF_PARTS from SETTINGS"), 1.0375);
+    EXPECT_EQ(value<double>("select KOEF_PARTS from SETTINGS"), 1.037);
     EXPECT_EQ(value<double>("select KOEF_SMALL_PARTS from SETTINGS"), 2.5) << "cut, not rounded";
     EXPECT_EQ(value<double>("select KOEF_DOP_MATS from SETTINGS"), 0);
     EXPECT_EQ(value<int>("select METODIK from SETTINGS"), 1);
@@ -54,7 +54,7 @@ TEST_F(Settings, AreForAdministratorsAndReachTheNextCalculation)
 
     CConclCardItem calculation;
     calculation.NewRecord();
-    EXPECT_EQ(calculation.record.concl.K_UNITS, 1.0375);
+    EXPECT_EQ(calculation.record.concl.K_UNITS, 1.037);
     EXPECT_EQ(calculation.record.concl.K_SMALL_PARTS, 2.5);
     EXPECT_EQ(calculation.record.concl.K_DOP_MATS, 0);
 }

@@ -134,40 +134,27 @@ QStringList guarded(QStringList (*titles)(QWidget&), QWidget& window)
 TEST_F(MainFrame, EveryCommandOpensItsWindowAndItsHelpFindsEachPage)
 {
     const CommandTable openers = commandTable();
+    std::set<Command> offered;
     for (const RibbonTabSpec& tab : ribbonTable()) {
         for (const RibbonGroupSpec& group : tab.groups) {
             for (const RibbonCommandSpec& spec : group.commands) {
-                const QString name = commandName(spec.command);
-                SCOPED_TRACE(name.toStdString());
-                ASSERT_TRUE(openers.contains(spec.command));
-                if (spec.command == Command::ReportTemplates && !QFile::exists(buildPath("bin/Editor")))
-                    continue; // the command waits for the editor, see ReportTemplatesNeedTheEditorProgram
-                QStringList titles;
-                // A modal dialog is used while the command runs, a modeless window after it.
-                QTimer modal;
-                QObject::connect(&modal, &QTimer::timeout, [&] {
-                    if (QWidget* dialog = QApplication::activeModalWidget()) {
-                        modal.stop();
-                        present(*dialog);
-                        titles = guarded(helpTitles, *dialog);
-                        dialog->close();
-                    }
-                });
-                modal.start(0);
-                clickRibbon(spec.command);
-                modal.stop();
-                if (QWidget* window = frame().editorWindow(spec.command)) {
-                    present(*window);
-                    titles = helpTitles(*window);
-                    window->close();
-                    settle();
-                }
-                ASSERT_FALSE(titles.isEmpty());
-                // A window without a page of its own would be shown the contents, which have no title.
-                EXPECT_FALSE(titles.contains(QString())) << titles.join(", ").toStdString();
+                EXPECT_TRUE(openers.contains(spec.command)) << commandName(spec.command).toStdString();
+                offered.insert(spec.command);
             }
         }
     }
+    if (!QFile::exists(buildPath("bin/Editor")))
+        offered.erase(
+            Command::ReportTemplates); // it waits for the editor, see ReportTemplatesNeedTheEditorProgram
+    std::set<Command> opened;
+    inEveryRibbonWindow([&](QWidget& window, Command command) {
+        opened.insert(command);
+        const QStringList titles = guarded(helpTitles, window);
+        EXPECT_FALSE(titles.isEmpty());
+        // A window without a page of its own would be shown the contents, which have no title.
+        EXPECT_FALSE(titles.contains(QString())) << titles.join(", ").toStdString();
+    });
+    EXPECT_EQ(opened, offered);
 }
 
 TEST_F(MainFrame, F1TellsOfTheMainWindowAndTheHelpButtonListsEveryPage)

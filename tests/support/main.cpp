@@ -17,10 +17,15 @@ class FreshProfile : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
-    // The smallest screen that the program is made for, so that windows sized by their screen are tested as
-    // seen.
+    // A small screen of the common laptops, so that windows sized by their screen are tested as seen; the
+    // tests of the windows run again on the smallest ones that the program is made for, named by
+    // TAVO_TEST_SCREEN as "1024x768".
+    const QStringList size = qEnvironmentVariable("TAVO_TEST_SCREEN", "1366x768").split('x');
     const QString screens = writeScratchFile(
-        "screens.json", R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
+        "screens.json",
+        QString(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+            .arg(size.value(0), size.value(1))
+            .toUtf8());
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("XDG_RUNTIME_DIR", scratchPath({}).toUtf8());

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -22,8 +23,28 @@ constexpr int kNavigationButtonWidth = 48;
 constexpr int kButtonGroupGap = 18;
 constexpr int kCommandButtonWidth = 116;
 constexpr int kSmallestPagesWidth = 820;
-// What the title bar and the edges of the screen take: a 1366x768 screen leaves 1356x700 to a window.
-constexpr QSize kWindowFrame(10, 68);
+
+/// Holds a page: whole where the screen has room for it, scrolled where it has not, so that the card is no
+/// wider or taller than the screen and its commands stay in sight.
+class PageScroller final : public QScrollArea {
+public:
+    explicit PageScroller(QWidget* page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+        viewport()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
+    }
+
+    /// As large as the page would be on its own, which a scroll area otherwise caps.
+    QSize sizeHint() const override { return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()); }
+};
+
+QWidget* pageIn(QWidget* tab)
+{
+    return static_cast<QScrollArea*>(tab)->widget();
+}
 
 } // namespace
 
@@ -120,7 +141,7 @@ void CCardPropertySheet::buildLayout()
 
 void CCardPropertySheet::insertPage(CCardPropertyPage* page, const QString& caption, Command icon)
 {
-    m_tabs->addTab(page, CMainFrame::GetCommandIcon(icon), caption);
+    m_tabs->addTab(new PageScroller(page), CMainFrame::GetCommandIcon(icon), caption);
 }
 
 bool CCardPropertySheet::start(qint64 initialId)
@@ -149,7 +170,7 @@ void CCardPropertySheet::resizeToOpen()
     // A page with a grid of its own, beside the list, shows more of its rows the taller the card is. The
     // others open as large as they need, since the address list of a person or a firm grows them later.
     const auto showsGrid = [this](int index) {
-        QWidget* page = m_tabs->widget(index);
+        QWidget* page = pageIn(m_tabs->widget(index));
         const auto grids = page->findChildren<CReportControl*>();
         return qobject_cast<CCardDataList*>(page) == nullptr &&
                std::ranges::any_of(grids, [page](const QWidget* grid) { return grid->isVisibleTo(page); });
@@ -157,16 +178,16 @@ void CCardPropertySheet::resizeToOpen()
     bool tall = false;
     for (int index = 0; index < m_tabs->count() && !tall; ++index)
         tall = showsGrid(index);
-    if (!tall)
-        return;
-    adjustSize();
-    const int room = (screen()->availableGeometry().size() - kWindowFrame).height();
-    resize(width(), std::max(minimumSizeHint().height(), room));
+    // As wide as the pages want, up to the width of the screen, past which they scroll.
+    const QSize room = roomOnScreen(*this);
+    const QSize natural = sizeHint().expandedTo(minimumSizeHint());
+    resize(std::min(natural.width(), room.width()),
+           tall ? std::max(minimumSizeHint().height(), room.height()) : std::min(natural.height(), room.height()));
 }
 
 CCardPropertyPage& CCardPropertySheet::activePage() const
 {
-    return *static_cast<CCardPropertyPage*>(m_tabs->widget(m_activeIndex));
+    return *static_cast<CCardPropertyPage*>(pageIn(m_tabs->widget(m_activeIndex)));
 }
 
 bool CCardPropertySheet::isListShown() const

@@ -3,7 +3,10 @@
 #include "app/commands.h"
 #include "shared/ribbon.h"
 #include "shared/skin.h"
+#include "shell/ribbon_table.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QToolButton>
 
 ProgramTest::ProgramTest(Contents contents) : DatabaseTest(contents)
@@ -35,4 +38,36 @@ QWidget& ProgramTest::openFromRibbon(Command command)
         throw std::runtime_error("no window was opened by " + commandName(command).toStdString());
     present(*window);
     return *window;
+}
+
+void ProgramTest::inEveryRibbonWindow(const std::function<void(QWidget&, Command)>& use)
+{
+    for (const RibbonTabSpec& tab : ribbonTable()) {
+        for (const RibbonGroupSpec& group : tab.groups) {
+            for (const RibbonCommandSpec& spec : group.commands) {
+                if (spec.command == Command::ReportTemplates && !QFile::exists(buildPath("bin/Editor")))
+                    continue;
+                SCOPED_TRACE(commandName(spec.command).toStdString());
+                // A modal dialog is used while the command runs, a modeless window after it.
+                QTimer modal;
+                QObject::connect(&modal, &QTimer::timeout, [&] {
+                    if (QWidget* dialog = QApplication::activeModalWidget()) {
+                        modal.stop();
+                        present(*dialog);
+                        use(*dialog, spec.command);
+                        dialog->close();
+                    }
+                });
+                modal.start(0);
+                clickRibbon(spec.command);
+                modal.stop();
+                if (QWidget* window = frame().editorWindow(spec.command)) {
+                    present(*window);
+                    use(*window, spec.command);
+                    window->close();
+                    settle();
+                }
+            }
+        }
+    }
 }

@@ -17,6 +17,9 @@ protected:
     void clickRibbon(Command command);
     /// Clicks the button and gives the command's modeless window, active.
     QWidget& openFromRibbon(Command command);
+    /// Opens the window of every command of the ribbon in turn, modal or not, lets `use` look at it, and
+    /// closes it. Templates wait for the editor program.
+    void inEveryRibbonWindow(const std::function<void(QWidget&, Command)>& use);
 
 private:
     DatabaseWorker m_worker; ///< the database work of windows runs as in the program
