@@ -3,14 +3,6 @@
 #include "platform/firebird/exceptions.h"
 #include "platform/firebird/service.h"
 
-namespace {
-
-/// "connection rejected by remote interface": the server turned the attachment away, as one does that is
-/// shutting down or has no room for another, or a link in between broke it off.
-constexpr int kConnectionRejected = 335544421;
-
-} // namespace
-
 std::optional<Message> knownDatabaseError(int engineCode)
 {
     using namespace fb::engine;
@@ -32,10 +24,6 @@ std::optional<Message> knownDatabaseError(int engineCode)
                        "Убедитесь, что сервер Firebird запущен."};
     case kBadLogin:
         return Message{"Неверные Имя пользователя или Пароль."};
-    case kConnectionRejected:
-        return Message{"Сервер Базы данных отклонил подключение.",
-                       "Возможно, сервер перегружен, останавливается или связь с ним прервалась. Повторите "
-                       "попытку позже; если ошибка повторяется, обратитесь к администратору."};
     case kNetworkError:
         return Message{"Сервер Базы данных не найден.",
                        "Убедитесь, что сервер Firebird запущен. Если сервер находится на удаленном "
@@ -65,11 +53,11 @@ std::optional<Message> knownDatabaseError(int engineCode)
             "Ожидание ответа сервера Базы данных прервано.",
             "Связь с сервером закрыта и будет открыта заново при следующем действии. Несохраненные "
             "изменения остались в окне."};
-    case kConnectionRejected:
-        return Message{
-            "Сервер Базы данных не ответил на подключение.",
-            "Проверьте подключение к сети (Wi-Fi, VPN), имя сервера и работу сервера Firebird, затем "
-            "повторите попытку."};
+    case kConnectionRejected: // "connection rejected by remote interface"
+        return Message{"Сервер Базы данных не принял подключение.",
+                       "Возможно, связь с сервером прервалась, сервер перегружен или останавливается. "
+                       "Проверьте подключение к сети (Wi-Fi, VPN), имя сервера и работу сервера Firebird, "
+                       "затем повторите попытку."};
     default:
         if (isConnectionLost(engineCode))
             return Message{kNoConnectionText, "Убедитесь, что сервер Firebird запущен, и повторите попытку."};

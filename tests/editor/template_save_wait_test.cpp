@@ -80,7 +80,7 @@ TEST_F(TemplateSaving, AConnectionTurnedAwayIsToldInRussianAndTheEditsStay)
     editor::CEditorDoc document(line);
     ASSERT_TRUE(document.OnOpenDocument(file));
     type(document, " отклонено");
-    messages.expect("Сервер Базы данных отклонил подключение.");
+    messages.expect("Сервер Базы данных не принял подключение.");
     EXPECT_FALSE(document.DoSave());
     messages.verify();
     EXPECT_TRUE(document.isModified());

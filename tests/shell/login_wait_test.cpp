@@ -65,7 +65,7 @@ TEST_F(LoginWait, CancelEndsTheWaitAndTheNextTryComesIn)
 TEST_F(LoginWait, AServerThatNeverAnswersIsGivenUpWithAMessage)
 {
     relay.stall();
-    messages.expect("Сервер Базы данных не ответил на подключение.");
+    messages.expect("Сервер Базы данных не принял подключение.");
     QElapsedTimer waited;
     waited.start();
     click(dialog, "enter");
