@@ -56,6 +56,36 @@ TEST_F(TemplateSaving, AStalledServerLeavesTheWindowPaintingAndTheWorkUnsavedUnt
     EXPECT_EQ(storedBody(server.name(), copy), app.document()->rtf().save());
 }
 
+TEST_F(TemplateSaving, AServerKilledDuringTheSaveLeavesTheTemplateAsItWasAndTheNextSaveWorks)
+{
+    OwnServer server;
+    const QString copy = copyTestDatabase(Contents::Working);
+    handOver(server.name(), copy);
+    line.m_strServer = server.name();
+    line.m_strDatabase = copy;
+    editor::CEditorDoc document(line);
+    ASSERT_TRUE(document.OnOpenDocument(file));
+    type(document, " до сбоя");
+
+    // Killed while the save waits on it.
+    server.pause();
+    std::thread crash([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        server.kill();
+    });
+    messages.expect("Сервер Базы данных");
+    EXPECT_FALSE(document.DoSave());
+    crash.join();
+    messages.verify();
+    EXPECT_TRUE(document.isModified());
+
+    server.start();
+    EXPECT_EQ(storedBody(server.name(), copy), readFile(file));
+    EXPECT_TRUE(document.DoSave());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(storedBody(server.name(), copy), document.rtf().save());
+}
+
 TEST_F(TemplateSaving, AConnectionTurnedAwayIsToldInRussianAndTheEditsStay)
 {
     // Something at the server's address that rejects every attachment, as the server's own protocol does.
