@@ -173,7 +173,7 @@ bool WorkerRunner::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_thread)
         return false;
-    if (m_job.holdInput && isHeld(watched)) {
+    if (m_job.holdInput) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -186,9 +186,12 @@ bool WorkerRunner::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::Wheel:
-            return true;
+            if (isHeld(watched))
+                return true;
+            break;
         case QEvent::Close:
-            if (const auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
+            if (const auto* widget = qobject_cast<QWidget*>(watched);
+                widget && widget->isWindow() && isHeld(watched)) {
                 event->ignore();
                 return true;
             }

@@ -129,13 +129,12 @@ TEST_F(Session, SurvivesAStoppedServer)
     // The rest of the same action tries no more and says nothing more.
     EXPECT_FALSE(committed([] { addPost("same action"); }));
     // The user's next click begins the next action, which tries again and tells why it cannot.
-    QEvent press(QEvent::MouseButtonPress);
-    QCoreApplication::sendEvent(qApp, &press);
+    nextAction();
     messages.expect("Сервер Базы данных не найден.");
     EXPECT_FALSE(committed([] { addPost("still away"); }));
 
     server.start();
-    QCoreApplication::sendEvent(qApp, &press);
+    nextAction();
     EXPECT_TRUE(committed([] { addPost("back"); }));
     EXPECT_THAT(valuesOf(selected(_ID_NAME("POSTS")).Rows, &__ID_NAME::NAME), ElementsAre("back"));
     DbDisconnect();
@@ -160,8 +159,7 @@ TEST_F(Session, ConnectsAgainAtTheNextActionAfterTheServerWasAway)
     EXPECT_FALSE(DbConnect());
     messages.verify();
     server.start();
-    QEvent press(QEvent::MouseButtonPress); // the user's next click
-    QCoreApplication::sendEvent(qApp, &press);
+    nextAction();
     EXPECT_EQ(GetAttachedUserCount(), 1);
     EXPECT_TRUE(committed([] { addPost("after a reconnection"); }));
     EXPECT_THAT(valuesOf(selected(_ID_NAME("POSTS")).Rows, &__ID_NAME::NAME),

@@ -71,6 +71,7 @@ TEST_F(InterruptedSaves, AServerThatWentAwayIsReportedAndTheEditsStay)
     expectEditsKept();
 
     server.start();
+    nextAction();
     ASSERT_TRUE(act.UpdateRecord()); // the next transaction connects again
     CAktCardItem stored;
     ASSERT_TRUE(stored.LoadRecord(1));

@@ -5,6 +5,8 @@
 #include "db/settings.h"
 #include "tavodb/script.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 
 namespace {
@@ -69,6 +71,12 @@ QString testUser(AccessMode mode)
 QString testPassword()
 {
     return readFile(serverFile("password")).trimmed();
+}
+
+void DatabaseTest::nextAction()
+{
+    QEvent press(QEvent::MouseButtonPress);
+    QCoreApplication::sendEvent(qApp, &press);
 }
 
 QString testServer()

@@ -23,6 +23,9 @@ protected:
     ~DatabaseTest() override;
 
     void connectAs(AccessMode mode);
+    /// The user's next click. After a connection was found gone, the rest of that action tries no more; a
+    /// test whose next step stands for the user's next action says so with this.
+    static void nextAction();
     /// Disconnects everything, changes the structure and connects again.
     void downgrade(int structure);
 
