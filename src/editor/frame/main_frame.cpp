@@ -16,6 +16,7 @@
 #include "editor/view/zoom.h"
 #include "shared/file_dialog.h"
 #include "shared/help.h"
+#include "shared/help_dialog.h"
 #include "shared/icons.h"
 #include "shared/picture_open_dialog.h"
 #include "shared/ribbon.h"
@@ -74,7 +75,7 @@ CMainFrame::CMainFrame(CEditorApp& app, CEditorDoc& document)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(namedIcon("document-edit"));
     setAcceptDrops(true); // a file dropped on the window is opened
-    resize(1200, 720);
+    resize(QSize(1200, 720).boundedTo(CHelpDlg::roomOnScreen(*this))); // restored, on a small screen too
     createActions();
     document.setSaveElsewhere([this] { saveToDisk(); });
 
