@@ -125,6 +125,26 @@ TEST(RtfWriting, SavingWhatWasSavedGivesTheSameBytes)
         << "the last paragraph had no mark";
 }
 
+/// A superscript ends the row before a tag, as "см³" does in the act's engine row: the copy ends the
+/// superscript at the cell's mark, and the tag then reads alike from the copy and from the copy of the copy.
+TEST(RtfWriting, ATagAfterARowThatEndsInASuperscriptIsWrittenAlikeEverySave)
+{
+    const QByteArray original =
+        R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman\fcharset204 Times New Roman;}})"
+        R"(\{150>0\}\trowd\trgaph70\trleft70\cellx3969\cellx9689)"
+        R"(\pard\plain\intbl\f0\fs22 volume\cell\pard\plain\intbl\f0\fs22 [150] cm\super 3\cell\row\{150\})"
+        "\n"
+        R"(\{280>0\}\trowd\trgaph70\trleft70\cellx3969\cellx9689)"
+        R"(\pard\plain\intbl\f0\fs22 power\cell\pard\plain\intbl\f0\fs22 [280]\cell\row\{280\}\pard\par})";
+    RtfDocument first;
+    first.load(original);
+    const QByteArray once = first.save();
+    RtfDocument second;
+    second.load(once);
+    EXPECT_EQ(second.save(), once);
+    EXPECT_THAT(once.toStdString(), HasSubstr(R"(\{280>0\}\trowd)"));
+}
+
 TEST(RtfWriting, FontNamesBeyondWindows1251AndEmptyFieldResultsStayAsTheyWere)
 {
     const QByteArray original =

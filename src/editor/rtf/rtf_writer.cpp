@@ -233,6 +233,9 @@ void Writer::writeParagraph(const QTextBlock& block, int depth, QByteArrayView e
     if (!end.isEmpty() && (m_superscript || m_current.contains("\\super"))) {
         m_out += "\\nosupersub";
         m_superscript = false;
+        // The words in force are no longer those last written: what follows the mark, a tag before the next
+        // row's definition say, writes its own, and reads the same when the copy is read again.
+        m_current.clear();
     }
     m_out += end;
     if (!end.isEmpty())
