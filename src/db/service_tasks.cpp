@@ -306,10 +306,14 @@ void BackupThread(const fb::Login& login, const QString& backupFile)
             reportServiceException();
         }
     } else if (!found.warnings.isEmpty()) {
-        ShowTaskMessage("Проверка Базы данных перед копированием нашла и исправила следствия сбоя.",
+        const bool mended = found.unmended.isEmpty();
+        ShowTaskMessage(mended ? "Проверка Базы данных перед копированием нашла и исправила следствия сбоя."
+                               : "Проверка Базы данных перед копированием нашла следствия сбоя и исправила "
+                                 "не все.",
                         "Так бывает после аварийной остановки сервера. Резервная копия создана. "
                         "Предупреждения проверки:\n" +
-                            listOf(found.warnings),
+                            listOf(found.warnings) +
+                            (mended ? QString() : "\nНе исправлено:\n" + listOf(found.unmended)),
                         MessageButtons::Ok, MessageIcon::Information);
     }
     FinishProgress();

@@ -164,7 +164,7 @@ QList<Validation::Count> countsOf(const QByteArray& answer, std::span<const Vali
 
 /// The service manager's repair reports only that it found something, not whether it was damage or what a
 /// crash leaves behind: the validation runs in an attachment of its own, which then gives the counts.
-Validation Service::repair(const QString& database)
+Validation Service::mend(const QString& database)
 {
     detail::AttachBlock block{isc_dpb_version1};
     block.add(isc_dpb_utf8_filename, {});
@@ -195,7 +195,27 @@ Validation Service::repair(const QString& database)
     Status ignored;
     detail::client().isc_detach_database(ignored, &handle);
     status.throwIfFailed();
-    return {countsOf(answer, kErrorItems), countsOf(answer, kWarningItems)};
+    return {countsOf(answer, kErrorItems), countsOf(answer, kWarningItems), {}};
+}
+
+/// A pass mends only what its walk reaches: where it sets right a table's pointer page that a crash left
+/// behind its data pages, the pages that the crash took beyond them are found, and freed, by the next pass.
+Validation Service::repair(const QString& database)
+{
+    constexpr int kMostPasses = 4;
+    Validation found = mend(database);
+    Validation last = found;
+    for (int pass = 2; pass <= kMostPasses && last.errors.isEmpty() && !last.warnings.isEmpty(); ++pass) {
+        Validation next = mend(database);
+        if (next.errors.isEmpty() && next.warnings == last.warnings) {
+            found.unmended = next.warnings;
+            break;
+        }
+        last = std::move(next);
+    }
+    if (found.errors.isEmpty())
+        found.errors = last.errors;
+    return found;
 }
 
 void Service::sweep(const QString& database)

@@ -37,12 +37,15 @@ struct Validation {
     struct Count {
         QString kind; ///< in Russian, as the user is told
         int number = 0;
+        bool operator==(const Count&) const = default;
     };
     /// Damage to the data.
     QList<Count> errors;
     /// What a server that stopped short leaves behind, such as pages taken and not yet used; the mending sets
     /// them right.
     QList<Count> warnings;
+    /// Of the warnings, what the mending found again after it had gone over them: it cannot set that right.
+    QList<Count> unmended;
 };
 
 /// A connection to the server's service manager. Every operation waits for its end and throws what the
@@ -58,7 +61,8 @@ public:
     /// Brings the database online again.
     void restart(const QString& database);
     /// Validates and mends every page and record, ignoring checksums and removing unreachable shadows, and
-    /// gives what it found. Needs the database to itself: shut down, with nobody attached.
+    /// gives what it found. Goes over the database again until it finds nothing more to mend. Needs the
+    /// database to itself: shut down, with nobody attached.
     Validation repair(const QString& database);
     void sweep(const QString& database);
     void setForcedWrites(const QString& database, bool forced);
@@ -84,6 +88,8 @@ private:
     QByteArray run(const Request& request, char outputItem);
     void run(const Request& request);
     void writeUser(char action, const User& user);
+    /// One validation that mends what it finds.
+    Validation mend(const QString& database);
 
     std::unique_ptr<Handle> m_handle;
     Login m_login;
