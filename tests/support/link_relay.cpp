@@ -104,6 +104,7 @@ void LinkRelay::run()
         }
         poll(watched.data(), watched.size(), kTickMilliseconds);
 
+        std::unique_ptr<Pair> fresh;
         if (watched[0].revents & POLLIN) {
             const int program = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (program >= 0) {
@@ -117,7 +118,7 @@ void LinkRelay::run()
                     const sockaddr_in server = loopback(m_target);
                     if (connect(pair->sides[1], reinterpret_cast<const sockaddr*>(&server), sizeof server) ==
                         0)
-                        pairs.push_back(std::move(pair));
+                        fresh = std::move(pair); // polled from the next turn on
                 }
             }
         }
@@ -158,5 +159,7 @@ void LinkRelay::run()
             }
         }
         std::erase_if(pairs, [](const auto& pair) { return !pair->open(); });
+        if (fresh)
+            pairs.push_back(std::move(fresh));
     }
 }
