@@ -35,15 +35,15 @@ protected:
         return path;
     }
 
-    /// Leaves its pages beside the screenshots, and tells how many there are.
-    static int keepPages(const QString& report, const QString& name)
+    /// Leaves its pages beside the screenshots, and gives the text of each.
+    static QStringList keepPages(const QString& report, const QString& name)
     {
         QDir().mkpath(buildPath("screenshots"));
         const QString pdf = officePdf(report, QFileInfo(report).absolutePath());
         const QStringList pages = pdfPages(pdf, buildPath("screenshots/" + name), 60);
         for (const QString& page : pages)
             EXPECT_FALSE(QImage(page).isNull()) << page.toStdString();
-        return static_cast<int>(pages.size());
+        return pdfPageTexts(pdf);
     }
 
     /// A text as the shipped templates store it: every letter beyond ASCII as "\'xx".
@@ -64,6 +64,61 @@ protected:
     {
         EXPECT_EQ(text.count('['), typed) << text.toStdString();
         EXPECT_EQ(text.count("\\{") + text.count("\\}"), 0) << text.toStdString();
+    }
+
+    /// A report as a person reads it: no label with nothing after it, no separator after another or before a
+    /// full stop, no empty brackets, no blank doubled or at a line's end.
+    static void expectReadsRight(const QString& text)
+    {
+        static const QRegularExpression badlyPunctuated(
+            R"([,;:] *[,.;:)]|[^ .\n] +[,.;:)]|\( *\)|№ *[,.;]|от *[,.;]|  | \n|\n )");
+        expectNoMarkers(text);
+        EXPECT_FALSE(text.contains(badlyPunctuated))
+            << badlyPunctuated.match(text).captured().toStdString() << "\n"
+            << text.toStdString();
+    }
+
+    static void expectContains(const QString& text, std::initializer_list<const char*> lines)
+    {
+        for (const char* line : lines)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    }
+    static void expectLacks(const QString& text, std::initializer_list<const char*> lines)
+    {
+        for (const char* line : lines)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    }
+
+    /// Prints the document with the shipped template and keeps its pages; gives what the office reads.
+    template <class Document>
+    static QString printed(ReportType type, const Document& document, qint64 templateId, const QString& name)
+    {
+        ReportContext report(type);
+        report.SetDocument(document);
+        const QString path = print(report, templateId, name);
+        QString text = officeText(path);
+        // The office's text leaves out the footers: each page's last line.
+        for (const QString& page : keepPages(path, "report-" + name))
+            text += '\n' + page.trimmed().section('\n', -1).simplified();
+        return text;
+    }
+
+    struct Printings {
+        QString bare, some, full;
+    };
+    /// The demonstration's document `1` as it is, then, once `changes` have run, the one with only what it
+    /// must have and the one with some of it; each reads right.
+    template <class Print>
+    Printings printedEmptyAndFull(const Print& print, const char* changes)
+    {
+        Printings printings;
+        printings.full = print(1);
+        execute(changes);
+        printings.bare = print(950);
+        printings.some = print(951);
+        for (const QString& text : {printings.bare, printings.some, printings.full})
+            expectReadsRight(text);
+        return printings;
     }
 
 private:
@@ -92,7 +147,7 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
           "Сопутствующие материалы"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(figure))) << figure;
     expectNoMarkers(text);
-    EXPECT_GE(keepPages(scratchPath("Калькуляция К-900.rtf"), "report-calculation"), 2);
+    EXPECT_GE(keepPages(scratchPath("Калькуляция К-900.rtf"), "report-calculation").size(), 2);
 
     ReportContext act(ReportType::Act);
     act.SetDocument(report.AktItem);
@@ -101,7 +156,7 @@ TEST_F(PrintedReports, TheWorkedCalculationReadsTheSameOnPaper)
         EXPECT_TRUE(actText.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                    << actText.toStdString();
     expectNoMarkers(actText, 1);
-    EXPECT_GE(keepPages(scratchPath("Акт А-900.rtf"), "report-act"), 2);
+    EXPECT_GE(keepPages(scratchPath("Акт А-900.rtf"), "report-act").size(), 2);
 }
 
 /// A letter typed as plain text and turned into RTF by the office itself, whose fonts are all Western
@@ -140,27 +195,14 @@ TEST_F(PrintedReports, TheActReadsRightWithItsFieldsEmptyAndFull)
         "EXPERTS_ID, SR_NUM) values (951, 'А-951', 1, '2015-03-01', '2024-09-10', '2024-09-12', 3, 6, 2, '77');"
         "update ADRESS_FULL set REGIONS_ID=null, CITIES_ID=null, PHONES='' where ID=8;"
         "update EXPERTS set FIRM_EXE_ID=null, POSTS_ID=null where ID=2;");
-    const auto printed = [&](qint64 id) {
+    const auto act = [&](qint64 id) {
         CAktCardItem act;
         EXPECT_TRUE(act.LoadRecord(id));
-        ReportContext report(ReportType::Act);
-        report.SetDocument(act);
-        const QString name = QString("Акт %1").arg(id);
-        const QString text = officeText(print(report, kActTemplate, name));
-        keepPages(scratchPath(name + ".rtf"), QString("report-act-%1").arg(id));
-        return text;
+        return printed(ReportType::Act, act, kActTemplate, QString("act-%1").arg(id));
     };
-    const QString bare = printed(950), some = printed(951), full = printed(1);
-
-    // A label with nothing after it, a separator after another or before a full stop, empty brackets.
-    static const QRegularExpression badlyPunctuated(
-        R"([,;:] *[,.;:)]|[^ .\n] +[,.;:)]|\( *\)|№ *[,.;]|от *[,.;]|  | \n|\n )");
-    for (const QString& text : {bare, some, full}) {
-        expectNoMarkers(text);
-        EXPECT_FALSE(text.contains(badlyPunctuated))
-            << badlyPunctuated.match(text).captured().toStdString() << "\n"
-            << text.toStdString();
-    }
+    const QString bare = act(950), some = act(951), full = act(1);
+    for (const QString& text : {bare, some, full})
+        expectReadsRight(text);
     for (const char* label : {"Адрес",
                               "Телефон",
                               "Основание",
@@ -205,6 +247,85 @@ TEST_F(PrintedReports, TheActReadsRightWithItsFieldsEmptyAndFull)
         EXPECT_TRUE(full.contains(QString::fromUtf8(line))) << line << "\n" << full.toStdString();
 }
 
+/// The shipped calculation of an act with only what it must have, with some of its people and parts of
+/// their addresses, and with every field.
+TEST_F(PrintedReports, TheCalculationReadsRightWithItsFieldsEmptyAndFull)
+{
+    const auto calculation = [&](qint64 id) {
+        CConclCardItem calculation;
+        EXPECT_TRUE(calculation.LoadRecord(id));
+        return printed(ReportType::Calculation, calculation, kCalculationTemplate,
+                       QString("calculation-%1").arg(id));
+    };
+    const auto [bare, some, full] = printedEmptyAndFull(
+        calculation,
+        "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID, PRODUCE_DATE, DTP_DATE, AKT_DATE) values "
+        "(950, 'А-950', 1, '2015-03-01', '2024-09-10', '2024-09-12');"
+        "insert into AKTS (ID, AKT_NUM, MOD_MOD_ID, PRODUCE_DATE, DTP_DATE, AKT_DATE, OWNER_ID) values "
+        "(951, 'А-951', 1, '2015-03-01', '2024-09-10', '2024-09-12', 3);"
+        "insert into DOGOVORS (ID, NUM_DOG, MONEY_ID) values (950, '15', 1);"
+        "insert into CONCLUSIONS (ID, AKTS_ID, NUM_CONCL, CONCL_DATE, MONEY_ID, SHOW_MONEY_ID) values "
+        "(950, 950, 'К-950', '2024-09-13', 1, 1);"
+        "insert into CONCLUSIONS (ID, AKTS_ID, NUM_CONCL, CONCL_DATE, MONEY_ID, SHOW_MONEY_ID, EXPERTS_ID, "
+        "DOGOVORS_ID) values (951, 951, 'К-951', '2024-09-13', 1, 1, 2, 950);"
+        "update ADRESS_FULL set REGIONS_ID=null, CITIES_ID=null, PHONES='' where ID=1;"
+        "update EXPERTS set POSTS_ID=null where ID=2;");
+    expectLacks(bare, {"государственный регистрационный знак", "Договор", "Исполнитель",
+                       "Владелец транспортного", "Идентификационный номер", "пробег"});
+    expectContains(bare,
+                   {"\nДата выпуска\n01.03.2015\n", "\nКалькуляция № К-950 от 13.09.2024. Страница 1 из 1"});
+    expectContains(some, {"\nДоговор\n№ 15\n",
+                          "\nИсполнитель\nООО «Демо-Экспертиза»; ул. Каретная, д. 12/2, оф. 305\n",
+                          "\nЭксперт-техник\nРессорина Ольга Павловна\n",
+                          "\nВладелец транспортного средства\nЁлочкина Марина Сергеевна\n"});
+    expectContains(
+        full, {"Светлояр Иволга 1.6 седан, государственный регистрационный знак А101ВС 00\n",
+               "\nДоговор\nДоговор об оценке ущерба № Д-2024/01 от 16.09.2024\n",
+               "\nООО «Демо-Экспертиза»; Приозёрная область, Верхнеозёрск, ул. Каретная, д. 12/2, оф. 305; "
+               "телефон: +7 (000) 555-01-00\n",
+               "\nВерстаков Андрей Николаевич, Ведущий эксперт\n", "\nДата выпуска, пробег\n01.03.2021, 60",
+               "\nРоссийский рубль (RUB)\n"});
+}
+
+/// The shipped contract with only what a contract must have (its number and date, the client and the firm),
+/// with a client who has some parts of an address, and with every field.
+TEST_F(PrintedReports, TheContractReadsRightWithItsFieldsEmptyAndFull)
+{
+    const auto contract = [&](qint64 id) {
+        __DOGOVORS row;
+        {
+            const CTransactionGuard guard(fb::Access::Read);
+            row = selectById(_DOGOVORS(), id);
+        }
+        return printed(ReportType::Contract, row, kContractTemplate, QString("contract-%1").arg(id));
+    };
+    const auto [bare, some, full] = printedEmptyAndFull(
+        contract,
+        "insert into DOGOVORS (ID, NUM_DOG, MONEY_ID, CLIENTS_ID, FIRM_EXE_ID, WR_DATE) values "
+        "(950, '15', 1, 6, 1, '2024-09-16');"
+        "insert into DOGOVORS (ID, NUM_DOG, MONEY_ID, CLIENTS_ID, FIRM_EXE_ID, WR_DATE, BEGIN_DATE, TEXT) values "
+        "(951, '16', 1, 3, 1, '2024-09-16', '2024-09-16', 'Осмотр.');"
+        "update FIRM_EXE set ADRESS_FULL_ID=null where ID=1;"
+        "update ADRESS_FULL set REGIONS_ID=null, CITIES_ID=null, PHONES='' where ID=8;");
+    expectLacks(bare, {"Адрес:", "Телефон", "1.2."});
+    expectContains(
+        bare, {"\nООО «Демо-Экспертиза», именуемое в дальнейшем «Исполнитель», с одной стороны, и Полисова",
+               "\n1.1. Исполнитель оказывает услуги",
+               "\n2.1. Договор действует до полного исполнения Сторонами своих обязательств.\n",
+               "\nПолисова Анна Викторовна\nПредставитель страховщика\n",
+               "\nДоговор № 15 от 16.09.2024. Страница 1 из 1"});
+    expectLacks(some, {"Телефон"});
+    expectContains(
+        some, {"\n1.1. Осмотр.\n1.2. Исполнитель оказывает услуги",
+               "\n2.1. Договор действует с 16.09.2024 до полного исполнения Сторонами своих обязательств.\n",
+               "\nЁлочкина Марина Сергеевна\nАдрес: Россия, пер. Речной, д. 3\nПаспорт 00 00 № 000103\n"});
+    expectContains(
+        full, {"\n2.1. Договор действует с 16.09.2024 по 16.10.2024 включительно, а в части расчётов – до "
+               "полного их завершения.\n",
+               "\nАдрес: Россия, Приозёрная область, Верхнеозёрск, ул. Каретная, д. 12/2, оф. 305\nТелефон: "
+               "+7 (000) 555-01-00\n"});
+}
+
 TEST_F(PrintedReports, TheContractNamesItsParties)
 {
     ReportContext contract(ReportType::Contract);
@@ -217,7 +338,7 @@ TEST_F(PrintedReports, TheContractNamesItsParties)
                                  "Исполнитель обязуется осмотреть"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     expectNoMarkers(text);
-    EXPECT_GE(keepPages(scratchPath("Договор Д-2024-01.rtf"), "report-contract"), 1);
+    EXPECT_GE(keepPages(scratchPath("Договор Д-2024-01.rtf"), "report-contract").size(), 1);
 }
 
 /// Wherever a page ends, the closing words of a template stay on one page with the signatures and the stamp
