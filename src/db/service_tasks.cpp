@@ -209,29 +209,39 @@ QString filePathIn(const QString& folder, const QString& name, const QString& ex
 
 bool OfferToOpenDatabase(const fb::Login& login)
 {
-    try {
-        if (!isShutDown(login))
-            return true;
-        if (!askYesNo("База данных закрыта для обслуживания.",
-                      "Ее закрыли для проверки и резервного копирования, которые были прерваны: никто, кроме "
-                      "SYSDBA, не может войти в программу.\nОткрыть Базу данных для всех пользователей?"))
-            return false;
-        fb::Service(login).restart(login.database);
-        return true;
-    } catch (...) {
-        reportServiceException();
+    // On the worker, as every call to the server from a window: a stalled link must not freeze it.
+    const auto ask = [](const std::function<void()>& work) {
+        return databaseWork([&] {
+            try {
+                work();
+                return true;
+            } catch (...) {
+                reportServiceException();
+                return false;
+            }
+        });
+    };
+    bool shut = false;
+    if (!ask([&] { shut = isShutDown(login); }))
         return false;
-    }
+    if (!shut)
+        return true;
+    if (!askYesNo("База данных закрыта для обслуживания.",
+                  "Ее закрыли для проверки и резервного копирования, которые были прерваны: никто, кроме "
+                  "SYSDBA, не может войти в программу.\nОткрыть Базу данных для всех пользователей?"))
+        return false;
+    return ask([&] { fb::Service(login).restart(login.database); });
 }
 
 std::optional<QString> PrepareBackupFile(const QString& folder, const QString& name)
 {
     const QString path = filePathIn(folder, name, ".FBK");
-    if (!isFolderMade(folder) || !isShortEnough(path) || !OfferToOpenDatabase(currentLogin()))
+    if (!isFolderMade(folder) || !isShortEnough(path))
         return std::nullopt;
-    // On the worker: the question must not wait for a stalled link with its window frozen.
+    // On the worker: the question must not wait for a stalled link with its window frozen. The count goes
+    // first, on the open connection: a server that does not answer is told so before a new one is tried.
     const std::optional<int> users = databaseWork(GetAttachedUserCount);
-    if (!users)
+    if (!users || !OfferToOpenDatabase(currentLogin()))
         return std::nullopt;
     if (*users > 1 &&
         !askYesNo("База данных имеет активные соединения других пользователей.",
