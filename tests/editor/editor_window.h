@@ -23,9 +23,16 @@
 
 #include <memory>
 
+/// An empty page.
+inline constexpr char kEmptyTemplate[] = "{\\rtf1\\ansi\\ansicpg1251 \\par}";
+
 class EditorWindow : public testing::Test {
 protected:
-    explicit EditorWindow(int templateType = -1, const QByteArray& body = "{\\rtf1\\ansi\\ansicpg1251 \\par}")
+    /// A window of the size that the tests see whole, or as the program opens it on the screen of the test.
+    enum class Placement { TestSize, AsStarted };
+
+    explicit EditorWindow(int templateType = -1, const QByteArray& body = kEmptyTemplate,
+                          Placement placement = Placement::TestSize)
     {
         applySkin();
         editor::editorSettings()->clear();
@@ -35,8 +42,10 @@ protected:
             app->InitInstance({"/f", file, "/n", "Шаблон", "/i", "7", "/t", QString::number(templateType),
                                "/l", "SYSDBA", "/r", "", "/s", "", "/d", "none"});
         EXPECT_TRUE(started);
-        frame().showNormal();
-        frame().resize(1280, 700);
+        if (placement == Placement::TestSize) {
+            frame().showNormal();
+            frame().resize(1280, 700);
+        }
         present(frame());
         view().setFocus();
         settle();
