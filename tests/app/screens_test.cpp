@@ -23,33 +23,6 @@ namespace {
 
 using Screens = ProgramTest;
 
-QString describe(const QRect& rect)
-{
-    return QString("%1,%2 %3×%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-/// The area that scrolls the widget into sight, or the window.
-const QWidget* scrolledBy(const QWidget& widget, const QWidget& window)
-{
-    for (const QWidget* parent = widget.parentWidget(); parent && parent != &window;
-         parent = parent->parentWidget()) {
-        if (const auto* area = qobject_cast<const QScrollArea*>(parent))
-            return area->viewport();
-    }
-    return &window;
-}
-
-/// The part of the widget that its parents leave in the window, in the widget's own coordinates.
-QRect inSightOf(const QWidget& widget, const QWidget& window)
-{
-    const auto area = [&](const QWidget& of) { return QRect(of.mapTo(&window, QPoint()), of.size()); };
-    QRect shown = area(widget) & window.rect();
-    for (const QWidget* parent = widget.parentWidget(); parent && parent != &window;
-         parent = parent->parentWidget())
-        shown &= area(*parent);
-    return shown.translated(-widget.mapTo(&window, QPoint()));
-}
-
 /// On the screen and whole, unless a scroll area holds it, which must then be in sight itself.
 void expectReachable(QWidget& window)
 {

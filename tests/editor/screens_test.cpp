@@ -21,31 +21,10 @@ using enum editor::EditorCommand;
 
 constexpr auto kScreenVariable = "TAVO_EDITOR_SCREEN";
 
-QString describe(const QRect& rect)
-{
-    return QString("%1,%2 %3×%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-/// The viewport of the scroll area that brings the widget into sight, or the window.
-const QWidget* scrolledBy(const QWidget& widget, const QWidget& window)
-{
-    for (const QWidget* parent = widget.parentWidget(); parent && parent != &window;
-         parent = parent->parentWidget()) {
-        if (const auto* area = qobject_cast<const QScrollArea*>(parent))
-            return area->viewport();
-    }
-    return &window;
-}
-
 /// Whether the widget is whole within its parents up to the window.
 bool wholeInSight(const QWidget& widget, const QWidget& window)
 {
-    const auto area = [&](const QWidget& of) { return QRect(of.mapTo(&window, QPoint()), of.size()); };
-    QRect shown = area(widget) & window.rect();
-    for (const QWidget* parent = widget.parentWidget(); parent && parent != &window;
-         parent = parent->parentWidget())
-        shown &= area(*parent);
-    return shown.size() == widget.size();
+    return inSightOf(widget, window).size() == widget.size();
 }
 
 QString captionOf(const QAbstractButton& button)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -154,4 +155,29 @@ void screenshot(QWidget& window, const QString& name)
     EXPECT_TRUE(window.width() <= kRoomOnSmallScreen.width() &&
                 window.height() <= kRoomOnSmallScreen.height())
         << name.toStdString() << " is " << window.width() << 'x' << window.height();
+}
+
+QString describe(const QRect& rect)
+{
+    return QString("%1,%2 %3×%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+const QWidget* scrolledBy(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent && parent != &window;
+         parent = parent->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(parent))
+            return area->viewport();
+    }
+    return &window;
+}
+
+QRect inSightOf(const QWidget& widget, const QWidget& window)
+{
+    const auto area = [&](const QWidget& of) { return QRect(of.mapTo(&window, QPoint()), of.size()); };
+    QRect shown = area(widget) & window.rect();
+    for (const QWidget* parent = widget.parentWidget(); parent && parent != &window;
+         parent = parent->parentWidget())
+        shown &= area(*parent);
+    return shown.translated(-widget.mapTo(&window, QPoint()));
 }

@@ -42,3 +42,12 @@ void inModalWindow(const std::function<void()>& open, const std::function<void(Q
 
 /// Leaves build/screenshots/<name>.png, and fails the test when the window would not fit a 1366x768 screen.
 void screenshot(QWidget& window, const QString& name);
+
+// Where a window's widgets stand, for the tests of small screens.
+
+/// "x,y w×h".
+QString describe(const QRect& rect);
+/// The viewport of the scroll area that brings the widget into sight, or the window.
+const QWidget* scrolledBy(const QWidget& widget, const QWidget& window);
+/// The part of the widget that its parents leave in the window, in the widget's own coordinates.
+QRect inSightOf(const QWidget& widget, const QWidget& window);
