@@ -97,6 +97,14 @@ TEST(RtfWriting, PicturesAreHexadecimalWhateverTheirBytes)
     EXPECT_EQ(QImage::fromData(again.carried.pictures[0].data).pixelColor(1, 1), QColor('{', '\\', '}'));
 }
 
+/// The document read from the bytes and written again.
+QByteArray resaved(const QByteArray& rtf)
+{
+    RtfDocument document;
+    document.load(rtf);
+    return document.save();
+}
+
 TEST(RtfWriting, SavingWhatWasSavedGivesTheSameBytes)
 {
     const QByteArray original =
@@ -107,12 +115,8 @@ TEST(RtfWriting, SavingWhatWasSavedGivesTheSameBytes)
         R"(\{732<>''\}\trowd\trgaph70\trleft70\trkeep\clbrdrt\brdrs\brdrw10\brdrcf1\cellx3969\cellx9689)"
         R"(\pard\plain\intbl\f0\fs22 [731]\cell\pard\plain\intbl\f0\fs22 [732]\cell\row\{732\})"
         R"(\pard\plain\f0 {\field{\*\fldinst PAGE}{\fldrslt 1}} {\*\bkmkstart a}end)";
-    RtfDocument first;
-    first.load(original);
-    const QByteArray once = first.save();
-    RtfDocument second;
-    second.load(once);
-    EXPECT_EQ(second.save(), once);
+    const QByteArray once = resaved(original);
+    EXPECT_EQ(resaved(once), once);
     // The tags around the row stay outside it, so that the engine removes the row whole.
     EXPECT_THAT(once.toStdString(), HasSubstr(R"(\{732<>''\}\trowd)"));
     EXPECT_THAT(once.toStdString(), HasSubstr(R"(\row)"
@@ -136,12 +140,8 @@ TEST(RtfWriting, ATagAfterARowThatEndsInASuperscriptIsWrittenAlikeEverySave)
         "\n"
         R"(\{280>0\}\trowd\trgaph70\trleft70\cellx3969\cellx9689)"
         R"(\pard\plain\intbl\f0\fs22 power\cell\pard\plain\intbl\f0\fs22 [280]\cell\row\{280\}\pard\par})";
-    RtfDocument first;
-    first.load(original);
-    const QByteArray once = first.save();
-    RtfDocument second;
-    second.load(once);
-    EXPECT_EQ(second.save(), once);
+    const QByteArray once = resaved(original);
+    EXPECT_EQ(resaved(once), once);
     EXPECT_THAT(once.toStdString(), HasSubstr(R"(\{280>0\}\trowd)"));
 }
 
