@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -58,6 +59,27 @@ private:
     double m_shownAfterMs = 0;
 };
 
+/// Millions of instructions that the program runs from its launch to the first paint of its window, counted
+/// by valgrind's callgrind: the same for the same binary and inputs however fast the machine is at the moment.
+double instructionsToFirstPaint(const QString& program, const QString& windowClass)
+{
+    QTemporaryDir folder;
+    require(folder.isValid(), "a folder for the count");
+    const QString counts = folder.filePath("callgrind.out");
+    QProcess process;
+    process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + counts,
+                               GetProgramFolder() + '/' + program, "-plugin", "probe:" + windowClass + ",exit"});
+    require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                process.exitCode() == 0,
+            "valgrind to count the instructions of a start");
+    QFile file(counts);
+    require(file.open(QIODevice::ReadOnly), "callgrind's counts");
+    const auto total = QRegularExpression(R"(^(?:summary|totals):\s*(\d+))", QRegularExpression::MultilineOption)
+                           .match(file.readAll());
+    require(total.hasMatch(), "a total of instructions");
+    return total.captured(1).toDouble() / 1e6;
+}
+
 const Benchmark start("start", [] {
     RememberedLogin{LoginUser, LoginPassword, LoginServer, LoginDbPath}.save();
     const auto launchOurs = [] { return Launch("TAVOApp", "CLoginDlg"); };
@@ -71,7 +93,11 @@ const Benchmark start("start", [] {
     program.await("closed");
     const Measurement memory{
         "start-resident", program.residentMb(), launchEmpty().residentMb(), 0, kResidentLimitMb, "MB"};
-    return QList<Measurement>{time, memory};
+    // The same start, counted rather than timed, so that a change that costs it shows in a figure that does not
+    // wander with the machine; its limit is the time's.
+    const Measurement instructions{"start-instructions", instructionsToFirstPaint("TAVOApp", "CLoginDlg"),
+                                   instructionsToFirstPaint("empty-window", "QMainWindow"), 2, 0, "M"};
+    return QList<Measurement>{time, memory, instructions};
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 // A Qt plug-in that watches an unchanged program from inside. Started with "-plugin probe:CLASS", the program
 // writes a line when its window of that class has been painted, gets Enter there, and writes another when the
-// window has gone.
+// window has gone. With "-plugin probe:CLASS,exit" it ends at once after the first line instead, so that a
+// count of its instructions stops at the first paint.
 
 #include <QApplication>
 #include <QGenericPlugin>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -21,7 +23,8 @@ void tell(const char* line)
 
 class Watcher final : public QObject {
 public:
-    explicit Watcher(QByteArray windowClass) : m_class(std::move(windowClass))
+    Watcher(QByteArray windowClass, bool exitWhenShown)
+        : m_class(std::move(windowClass)), m_exitWhenShown(exitWhenShown)
     {
         qApp->installEventFilter(this);
     }
@@ -30,8 +33,10 @@ private:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && object->inherits(m_class) && !std::exchange(m_painted, true)) {
-            QTimer::singleShot(0, object, [object] {
+            QTimer::singleShot(0, object, [this, object] {
                 tell("shown");
+                if (m_exitWhenShown)
+                    std::_Exit(0);
                 QApplication::postEvent(object, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
             });
         } else if (event->type() == QEvent::Hide && object->inherits(m_class)) {
@@ -41,6 +46,7 @@ private:
     }
 
     QByteArray m_class;
+    bool m_exitWhenShown;
     bool m_painted = false;
 };
 
@@ -51,9 +57,10 @@ class Probe final : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
 
 public:
-    QObject* create(const QString&, const QString& windowClass) override
+    QObject* create(const QString&, const QString& specification) override
     {
-        return new Watcher(windowClass.toLatin1());
+        const QStringList parts = specification.split(',');
+        return new Watcher(parts.first().toLatin1(), parts.contains("exit"));
     }
 };
 
