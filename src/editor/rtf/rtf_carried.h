@@ -143,6 +143,7 @@ enum Property : int {
     ListStart,       ///< int: of a list format, the number of its first item when not 1
     StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
+    CellBorderOrder, ///< QVariantList of int: the sides of `CellBorders` in the order the file named them
 };
 
 /// Objects that the text document does not draw: the character of a carried group.
