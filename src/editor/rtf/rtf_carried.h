@@ -39,6 +39,11 @@ inline int twips(double pixels)
     return qRound(pixels * kTwipsPerPixel);
 }
 
+/// The face that the office shows the text of a file without a font table in, and the editor too.
+inline constexpr char kUnnamedFontFace[] = "Times New Roman";
+/// RTF's size of text that names none, in points ("\fs24").
+inline constexpr int kUnnamedFontPoints = 12;
+
 struct Font {
     int number = 0;
     QString name;
