@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <future>
 
 namespace {
@@ -177,18 +178,53 @@ QStringList convertedAtOnce(const QStringList& documents, const QString& filter,
     return converted;
 }
 
-TEST(OtherProgramsFiles, TheOfficeReadsTheSameWordsFromOurCopies)
+/// Has the office convert each sample file and our copy of it saved twice, and compares each pair with
+/// `differs`, which tells how the office's reading of our copy differs from that of the original, empty where
+/// it does not. The files of `exceptions` must differ, as their notes say; no other may, and at least
+/// `fewest` must be compared.
+void compareWithTheOffice(const QString& filter, const std::map<QString, QString>& exceptions, int fewest,
+                          const std::function<QString(const QString&, const QString&)>& differs)
 {
     const std::vector<SampleFile> files = sampleFiles();
     if (files.empty())
         GTEST_SKIP() << "no sample files beside the sources";
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         GTEST_SKIP() << "the office is not installed (./test installs it)";
-    // Where our copy differs from what the office makes of the original, and why.
+    // The original and our copy saved twice, each under a name of its own.
+    QStringList originals, copies;
+    for (size_t i = 0; i < files.size(); ++i) {
+        originals << writeScratchFile(QString("original-%1.rtf").arg(i), readFile(files[i].path));
+        copies << writeScratchFile(QString("copy-%1.rtf").arg(i), resaved(resaved(readFile(files[i].path))));
+    }
+    const QTemporaryDir folder;
+    const QStringList converted = convertedAtOnce(originals + copies, filter, folder.path());
+    int compared = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString& name = files[i].name;
+        SCOPED_TRACE(name.toStdString());
+        const QString& before = converted[static_cast<qsizetype>(i)];
+        const QString& after = converted[static_cast<qsizetype>(files.size() + i)];
+        if (before.isEmpty())
+            continue; // the office cannot open the original
+        ASSERT_FALSE(after.isEmpty()) << "the office opens the original and not our copy";
+        const QString difference = differs(before, after);
+        if (exceptions.contains(name)) {
+            EXPECT_FALSE(difference.isEmpty()) << "no longer an exception";
+            continue;
+        }
+        ++compared;
+        EXPECT_EQ(difference.toStdString(), "");
+    }
+    EXPECT_GE(compared, fewest);
+}
+
+/// Where the words that the office reads from our copy differ from those of the original, and why.
+std::map<QString, QString> wordExceptions()
+{
     const QString pageBreakInWord =
         "a page break right after a word: the office puts the word's last letter after the break, our copy "
         "keeps the word whole before it";
-    const std::map<QString, QString> exceptions = {
+    return {
         {"tika/testRTFTableCellSeparation2.rtf",
          "its cells end with no row: the office runs their text together, our copy is a row"},
         {"abiword/abw__raw-ABI-2-6-0-STABLE__dbk_corner_cases_general.abw.exp.raw.rtf", pageBreakInWord},
@@ -204,33 +240,133 @@ TEST(OtherProgramsFiles, TheOfficeReadsTheSameWordsFromOurCopies)
         {"pandoc/rtf__list_legacy.rtf",
          "old numbering: the office shows no numbers, our copy the ones its labels (\\pntext) show"},
     };
-    // The original and our copy saved twice, each under a name of its own.
-    QStringList originals, copies;
-    for (size_t i = 0; i < files.size(); ++i) {
-        originals << writeScratchFile(QString("original-%1.rtf").arg(i), readFile(files[i].path));
-        copies << writeScratchFile(QString("copy-%1.rtf").arg(i), resaved(resaved(readFile(files[i].path))));
-    }
-    const QTemporaryDir converted;
-    const QStringList text = convertedAtOnce(originals + copies, "txt:Text (encoded):UTF8", converted.path());
-    int compared = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const QString& name = files[i].name;
-        SCOPED_TRACE(name.toStdString());
-        const QString& before = text[static_cast<qsizetype>(i)];
-        const QString& after = text[static_cast<qsizetype>(files.size() + i)];
-        if (before.isEmpty())
-            continue; // the office cannot open the original
-        ASSERT_FALSE(after.isEmpty()) << "the office opens the original and not our copy";
-        const QStringList original = words(QString::fromUtf8(readFile(before)));
-        const QStringList ours = words(QString::fromUtf8(readFile(after)));
-        if (exceptions.contains(name)) {
-            EXPECT_NE(ours, original) << "no longer an exception";
-            continue;
+}
+
+TEST(OtherProgramsFiles, TheOfficeReadsTheSameWordsFromOurCopies)
+{
+    compareWithTheOffice("txt:Text (encoded):UTF8", wordExceptions(), 100,
+                         [](const QString& before, const QString& after) {
+                             const QStringList original = words(QString::fromUtf8(readFile(before)));
+                             const QStringList ours = words(QString::fromUtf8(readFile(after)));
+                             for (qsizetype i = 0; i < std::max(original.size(), ours.size()); ++i) {
+                                 if (i >= original.size() || i >= ours.size() || ours[i] != original[i])
+                                     return QString("word %1 is \"%2\" where the original has \"%3\"")
+                                         .arg(i + 1)
+                                         .arg(ours.value(i), original.value(i));
+                             }
+                             return QString();
+                         });
+}
+
+/// A word on a page where the office laid it out, in whole points from the page's top left corner.
+struct PlacedWord {
+    QString text;
+    int x = 0, y = 0;
+};
+
+QList<PlacedWord> placedWords(const QString& pageText)
+{
+    QList<PlacedWord> placed;
+    static const QRegularExpression word(R"((\S+)@(-?\d+),(-?\d+)(?: |$))");
+    for (const QRegularExpressionMatch& found : word.globalMatch(pageText))
+        placed.push_back({found.captured(1), found.captured(2).toInt(), found.captured(3).toInt()});
+    return placed;
+}
+
+/// How the office's pages of our copy differ from those of the original, empty where they do not: the
+/// number of pages, each page's size, and each page's words in their order, each where it stood within
+/// `kTolerance` points.
+QString pagesDiffer(const QList<PdfPage>& original, const QList<PdfPage>& ours)
+{
+    // The words stand where they are rounded to whole points: a shift of less than a point, as lengths in
+    // twips turned into points give, moves a word by one at most, a third of a millimetre on paper.
+    constexpr int kTolerance = 1;
+    if (ours.size() != original.size())
+        return QString("%1 pages where the original has %2").arg(ours.size()).arg(original.size());
+    for (qsizetype page = 0; page < original.size(); ++page) {
+        const QString where = QString("page %1: ").arg(page + 1);
+        if (ours[page].width != original[page].width || ours[page].height != original[page].height)
+            return where + QString("%1×%2 points where the original is %3×%4")
+                               .arg(ours[page].width)
+                               .arg(ours[page].height)
+                               .arg(original[page].width)
+                               .arg(original[page].height);
+        const QList<PlacedWord> before = placedWords(original[page].text);
+        const QList<PlacedWord> after = placedWords(ours[page].text);
+        for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+            if (i >= before.size() || i >= after.size())
+                return where +
+                       QString("%1 words where the original has %2").arg(after.size()).arg(before.size());
+            const PlacedWord& left = before[i];
+            const PlacedWord& right = after[i];
+            if (right.text != left.text || std::abs(right.x - left.x) > kTolerance ||
+                std::abs(right.y - left.y) > kTolerance)
+                return where + QString("word %1 is \"%2\" at %3,%4 where the original has \"%5\" at %6,%7")
+                                   .arg(i + 1)
+                                   .arg(right.text)
+                                   .arg(right.x)
+                                   .arg(right.y)
+                                   .arg(left.text)
+                                   .arg(left.x)
+                                   .arg(left.y);
         }
-        ++compared;
-        EXPECT_EQ(ours, original);
     }
-    EXPECT_GT(compared, 100);
+    return {};
+}
+
+TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
+{
+    // Where the office lays out our copy otherwise than the original, and why.
+    std::map<QString, QString> exceptions = wordExceptions();
+    const QString rowDefinedTwice =
+        "its rows are defined again before their end ({\\trowd…\\row}): the office sets the last paragraph of "
+        "a row's last cell of several paragraphs half a point lower each time, our copy defines each row once";
+    const QString definedAfterFirstCell =
+        "a row whose definition is written again after its first cell (\\cell\\trowd): the office sets that "
+        "row's cells in other columns than its definition gives, our copy in its own columns";
+    exceptions.insert({
+        {"tika/testFontAfterBufferedText.rtf",
+         "a space stands between the entries of its font table: the office takes it into the next font's name, "
+         "\" Arial\", finds no such font and sets the text in another, our copy names Arial"},
+        {"pandoc/rtf__list_multiparagraph.rtf",
+         "it names no default font (\\deff) and its text no font: the office sets the text in its own, the "
+         "editor, as RTF reads it, in the first of the font table (Helvetica), which our copy names"},
+        {"striprtf-r/table-gdoc-lb.rtf", rowDefinedTwice},
+        {"striprtf-r/table-gdoc-lb2.rtf", rowDefinedTwice},
+        {"striprtf-r/table-libre.rtf", definedAfterFirstCell},
+        {"striprtf-r/table-libre-lb.rtf", definedAfterFirstCell},
+    });
+    // What our copies still lose, each a fault of ours to mend, listed so that the rest is compared.
+    const QString scriptFonts =
+        "our copy loses the fonts of the other scripts (\\loch, \\hich, \\dbch with \\af and \\afs; "
+        "\\stshfloch and the like), in which the office sets spaces, East Asian text and empty lines";
+    const QString notYetFound = "our copy is laid out otherwise, the cause not yet found";
+    exceptions.insert({
+        {"tika/testRTFUnicodeUCNControlWordCharacterDoubling.rtf", scriptFonts},
+        {"tika/testRTFVarious.rtf", scriptFonts},
+        {"tika/testRTFWithCurlyBraces.rtf", scriptFonts},
+        {"striprtf-r/amenimo.rtf", scriptFonts},
+        {"striprtf-r/eastasia.rtf", scriptFonts},
+        {"striprtf-r/europe.rtf", scriptFonts},
+        {"striprtf-r/mac.rtf", scriptFonts},
+        {"striprtf-r/mean.rtf", scriptFonts},
+        {"abiword/abw__raw-ABI-2-6-0-STABLE__6754-hidden.abw.exp.raw.rtf", notYetFound},
+        {"abiword/abw__raw-trunk__6754-hidden.abw.exp.raw.rtf", notYetFound},
+        {"abiword/abw__raw-ABI-2-6-0-STABLE__7268-Vexi.abw.exp.raw.rtf", notYetFound},
+        {"abiword/abw__raw-trunk__7268-Vexi.abw.exp.raw.rtf", notYetFound},
+        {"abiword/rtf__6337-Hebrew.rtf", notYetFound},
+        {"abiword/rtf__guadec-4.rtf", notYetFound},
+        {"abiword/rtf__guadec-5.rtf", notYetFound},
+        {"pandoc/rtf__table_error_codes.rtf", notYetFound},
+        {"pandoc/writer.rtf", notYetFound},
+        {"striprtf-r/big-with-table.rtf", notYetFound},
+        {"striprtf-r/table-libre-lb2.rtf", notYetFound},
+    });
+    // The office's pages of it and of our copy are the same: only its text conversion tells them apart.
+    exceptions.erase("pandoc/rtf__table_simple.rtf");
+    compareWithTheOffice("pdf", exceptions, 85, [](const QString& before, const QString& after) {
+        return pagesDiffer(pdfLayout(before), pdfLayout(after));
+    });
 }
 
 /// What the office shows of a document converted to XHTML: its words, its tables as "[(|…|…)(…)]" with

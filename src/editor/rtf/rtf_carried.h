@@ -39,6 +39,11 @@ inline int twips(double pixels)
     return qRound(pixels * kTwipsPerPixel);
 }
 
+/// The face that the office shows the text of a file without a font table in, and the editor too.
+inline constexpr char kUnnamedFontFace[] = "Times New Roman";
+/// RTF's size of text that names none, in points ("\fs24").
+inline constexpr int kUnnamedFontPoints = 12;
+
 struct Font {
     int number = 0;
     QString name;
@@ -143,6 +148,7 @@ enum Property : int {
     ListStart,       ///< int: of a list format, the number of its first item when not 1
     StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
+    CellBorderOrder, ///< QVariantList of int: the sides of `CellBorders` in the order the file named them
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

@@ -14,6 +14,9 @@ QStringList RtfDocument::load(QByteArrayView bytes)
     carried.clear();
     page = PageSetup();
     rtf::ReadResult read = rtf::read(bytes, carried, page);
+    // Text of a file without a font table names no font: it is shown, and written, in the office's.
+    m_text->setDefaultFont(carried.fonts.isEmpty() ? QFont(rtf::kUnnamedFontFace, rtf::kUnnamedFontPoints)
+                                                   : QFont());
     rtf::Builder(*m_text, read.body, carried).build();
     m_text->clearUndoRedoStacks(); // undoing the reading would empty the document
     m_text->setModified(false);

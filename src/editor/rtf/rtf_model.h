@@ -35,6 +35,9 @@ constexpr int kFarthestEdge = 1'000'000;
 struct CellDefinition {
     int right = 0;                                                   ///< "\cellxN", from the left margin
     QStringList borders{QString(), QString(), QString(), QString()}; ///< top, left, bottom, right
+    /// The sides in the order the file named them: the office reads a border word that follows the cell's
+    /// diagonal ("\cldgll\brdrnone") as one of the side named last.
+    QList<int> borderOrder;
     QString words;
     QColor shading;
     Qt::Alignment verticalAlignment = Qt::AlignTop;

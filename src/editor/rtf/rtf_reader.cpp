@@ -55,8 +55,9 @@ struct Group {
     bool ignorable = false;
 };
 
-/// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell.
-enum class BorderTarget { None, Paragraph, Row, CellTop, CellLeft, CellBottom, CellRight };
+/// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell, and after a
+/// cell's diagonal ("\cldgll") to the words kept with it.
+enum class BorderTarget { None, Paragraph, Row, CellWords, CellTop, CellLeft, CellBottom, CellRight };
 
 class Reader {
 public:
@@ -824,6 +825,8 @@ bool Reader::tableWord(QByteArrayView name, const Token& token)
     } else if (name == "clbrdrt" || name == "clbrdrl" || name == "clbrdrb" || name == "clbrdrr") {
         const int side = name == "clbrdrt" ? 0 : name == "clbrdrl" ? 1 : name == "clbrdrb" ? 2 : 3;
         cellDefined().borders[side].clear();
+        cellDefined().borderOrder.removeOne(side);
+        cellDefined().borderOrder << side;
         m_border = static_cast<BorderTarget>(static_cast<int>(BorderTarget::CellTop) + side);
     } else if (name == "clcbpat") {
         cellDefined().shading =
@@ -842,7 +845,7 @@ bool Reader::tableWord(QByteArrayView name, const Token& token)
         cellDefined().verticallyMerged = true;
     } else if (name.startsWith("cl") && name != "cell" && name != "clshdrawnil") {
         cellDefined().words += keptWord(name, token);
-        m_border = BorderTarget::None;
+        m_border = name == "cldgll" || name == "cldglu" ? BorderTarget::CellWords : BorderTarget::None;
     } else if (isRowWord(name)) {
         rowDefined().words += keptWord(name, token);
         m_border = name.startsWith("trbrdr") ? BorderTarget::Row : BorderTarget::None;
@@ -874,6 +877,9 @@ bool Reader::borderWord(QByteArrayView name, const Token& token)
         break;
     case BorderTarget::Row:
         rowDefined().words += kept;
+        break;
+    case BorderTarget::CellWords:
+        cellDefined().words += kept;
         break;
     default:
         cellDefined().borders[static_cast<int>(m_border) - static_cast<int>(BorderTarget::CellTop)] += kept;

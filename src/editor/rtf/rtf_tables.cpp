@@ -119,6 +119,12 @@ QTextTableCellFormat cellFormat(const Placed& cell, int gap)
     for (int side = 0; side < 4; ++side)
         applyBorder(format, side, definition.borders[side]);
     format.setProperty(CellBorders, definition.borders);
+    if (!definition.borderOrder.isEmpty()) {
+        QVariantList order;
+        for (const int side : definition.borderOrder)
+            order << side;
+        format.setProperty(CellBorderOrder, order);
+    }
     if (!definition.joined.isEmpty()) {
         QVariantList edges;
         for (const int edge : definition.joined)
@@ -263,8 +269,15 @@ QByteArray cellDefinition(Writer& writer, const QTextTableCell& cell, bool cover
         out += "\\clvertalb";
     const QStringList borders = format.property(CellBorders).toStringList();
     static const char* const kSides[] = {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"};
-    for (int side = 0; side < 4 && side < borders.size(); ++side) {
-        if (!borders[side].isEmpty())
+    QList<int> order;
+    for (const QVariant& side : format.property(CellBorderOrder).toList())
+        order << side.toInt();
+    for (int side = 0; side < 4; ++side) {
+        if (!order.contains(side))
+            order << side;
+    }
+    for (const int side : order) {
+        if (side >= 0 && side < 4 && side < borders.size() && !borders[side].isEmpty())
             out += kSides[side] + writer.resolved(borders[side]);
     }
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)

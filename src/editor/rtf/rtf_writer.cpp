@@ -74,7 +74,7 @@ Writer::Writer(const RtfDocument& document)
     for (const Font& font : m_carried.fonts)
         addFont(font);
     if (m_fonts.isEmpty())
-        addFont({m_carried.defaultFont, "Times New Roman", "froman", kCyrillicCharset, 2, 0, {}});
+        addFont({m_carried.defaultFont, kUnnamedFontFace, "froman", kCyrillicCharset, 2, 0, {}});
     for (qsizetype i = m_colors.size() - 1; i >= 1; --i) {
         if (m_colors[i].isValid())
             m_colorIndex[m_colors[i].rgb()] = static_cast<int>(i);
