@@ -190,6 +190,7 @@ TEST_F(StalledLink, PartsScrolledToOverAStalledLinkShowBlankUntilTheyAreReadAndT
             QApplication::processEvents();
             windowPaints = paints.count();
             shownMeanwhile = name(kParts - 1);
+            screenshot(window, "part-prices-reading");
         });
         QTimer::singleShot(1700, [&] { relay.forward(); });
         grid.scrollToBottom();
@@ -202,6 +203,7 @@ TEST_F(StalledLink, PartsScrolledToOverAStalledLinkShowBlankUntilTheyAreReadAndT
     EXPECT_GT(windowPaints, 0) << "the window did not paint while its parts were read";
     EXPECT_EQ(shownMeanwhile, "…");
     settle();
+    screenshot(window, "part-prices-read");
     for (int row = kParts - 20; row < kParts; ++row)
         EXPECT_TRUE(name(row).startsWith("Скоба ")) << row << ": " << name(row).toStdString();
 }
