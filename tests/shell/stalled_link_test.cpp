@@ -162,6 +162,52 @@ TEST_F(StalledLink, APriceListSearchShowsWhatItFoundAndPlaysNoHeldClickBackAfter
     EXPECT_GT(control<QTreeView>(window, "parts").model()->rowCount(), 0);
 }
 
+/// The part prices' grid reads the parts it shows only as they are scrolled to: the found ones beyond the
+/// first screens are read after the paint, on the worker.
+TEST_F(StalledLink, PartsScrolledToOverAStalledLinkShowBlankUntilTheyAreReadAndTheWindowPaintsMeanwhile)
+{
+    constexpr int kParts = 300;
+    const QString numbers = QString("with recursive N (I) as (select 1 from RDB$DATABASE union all "
+                                    "select I + 1 from N where I < %1) ")
+                                .arg(kParts);
+    execute("insert into PARTS (ID, CHNMOD, CHN, CHNSYF, NAME) " + numbers +
+            "select 20000000 + I, 'ST1', I, '00', 'Скоба ' || I from N; "
+            "insert into PARTS_MOD (PARTS_ID, MOD_MOD_ID) " + numbers + "select 20000000 + I, 1 from N");
+    QWidget& window = openFromRibbon(Command::PartPrices);
+    type(window, "name", "скоба");
+    click(window, "search");
+    auto& grid = control<QTreeView>(window, "parts");
+    ASSERT_EQ(grid.model()->rowCount(), kParts);
+    const auto name = [&](int row) { return grid.model()->index(row, 3).data().toString(); };
+    EXPECT_TRUE(name(0).startsWith("Скоба ")) << "the first screen was not read with the search";
+
+    PaintCounter paints(window);
+    int windowPaints = 0;
+    QString shownMeanwhile;
+    const Seen seen = whileStalled([&] {
+        QTimer::singleShot(1500, [&] {
+            window.update();
+            QApplication::processEvents();
+            windowPaints = paints.count();
+            shownMeanwhile = name(kParts - 1);
+            screenshot(window, "part-prices-reading");
+        });
+        QTimer::singleShot(1700, [&] { relay.forward(); });
+        grid.scrollToBottom();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1800)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }); // no message comes: the link forwards again before the deadline
+    EXPECT_TRUE(seen.panel) << "nothing showed that the parts are being read";
+    EXPECT_GT(windowPaints, 0) << "the window did not paint while its parts were read";
+    EXPECT_EQ(shownMeanwhile, "…");
+    settle();
+    screenshot(window, "part-prices-read");
+    for (int row = kParts - 20; row < kParts; ++row)
+        EXPECT_TRUE(name(row).startsWith("Скоба ")) << row << ": " << name(row).toStdString();
+}
+
 TEST_F(StalledLink, TheBackupAsksNothingOfAServerThatDoesNotAnswerAndTheWindowPaintsMeanwhile)
 {
     connectAs(AccessMode::Sysdba);

@@ -16,6 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <ranges>
 
 namespace {
 
@@ -67,6 +70,7 @@ CCostPartsDlg::CCostPartsDlg(QWidget* parent)
     FillTree();
     connect(m_grid, &CReportControl::focusChanged, this, &CCostPartsDlg::updateButtons);
     connect(m_grid, &CReportControl::rowActivated, this, &CCostPartsDlg::OnModify);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_readFailed = false; });
     OnSearch();
     m_name->setFocus();
 }
@@ -174,9 +178,10 @@ void CCostPartsDlg::OnSearch()
     _PARTS parts;
     parts.Mode = PartsMode::Search;
     parts.FittingModModIds = m_tree->GetCheckedIds();
+    _PARTS first;
     // On the worker: over a slow link the window paints, and a click meanwhile is not played back afterwards.
-    // The grid reads its rows from the database as it paints, so it waits.
-    m_grid->setUpdatesEnabled(false);
+    // The first screens are read with the search, so that the grid shows them at once.
+    m_reading = true;
     runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         ListFilter condition({}, {});
@@ -186,10 +191,19 @@ void CCostPartsDlg::OnSearch()
             .AddTextCondition("NAME", name, TextMatchMode::EveryWord, LetterCase::Ignore,
                               parts.storedNames());
         parts.Condition = condition.text();
-        DbSelect(parts);
+        if (!DbSelect(parts))
+            return;
+        first.Mode = PartsMode::FoundWithPrices;
+        // The cache is the window's: those already in it are read again and kept as they are.
+        const auto firstScreens = parts.FoundIds | std::views::take(kReadAhead);
+        first.FoundIds.assign(firstScreens.begin(), firstScreens.end());
+        if (!first.FoundIds.empty() && !DbSelect(first))
+            first.FoundIds.clear(); // the grid asks for them again as it paints
     });
-    m_grid->setUpdatesEnabled(true);
+    m_reading = false;
+    m_readFailed = false;
     m_found = std::move(parts.FoundIds);
+    keepRead(first);
     SetUpGrid();
     m_grid->focusRow(0);
 }
@@ -200,33 +214,84 @@ void CCostPartsDlg::SetUpGrid()
     updateButtons();
 }
 
-__PARTS& CCostPartsDlg::cachedPart(int row)
+__PARTS* CCostPartsDlg::cachedPart(int row)
 {
-    const qint64 id = m_found.at(row);
-    if (const auto cached = m_cache.find(id); cached != m_cache.end())
-        return cached->second;
+    const auto cached = m_cache.find(m_found.at(row));
+    return cached == m_cache.end() ? nullptr : &cached->second;
+}
 
+_PARTS CCostPartsDlg::partsToRead(int row) const
+{
     _PARTS parts;
     parts.Mode = PartsMode::FoundWithPrices;
-    for (std::size_t i = row; i < m_found.size() && parts.FoundIds.size() < kReadAhead; ++i) {
+    // Half of them above it, for a grid scrolled upwards.
+    const std::size_t from = static_cast<std::size_t>(std::max(0, row - static_cast<int>(kReadAhead) / 2));
+    for (std::size_t i = from; i < m_found.size() && parts.FoundIds.size() < kReadAhead; ++i)
         if (!m_cache.contains(m_found[i]))
             parts.FoundIds.push_back(m_found[i]);
-    }
-    {
-        const CTransactionGuard guard(fb::Access::Read);
-        DbSelect(parts);
-    }
-    for (const __PARTS& part : parts.Rows)
+    return parts;
+}
+
+void CCostPartsDlg::keepRead(const _PARTS& read)
+{
+    for (const __PARTS& part : read.Rows)
         m_cache.emplace(part.ID, part);
-    for (const qint64 gone : parts.FoundIds) // deleted by someone else since the search
+    for (const qint64 gone : read.FoundIds) // deleted by someone else since the search
         m_cache.try_emplace(gone, __PARTS{.ID = gone});
-    return m_cache.at(id);
+}
+
+void CCostPartsDlg::readWanted()
+{
+    m_readWanted = false;
+    if (m_reading)
+        return; // the search under way shows its own rows
+    // Only for the rows on the screen: a record made for something else, such as a copy of the list, waits.
+    const QModelIndex top = m_grid->indexAt(QPoint(0, 0));
+    if (!top.isValid())
+        return;
+    const QModelIndex bottom = m_grid->indexAt(QPoint(0, m_grid->viewport()->height() - 1));
+    const int last = bottom.isValid() ? bottom.row() : static_cast<int>(m_found.size()) - 1;
+    bool blank = false;
+    for (int row = top.row(); row <= last && !blank; ++row)
+        blank = !cachedPart(row);
+    if (!blank)
+        return;
+    _PARTS parts = partsToRead(top.row());
+    bool read = false;
+    m_reading = true;
+    runDatabaseWork([&] {
+        const CTransactionGuard guard(fb::Access::Read);
+        read = DbSelect(parts);
+    });
+    m_reading = false;
+    if (!read) {
+        m_readFailed = true; // the message was shown; another would follow at once on the next paint
+        return;
+    }
+    keepRead(parts);
+    m_grid->redraw();
+    updateButtons();
 }
 
 std::unique_ptr<CListRecord> CCostPartsDlg::makeRecord(int row)
 {
-    const __PARTS& part = cachedPart(row);
     auto record = std::make_unique<CListRecord>();
+    const __PARTS* cached = cachedPart(row);
+    if (!cached) {
+        if (!m_readWanted && !m_readFailed) {
+            m_readWanted = true;
+            QMetaObject::invokeMethod(this, &CCostPartsDlg::readWanted, Qt::QueuedConnection);
+        }
+        record->SetRecordID(m_found.at(row));
+        record->AddPosItem();
+        record->AddStatusItem(GridIcon::None);
+        record->AddTextItem(QString());
+        record->AddTextItem("…");
+        record->AddTextItem(QString());
+        record->AddTextItem(QString());
+        return record;
+    }
+    const __PARTS& part = *cached;
     record->SetRecordID(part.ID);
     record->AddPosItem();
     record->AddStatusItem(part.RowState == RowState::Unchanged && part.IsUserPart()
@@ -243,7 +308,7 @@ std::unique_ptr<CListRecord> CCostPartsDlg::makeRecord(int row)
 __PARTS* CCostPartsDlg::focusedPart()
 {
     const int row = m_grid->focusedRow();
-    return row >= 0 && row < std::ssize(m_found) ? &cachedPart(row) : nullptr;
+    return row >= 0 && row < std::ssize(m_found) ? cachedPart(row) : nullptr; // none while it is read
 }
 
 void CCostPartsDlg::updateButtons()

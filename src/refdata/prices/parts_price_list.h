@@ -27,9 +27,16 @@ private:
     void FillTree();
     void OnSearch();
     void SetUpGrid();
+    /// A part not read yet is shown blank, and read after the paint.
     std::unique_ptr<CListRecord> makeRecord(int row);
-    /// Reads it, with the parts after it in the list that are not read yet, when it is not cached.
-    __PARTS& cachedPart(int row);
+    /// Up to a couple of screens of the parts around `row` that are not read yet, from a little above it.
+    _PARTS partsToRead(int row) const;
+    /// Keeps what `read` found, and a blank part for each asked for that is gone.
+    void keepRead(const _PARTS& read);
+    /// Reads the parts around those on the screen on the worker, when some are not read, then draws the grid
+    /// again.
+    void readWanted();
+    __PARTS* cachedPart(int row);
     __PARTS* focusedPart();
     void updateButtons();
     void OnCurrencyChanged() override;
@@ -45,6 +52,9 @@ private:
     std::vector<qint64> m_found; ///< the parts of the last search, in the database's order
     std::unordered_map<qint64, __PARTS> m_cache;
     std::set<qint64> m_deleted;
+    bool m_readWanted = false; ///< a part was shown blank since the last read
+    bool m_reading = false;    ///< the worker reads for this window
+    bool m_readFailed = false; ///< asks again only once the user scrolls or searches
 
     CCheckTreeCtrl* m_tree;
     PartNumberEdits m_edits;
