@@ -57,9 +57,9 @@ class Probe final : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
 
 public:
-    QObject* create(const QString&, const QString& specification) override
+    QObject* create(const QString&, const QString& argument) override
     {
-        const QStringList parts = specification.split(',');
+        const QStringList parts = argument.split(',');
         return new Watcher(parts.first().toLatin1(), parts.contains("exit"));
     }
 };
