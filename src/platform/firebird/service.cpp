@@ -128,6 +128,9 @@ struct ValidationItem {
     const char* kind;
 };
 
+/// Room for the sixteen counts of a validation, each an item, a two-byte length and a number of up to eight bytes.
+constexpr qsizetype kValidationAnswerBytes = 1024;
+
 // The database's answers to a validation, as the server counts them.
 constexpr ValidationItem kErrorItems[] = {
     {isc_info_page_errors, "страницы Базы данных"}, {isc_info_record_errors, "записи"},
@@ -189,7 +192,7 @@ Validation Service::mend(const QString& database)
             items.append(known.item);
     }
     items.append(char(isc_info_end));
-    QByteArray answer(1024, '\0');
+    QByteArray answer(kValidationAnswerBytes, '\0');
     detail::client().isc_database_info(status, &handle, static_cast<short>(items.size()), items.constData(),
                                        static_cast<short>(answer.size()), answer.data());
     Status ignored;
