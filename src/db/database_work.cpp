@@ -7,6 +7,20 @@ namespace {
 
 std::atomic<DatabaseWorkRunner*> installed = nullptr;
 
+thread_local int worksCarried = 0;
+
+void carry(const std::function<void()>& work)
+{
+    ++worksCarried;
+    try {
+        work();
+    } catch (...) {
+        --worksCarried;
+        throw;
+    }
+    --worksCarried;
+}
+
 } // namespace
 
 DatabaseWorkRunner* setDatabaseWorkRunner(DatabaseWorkRunner* runner)
@@ -17,7 +31,12 @@ DatabaseWorkRunner* setDatabaseWorkRunner(DatabaseWorkRunner* runner)
 void runDatabaseWork(const std::function<void()>& work)
 {
     if (DatabaseWorkRunner* runner = installed.load())
-        runner->run(work);
+        runner->run([&] { carry(work); });
     else
-        work();
+        carry(work);
+}
+
+bool inDatabaseWork()
+{
+    return worksCarried > 0;
 }

@@ -19,6 +19,9 @@ DatabaseWorkRunner* setDatabaseWorkRunner(DatabaseWorkRunner* runner);
 /// must leave widgets alone, and its caller keep what it writes from being painted until it returns.
 void runDatabaseWork(const std::function<void()>& work);
 
+/// True on the thread that carries out such a work, while it does.
+bool inDatabaseWork();
+
 /// The same for work with a result.
 template <class Work>
 auto databaseWork(Work&& work)

@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 #include "support/paths.h"
+#include "support/window_thread_calls.h"
 
 #include <QApplication>
 
@@ -35,5 +36,6 @@ int main(int argc, char** argv)
     profile::useMainProgram();
     QApplication::setApplicationDisplayName("ТАВО-Оценка");
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile);
+    recordWindowThreadCallsOfTheRun();
     return RUN_ALL_TESTS();
 }

@@ -52,6 +52,7 @@ void Database::connect()
     const QByteArray block = loginBlock(m_attachment->login).bytes();
     Status status;
     const detail::ProgramSignals kept;
+    detail::noteCall();
     detail::client().isc_attach_database(status, 0, connectionString(m_attachment->login).constData(),
                                          &m_attachment->handle, static_cast<short>(block.size()),
                                          block.constData());

@@ -20,6 +20,8 @@ constexpr std::chrono::seconds kDefaultDeadline(30);
 /// Negative until set or read from the installation.
 std::atomic<std::chrono::milliseconds::rep> deadlineMilliseconds = -1;
 
+std::atomic<CallObserver> callObserver = nullptr;
+
 /// The calls that wait for the server, and a thread that cuts the connection of one that has waited too long.
 /// The cut happens under the lock, which the call's end takes too, so the handle stays that of the call.
 class Watchdog {
@@ -135,8 +137,15 @@ void abortWaitingCalls(const Attachment& attachment)
     Watchdog::instance().abort(attachment);
 }
 
+void noteCall()
+{
+    if (const CallObserver observer = callObserver.load())
+        observer();
+}
+
 CallWatch::CallWatch(Attachment& attachment)
 {
+    noteCall();
     // Without a deadline the call is watched all the same, for `abortWaitingCalls`.
     const std::chrono::milliseconds deadline = callDeadline();
     if (attachment.handle != 0)
@@ -152,4 +161,9 @@ CallWatch::~CallWatch()
 }
 
 } // namespace detail
+CallObserver setCallObserver(CallObserver observer)
+{
+    return callObserver.exchange(observer);
+}
+
 } // namespace fb

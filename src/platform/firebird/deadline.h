@@ -14,4 +14,14 @@ std::chrono::milliseconds callDeadline();
 /// The installation's `ServerTimeout`, in seconds; 30 when it names none.
 std::chrono::milliseconds installedCallDeadline();
 
+/// Told, on the calling thread and before it waits, of every call that waits for the server, connecting
+/// included: a diagnostic of which thread talks to the server. Returns the previous one; null for none.
+using CallObserver = void (*)();
+CallObserver setCallObserver(CallObserver observer);
+
+namespace detail {
+/// Tells the observer, when there is one.
+void noteCall();
+} // namespace detail
+
 } // namespace fb

@@ -2,6 +2,7 @@
 
 #include "platform/firebird/client.h"
 #include "platform/firebird/client_library.h"
+#include "platform/firebird/deadline.h"
 
 #include <QSysInfo>
 #include <QtEndian>
@@ -72,6 +73,7 @@ Service::Service(const Login& login) : m_handle(std::make_unique<Handle>()), m_l
     block.add(isc_spb_password, login.password.toUtf8());
     Status status;
     const detail::ProgramSignals kept;
+    detail::noteCall();
     detail::client().isc_service_attach(status, 0, (login.host() + ":service_mgr").toUtf8().constData(),
                                         &m_handle->value, static_cast<ushort>(block.bytes().size()),
                                         block.bytes().constData());
@@ -88,6 +90,7 @@ Service::~Service()
 QByteArray Service::run(const Request& request, char outputItem)
 {
     Status status;
+    detail::noteCall();
     detail::client().isc_service_start(status, &m_handle->value, nullptr,
                                        static_cast<ushort>(request.bytes().size()),
                                        request.bytes().constData());
@@ -96,6 +99,7 @@ QByteArray Service::run(const Request& request, char outputItem)
     QByteArray output;
     QByteArray answer(32000, '\0');
     for (;;) {
+        detail::noteCall();
         detail::client().isc_service_query(status, &m_handle->value, nullptr, 0, nullptr, 1, &outputItem,
                                            static_cast<ushort>(answer.size()), answer.data());
         status.throwIfFailed();
@@ -179,6 +183,7 @@ Validation Service::mend(const QString& database)
     isc_db_handle handle = 0;
     {
         const detail::ProgramSignals kept;
+        detail::noteCall();
         detail::client().isc_attach_database(
             status, 0, (m_login.host() + ':' + database).toUtf8().constData(), &handle,
             static_cast<short>(block.bytes().size()), block.bytes().constData());
