@@ -337,19 +337,8 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
         {"striprtf-r/table-libre-lb.rtf", definedAfterFirstCell},
     });
     // What our copies still lose, each a fault of ours to mend, listed so that the rest is compared.
-    const QString scriptFonts =
-        "our copy loses the fonts of the other scripts (\\loch, \\hich, \\dbch with \\af and \\afs; "
-        "\\stshfloch and the like), in which the office sets spaces, East Asian text and empty lines";
     const QString notYetFound = "our copy is laid out otherwise, the cause not yet found";
     exceptions.insert({
-        {"tika/testRTFUnicodeUCNControlWordCharacterDoubling.rtf", scriptFonts},
-        {"tika/testRTFVarious.rtf", scriptFonts},
-        {"tika/testRTFWithCurlyBraces.rtf", scriptFonts},
-        {"striprtf-r/amenimo.rtf", scriptFonts},
-        {"striprtf-r/eastasia.rtf", scriptFonts},
-        {"striprtf-r/europe.rtf", scriptFonts},
-        {"striprtf-r/mac.rtf", scriptFonts},
-        {"striprtf-r/mean.rtf", scriptFonts},
         {"abiword/abw__raw-ABI-2-6-0-STABLE__6754-hidden.abw.exp.raw.rtf", notYetFound},
         {"abiword/abw__raw-trunk__6754-hidden.abw.exp.raw.rtf", notYetFound},
         {"abiword/abw__raw-ABI-2-6-0-STABLE__7268-Vexi.abw.exp.raw.rtf", notYetFound},

@@ -149,6 +149,7 @@ enum Property : int {
     StyleNumber,     ///< int: of a block, its paragraph style "\sN"; of a run, its character style "\csN"
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
     CellBorderOrder, ///< QVariantList of int: the sides of `CellBorders` in the order the file named them
+    ScriptWords,     ///< QString: of a run, the fonts of every script in their order (rtf_script_fonts.h)
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

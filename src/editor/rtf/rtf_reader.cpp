@@ -7,6 +7,7 @@
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_old_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_script_fonts.h"
 #include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tokens.h"
@@ -634,7 +635,7 @@ bool Reader::documentWord(QByteArrayView name, const Token& token)
     } else if (name == "deflang") {
         m_carried.defaultLanguage = value;
     } else if (m_sections.word(name, value, token.hasParameter)) {
-    } else if (isDocumentWord(name)) {
+    } else if (isDocumentWord(name) || isScriptDocumentWord(name)) {
         if (!m_carried.documentWords.contains(keptWord(name, token).toLatin1()))
             m_carried.documentWords += keptWord(name, token).toLatin1();
     } else if (name == "rtf") {
@@ -654,15 +655,21 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
     } else if (name == "f") {
         chars.font = value;
         chars.provenance.setOwn(StyleFont);
+        addScriptWord(chars.scripts, keptWord(name, token).toLatin1());
     } else if (name == "fs") {
         chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
         chars.provenance.setOwn(StyleSize);
+        addScriptWord(chars.scripts, "\\fs" + QByteArray::number(chars.halfPoints));
+    } else if (isScriptWord(name)) {
+        addScriptWord(chars.scripts, keptWord(name, token).toLatin1());
     } else if (name == "b") {
         chars.bold = on;
         chars.provenance.setOwn(StyleBold);
+        addScriptWord(chars.scripts, on ? "\\b" : "\\b0");
     } else if (name == "i") {
         chars.italic = on;
         chars.provenance.setOwn(StyleItalic);
+        addScriptWord(chars.scripts, on ? "\\i" : "\\i0");
     } else if (name == "strike") {
         chars.strike = on;
         chars.provenance.setOwn(StyleStrike);
@@ -693,6 +700,7 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
     } else if (name == "lang") {
         chars.language = value;
         chars.provenance.setOwn(StyleLanguage);
+        addScriptWord(chars.scripts, keptWord(name, token).toLatin1());
     } else if (name == "caps") {
         chars.caps = on ? 1 : 0;
         chars.provenance.setOwn(StyleCaps);
@@ -1160,6 +1168,8 @@ QTextCharFormat Reader::charFormat(const CharState& chars)
     }
     if (!chars.words.isEmpty())
         format.setProperty(RunWords, format.stringProperty(RunWords) + QString::fromLatin1(chars.words));
+    if (namesOtherScripts(chars.scripts))
+        format.setProperty(ScriptWords, QString::fromLatin1(chars.scripts));
     return format;
 }
 

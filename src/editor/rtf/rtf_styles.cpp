@@ -91,6 +91,7 @@ CharState StyleSheet::plain(const ParaState& para) const
         return CharState();
     CharState chars = style->chars;
     chars.provenance = Provenance();
+    chars.scripts.clear(); // the style's own, which its word gives
     return chars;
 }
 

@@ -78,6 +78,9 @@ struct CharState {
     int caps = 0;    ///< 1 all capitals, 2 small capitals
     int spacing = 0; ///< twips
     QByteArray words;
+    /// The words of the fonts of every script since "\plain" or the style, "\f", "\fs", "\b", "\i" and
+    /// "\lang" among them, in their order (rtf_script_fonts.h); those of the style are the style's.
+    QByteArray scripts;
     int characterStyle = -1; ///< "\csN"
     Provenance provenance;
 

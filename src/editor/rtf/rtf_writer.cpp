@@ -4,6 +4,7 @@
 #include "editor/rtf/rtf_document.h"
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_pictures.h"
+#include "editor/rtf/rtf_script_fonts.h"
 #include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
 #include "editor/rtf/rtf_tables.h"
@@ -341,15 +342,29 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
         out += '\\' + QByteArray(word) + (on ? "" : "0");
     };
     const int font = fontNumber(format);
-    if (!leftToStyle(format, StyleFont, base.hasProperty(FontNumber) && base.intProperty(FontNumber) == font))
-        out += number("f", font);
     const double points =
         format.fontPointSize() > 0 ? format.fontPointSize() : m_document.text().defaultFont().pointSizeF();
     const int size = qRound(points * 2);
-    if (size > 0 && !leftToStyle(format, StyleSize, size == qRound(base.fontPointSize() * 2)))
+    const auto language = [](const QTextCharFormat& of) {
+        return of.hasProperty(Language) ? of.intProperty(Language) : -1;
+    };
+    const QByteArray scripts = writtenScripts(
+        format,
+        {{"f", font, base.hasProperty(FontNumber) ? base.intProperty(FontNumber) : m_carried.defaultFont},
+         {"fs", size, base.fontPointSize() > 0 ? qRound(base.fontPointSize() * 2) : kUnnamedFontPoints * 2},
+         {"b", format.fontWeight() > QFont::Medium, base.fontWeight() > QFont::Medium},
+         {"i", format.fontItalic(), base.fontItalic()},
+         {"lang", language(format), language(base)}});
+    if (scripts.isEmpty() &&
+        !leftToStyle(format, StyleFont, base.hasProperty(FontNumber) && base.intProperty(FontNumber) == font))
+        out += number("f", font);
+    if (scripts.isEmpty() && size > 0 &&
+        !leftToStyle(format, StyleSize, size == qRound(base.fontPointSize() * 2)))
         out += number("fs", size);
-    toggle(format.fontWeight() > QFont::Medium, base.fontWeight() > QFont::Medium, StyleBold, "b");
-    toggle(format.fontItalic(), base.fontItalic(), StyleItalic, "i");
+    if (scripts.isEmpty())
+        toggle(format.fontWeight() > QFont::Medium, base.fontWeight() > QFont::Medium, StyleBold, "b");
+    if (scripts.isEmpty())
+        toggle(format.fontItalic(), base.fontItalic(), StyleItalic, "i");
     const bool underline = format.fontUnderline();
     const bool underlineWanted = !leftToStyle(format, StyleUnderline, underline == base.fontUnderline());
     const QString runWords = format.stringProperty(RunWords);
@@ -402,7 +417,7 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
         else if (styledBackground != kNone)
             out += "\\highlight0";
     }
-    if (format.hasProperty(Language) &&
+    if (format.hasProperty(Language) && scripts.isEmpty() &&
         !leftToStyle(format, StyleLanguage,
                      base.hasProperty(Language) &&
                          base.intProperty(Language) == format.intProperty(Language)))
@@ -423,7 +438,9 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
     if (!leftToStyle(format, StyleSpacing, spacing(format) == spacing(base)) &&
         (spacing(format) != 0 || spacing(base) != 0))
         out += number("expndtw", spacing(format));
-    return out + kept + ' ';
+    // The run's scripts last, as they stood after its other words: what follows them would take the kind of
+    // text that they name last.
+    return out + kept + scripts + ' ';
 }
 
 QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)
