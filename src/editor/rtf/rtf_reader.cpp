@@ -6,6 +6,7 @@
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_old_lists.h"
+#include "editor/rtf/rtf_paragraph_format.h"
 #include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_sections.h"
 #include "editor/rtf/rtf_styles.h"
@@ -133,7 +134,10 @@ private:
     CellDefinition& cellDefined() { return m_tables.cell(m_definedDepth); }
     void markLeading();
     int listOf(const ParaState& para);
-    QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para);
+    QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para)
+    {
+        return paragraphFormat(std::move(format), para, m_styles.find(para.style) != nullptr);
+    }
 
     Tokenizer m_tokens;
     QByteArrayView m_bytes;
@@ -1172,11 +1176,10 @@ void Reader::appendText(const QString& text)
 
 void Reader::appendRun(const QString& text, const QTextCharFormat& format)
 {
-    if (m_pageBreakPending) {
+    if (std::exchange(m_pageBreakPending, false)) {
         if (!m_paragraph.runs.isEmpty())
             endParagraph();
         m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        m_pageBreakPending = false;
     }
     if (format.hasProperty(FieldIndex))
         m_fields.added(format.intProperty(FieldIndex));
@@ -1211,52 +1214,6 @@ void Reader::markLeading()
         run.format.setProperty(Leading, true);
 }
 
-QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& para)
-{
-    format.setAlignment(para.alignment);
-    if (para.left)
-        format.setLeftMargin(pixels(para.left));
-    if (para.right)
-        format.setRightMargin(pixels(para.right));
-    if (para.first)
-        format.setTextIndent(pixels(para.first));
-    if (para.before)
-        format.setTopMargin(pixels(para.before));
-    if (para.after)
-        format.setBottomMargin(pixels(para.after));
-    if (para.line > 0 && para.lineMultiple)
-        format.setLineHeight(para.line * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
-    else if (para.line > 0)
-        format.setLineHeight(pixels(para.line), QTextBlockFormat::MinimumHeight);
-    else if (para.line < 0)
-        format.setLineHeight(pixels(-para.line), QTextBlockFormat::FixedHeight);
-    if (para.breakBefore)
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    if (para.rightToLeft)
-        format.setLayoutDirection(Qt::RightToLeft);
-    if (!para.tabs.isEmpty()) {
-        QList<QTextOption::Tab> tabs;
-        QStringList leaders;
-        for (const Tab& tab : para.tabs) {
-            tabs << QTextOption::Tab(pixels(tab.position), tab.type,
-                                     tab.type == QTextOption::DelimiterTab ? QChar('.') : QChar());
-            leaders << (tab.leader.isEmpty() ? QString("-") : QString::fromLatin1(tab.leader));
-        }
-        format.setTabPositions(tabs);
-        if (leaders.count("-") != leaders.size())
-            format.setProperty(TabLeaders, leaders.join(','));
-    }
-    // Those of its style come again with the style's word, which the writer puts first.
-    if (!para.ownWords.isEmpty())
-        format.setProperty(ParagraphWords, QString::fromLatin1(para.ownWords));
-    if (m_styles.find(para.style)) {
-        format.setProperty(StyleNumber, para.style);
-        if (const unsigned styled = para.provenance.styled(StyleParagraph))
-            format.setProperty(FromStyle, static_cast<int>(styled));
-    }
-    return format;
-}
-
 int Reader::listOf(const ParaState& para)
 {
     // Programs that write both kinds of numbering may name an override that their tables lack: the old
@@ -1282,7 +1239,18 @@ void Reader::endParagraph(bool terminated)
         done.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakPending = false;
     }
+    // A break after the paragraph's text ("…\page\par") leaves its end on the new page, an empty line of
+    // its format there.
+    std::optional<Paragraph> rest;
+    if (m_pageBreakPending && terminated && depth(para) == 0) {
+        rest.emplace().format = done.format;
+        rest->format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        rest->mark = done.mark;
+        m_pageBreakPending = false;
+    }
     m_tables.add(std::move(done), depth(para));
+    if (rest)
+        m_tables.add(std::move(*rest), 0);
 }
 
 void Reader::endCell(int depth)
