@@ -1235,14 +1235,12 @@ void Reader::endParagraph(bool terminated)
     done.terminated = terminated;
     done.mark = charFormat();
     done.mark.clearProperty(FieldIndex);
-    if (m_pageBreakPending && done.runs.isEmpty()) {
-        done.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        m_pageBreakPending = false;
-    }
-    // A break after the paragraph's text ("…\page\par") leaves its end on the new page, an empty line of
-    // its format there.
+    // A paragraph of nothing but a page break ("{\page }\par") stays on the page before it, and the next
+    // paragraph begins the new page; a break after the paragraph's text ("…\page\par") leaves the
+    // paragraph's end on the new page, an empty line of its format there.
+    const bool breakOnly = m_pageBreakPending && done.runs.isEmpty();
     std::optional<Paragraph> rest;
-    if (m_pageBreakPending && terminated && depth(para) == 0) {
+    if (m_pageBreakPending && !breakOnly && terminated && depth(para) == 0) {
         rest.emplace().format = done.format;
         rest->format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         rest->mark = done.mark;
@@ -1251,6 +1249,9 @@ void Reader::endParagraph(bool terminated)
     m_tables.add(std::move(done), depth(para));
     if (rest)
         m_tables.add(std::move(*rest), 0);
+    if (breakOnly)
+        m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_pageBreakPending = m_pageBreakPending && !breakOnly;
 }
 
 void Reader::endCell(int depth)
