@@ -326,15 +326,16 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
         "a row whose definition is written again after its first cell (\\cell\\trowd): the office sets that "
         "row's cells in other columns than its definition gives, our copy in its own columns";
     const QString pageAtParagraphStart =
-        "paragraphs that begin with a page break (\\pard…{\\page Preface}) in a first section that begins "
-        "without one (\\sectd\\sbknone): the office sets an empty line above each on its new page, which it "
-        "does not where the section begins a page; our copy begins each such paragraph on a new page (\\pagebb), "
-        "which the office sets at the page's top";
+        "page breaks at a paragraph's start (\\pard…{\\page Preface}, {\\page }\\par) in a first section that "
+        "begins without one (\\sectd\\sbknone): the office sets an empty line of the breaking paragraph above "
+        "the text on its new page, which it does not where the section begins a page; our copy begins that text "
+        "on a new page (\\pagebb), which the office sets at the page's top";
     exceptions.insert({
         {"abiword/abw__raw-ABI-2-6-0-STABLE__6754-hidden.abw.exp.raw.rtf", pageAtParagraphStart},
         {"abiword/abw__raw-trunk__6754-hidden.abw.exp.raw.rtf", pageAtParagraphStart},
         {"abiword/abw__raw-ABI-2-6-0-STABLE__7268-Vexi.abw.exp.raw.rtf", pageAtParagraphStart},
         {"abiword/abw__raw-trunk__7268-Vexi.abw.exp.raw.rtf", pageAtParagraphStart},
+        {"abiword/rtf__guadec-5.rtf", pageAtParagraphStart},
         {"pandoc/rtf__table_error_codes.rtf",
          "its text names font 0 (\\f0) and it has no font table: the office sets such text in a font without a "
          "name, which falls back to the machine's sans serif, and text that names no font in Times New Roman; "
@@ -348,6 +349,12 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
          "so that \\plain in paragraphs of no style gives 10.5 points and the empty line before each table is "
          "2 points lower; our copy writes what \\plain gives in RTF, 12 points"},
         {"striprtf-r/table-libre-lb2.rtf", definedAfterFirstCell},
+        {"abiword/rtf__guadec-4.rtf",
+         "a cell of a table within a cell follows the row before it straight, without \\pard "
+         "(…\\nestrow}\\nestcell): the office sets the table around it in other columns than their definitions "
+         "give; and spaces stand within its rows' definitions (\\cltxlrtb    \\cellx6963): the office sets them "
+         "at the start of the row's first cell in the face of the cell's text, two points narrower than in the "
+         "face in force where they stand, in which our copy, which begins each cell with \\pard, writes them"},
         {"tika/testFontAfterBufferedText.rtf",
          "a space stands between the entries of its font table: the office takes it into the next font's name, "
          "\" Arial\", finds no such font and sets the text in another, our copy names Arial"},
@@ -363,7 +370,6 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
     const QString scriptFonts =
         "our copy loses the fonts of the other scripts (\\loch, \\hich, \\dbch with \\af and \\afs; "
         "\\stshfloch and the like), in which the office sets spaces, East Asian text and empty lines";
-    const QString notYetFound = "our copy is laid out otherwise, the cause not yet found";
     exceptions.insert({
         {"tika/testRTFUnicodeUCNControlWordCharacterDoubling.rtf", scriptFonts},
         {"tika/testRTFVarious.rtf", scriptFonts},
@@ -374,8 +380,6 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
         {"striprtf-r/mac.rtf", scriptFonts},
         {"striprtf-r/mean.rtf", scriptFonts},
         {"abiword/rtf__6337-Hebrew.rtf", scriptFonts},
-        {"abiword/rtf__guadec-4.rtf", notYetFound},
-        {"abiword/rtf__guadec-5.rtf", notYetFound},
     });
     // The office's pages of it and of our copy are the same: only its text conversion tells them apart.
     exceptions.erase("pandoc/rtf__table_simple.rtf");
