@@ -222,8 +222,9 @@ void compareWithTheOffice(const QString& filter, const std::map<QString, QString
 std::map<QString, QString> wordExceptions()
 {
     const QString pageBreakInWord =
-        "a page break right after a word: the office puts the word's last letter after the break, our copy "
-        "keeps the word whole before it";
+        "a page break right after a word, in the word's group ({…Pagebreak\\page }\\par): the office sets the "
+        "word in its own face and size without the heading's spacing and puts its last letter after the break, "
+        "our copy keeps the word whole in the heading's face before the break and its end on the new page";
     return {
         {"tika/testRTFTableCellSeparation2.rtf",
          "its cells end with no row: the office runs their text together, our copy is a row"},
@@ -324,7 +325,36 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
     const QString definedAfterFirstCell =
         "a row whose definition is written again after its first cell (\\cell\\trowd): the office sets that "
         "row's cells in other columns than its definition gives, our copy in its own columns";
+    const QString pageAtParagraphStart =
+        "page breaks at a paragraph's start (\\pard…{\\page Preface}, {\\page }\\par) in a first section that "
+        "begins without one (\\sectd\\sbknone): the office sets an empty line of the breaking paragraph above "
+        "the text on its new page, which it does not where the section begins a page; our copy begins that text "
+        "on a new page (\\pagebb), which the office sets at the page's top";
     exceptions.insert({
+        {"abiword/abw__raw-ABI-2-6-0-STABLE__6754-hidden.abw.exp.raw.rtf", pageAtParagraphStart},
+        {"abiword/abw__raw-trunk__6754-hidden.abw.exp.raw.rtf", pageAtParagraphStart},
+        {"abiword/abw__raw-ABI-2-6-0-STABLE__7268-Vexi.abw.exp.raw.rtf", pageAtParagraphStart},
+        {"abiword/abw__raw-trunk__7268-Vexi.abw.exp.raw.rtf", pageAtParagraphStart},
+        {"abiword/rtf__guadec-5.rtf", pageAtParagraphStart},
+        {"pandoc/rtf__table_error_codes.rtf",
+         "its text names font 0 (\\f0) and it has no font table: the office sets such text in a font without a "
+         "name, which falls back to the machine's sans serif, and text that names no font in Times New Roman; "
+         "the editor reads both in Times New Roman, which our copy names"},
+        {"pandoc/writer.rtf",
+         "paragraphs given their spacing after their text (…item two\\sa180\\par): the office takes alignment "
+         "given there but no spacing or indent, and sets what follows 9 points higher; our copy gives each "
+         "paragraph the formatting in force at its end, before its text"},
+        {"striprtf-r/big-with-table.rtf",
+         "its style 29 is named \"Normal\" and sets 10.5 points: the office takes it for its own default style, "
+         "so that \\plain in paragraphs of no style gives 10.5 points and the empty line before each table is "
+         "2 points lower; our copy writes what \\plain gives in RTF, 12 points"},
+        {"striprtf-r/table-libre-lb2.rtf", definedAfterFirstCell},
+        {"abiword/rtf__guadec-4.rtf",
+         "a cell of a table within a cell follows the row before it straight, without \\pard "
+         "(…\\nestrow}\\nestcell): the office sets the table around it in other columns than their definitions "
+         "give; and spaces stand within its rows' definitions (\\cltxlrtb    \\cellx6963): the office sets them "
+         "at the start of the row's first cell in the face of the cell's text, two points narrower than in the "
+         "face in force where they stand, in which our copy, which begins each cell with \\pard, writes them"},
         {"tika/testFontAfterBufferedText.rtf",
          "a space stands between the entries of its font table: the office takes it into the next font's name, "
          "\" Arial\", finds no such font and sets the text in another, our copy names Arial"},
@@ -335,21 +365,6 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
         {"striprtf-r/table-gdoc-lb2.rtf", rowDefinedTwice},
         {"striprtf-r/table-libre.rtf", definedAfterFirstCell},
         {"striprtf-r/table-libre-lb.rtf", definedAfterFirstCell},
-    });
-    // What our copies still lose, each a fault of ours to mend, listed so that the rest is compared.
-    const QString notYetFound = "our copy is laid out otherwise, the cause not yet found";
-    exceptions.insert({
-        {"abiword/abw__raw-ABI-2-6-0-STABLE__6754-hidden.abw.exp.raw.rtf", notYetFound},
-        {"abiword/abw__raw-trunk__6754-hidden.abw.exp.raw.rtf", notYetFound},
-        {"abiword/abw__raw-ABI-2-6-0-STABLE__7268-Vexi.abw.exp.raw.rtf", notYetFound},
-        {"abiword/abw__raw-trunk__7268-Vexi.abw.exp.raw.rtf", notYetFound},
-        {"abiword/rtf__6337-Hebrew.rtf", notYetFound},
-        {"abiword/rtf__guadec-4.rtf", notYetFound},
-        {"abiword/rtf__guadec-5.rtf", notYetFound},
-        {"pandoc/rtf__table_error_codes.rtf", notYetFound},
-        {"pandoc/writer.rtf", notYetFound},
-        {"striprtf-r/big-with-table.rtf", notYetFound},
-        {"striprtf-r/table-libre-lb2.rtf", notYetFound},
     });
     // The office's pages of it and of our copy are the same: only its text conversion tells them apart.
     exceptions.erase("pandoc/rtf__table_simple.rtf");

@@ -6,6 +6,7 @@
 #include "editor/rtf/rtf_lists.h"
 #include "editor/rtf/rtf_nested_tables.h"
 #include "editor/rtf/rtf_old_lists.h"
+#include "editor/rtf/rtf_paragraph_format.h"
 #include "editor/rtf/rtf_pictures.h"
 #include "editor/rtf/rtf_script_fonts.h"
 #include "editor/rtf/rtf_sections.h"
@@ -134,7 +135,10 @@ private:
     CellDefinition& cellDefined() { return m_tables.cell(m_definedDepth); }
     void markLeading();
     int listOf(const ParaState& para);
-    QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para);
+    QTextBlockFormat blockFormat(QTextBlockFormat format, const ParaState& para)
+    {
+        return paragraphFormat(std::move(format), para, m_styles.find(para.style) != nullptr);
+    }
 
     Tokenizer m_tokens;
     QByteArrayView m_bytes;
@@ -1182,11 +1186,10 @@ void Reader::appendText(const QString& text)
 
 void Reader::appendRun(const QString& text, const QTextCharFormat& format)
 {
-    if (m_pageBreakPending) {
+    if (std::exchange(m_pageBreakPending, false)) {
         if (!m_paragraph.runs.isEmpty())
             endParagraph();
         m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        m_pageBreakPending = false;
     }
     if (format.hasProperty(FieldIndex))
         m_fields.added(format.intProperty(FieldIndex));
@@ -1221,52 +1224,6 @@ void Reader::markLeading()
         run.format.setProperty(Leading, true);
 }
 
-QTextBlockFormat Reader::blockFormat(QTextBlockFormat format, const ParaState& para)
-{
-    format.setAlignment(para.alignment);
-    if (para.left)
-        format.setLeftMargin(pixels(para.left));
-    if (para.right)
-        format.setRightMargin(pixels(para.right));
-    if (para.first)
-        format.setTextIndent(pixels(para.first));
-    if (para.before)
-        format.setTopMargin(pixels(para.before));
-    if (para.after)
-        format.setBottomMargin(pixels(para.after));
-    if (para.line > 0 && para.lineMultiple)
-        format.setLineHeight(para.line * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
-    else if (para.line > 0)
-        format.setLineHeight(pixels(para.line), QTextBlockFormat::MinimumHeight);
-    else if (para.line < 0)
-        format.setLineHeight(pixels(-para.line), QTextBlockFormat::FixedHeight);
-    if (para.breakBefore)
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    if (para.rightToLeft)
-        format.setLayoutDirection(Qt::RightToLeft);
-    if (!para.tabs.isEmpty()) {
-        QList<QTextOption::Tab> tabs;
-        QStringList leaders;
-        for (const Tab& tab : para.tabs) {
-            tabs << QTextOption::Tab(pixels(tab.position), tab.type,
-                                     tab.type == QTextOption::DelimiterTab ? QChar('.') : QChar());
-            leaders << (tab.leader.isEmpty() ? QString("-") : QString::fromLatin1(tab.leader));
-        }
-        format.setTabPositions(tabs);
-        if (leaders.count("-") != leaders.size())
-            format.setProperty(TabLeaders, leaders.join(','));
-    }
-    // Those of its style come again with the style's word, which the writer puts first.
-    if (!para.ownWords.isEmpty())
-        format.setProperty(ParagraphWords, QString::fromLatin1(para.ownWords));
-    if (m_styles.find(para.style)) {
-        format.setProperty(StyleNumber, para.style);
-        if (const unsigned styled = para.provenance.styled(StyleParagraph))
-            format.setProperty(FromStyle, static_cast<int>(styled));
-    }
-    return format;
-}
-
 int Reader::listOf(const ParaState& para)
 {
     // Programs that write both kinds of numbering may name an override that their tables lack: the old
@@ -1288,11 +1245,23 @@ void Reader::endParagraph(bool terminated)
     done.terminated = terminated;
     done.mark = charFormat();
     done.mark.clearProperty(FieldIndex);
-    if (m_pageBreakPending && done.runs.isEmpty()) {
-        done.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // A paragraph of nothing but a page break ("{\page }\par") stays on the page before it, and the next
+    // paragraph begins the new page; a break after the paragraph's text ("…\page\par") leaves the
+    // paragraph's end on the new page, an empty line of its format there.
+    const bool breakOnly = m_pageBreakPending && done.runs.isEmpty();
+    std::optional<Paragraph> rest;
+    if (m_pageBreakPending && !breakOnly && terminated && depth(para) == 0) {
+        rest.emplace().format = done.format;
+        rest->format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        rest->mark = done.mark;
         m_pageBreakPending = false;
     }
     m_tables.add(std::move(done), depth(para));
+    if (rest)
+        m_tables.add(std::move(*rest), 0);
+    if (breakOnly)
+        m_paragraph.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_pageBreakPending = m_pageBreakPending && !breakOnly;
 }
 
 void Reader::endCell(int depth)

@@ -50,16 +50,17 @@ bool SectionReader::word(QByteArrayView name, int value, bool hasValue)
         else
             *length = value;
     } else if (name == "landscape") {
-        // Of the document, whose first section it turns; "\sectd" gives a section its paper, not this.
+        // Of the document, whose first section it turns; "\sectd" gives a later section its paper, not this.
         if (m_carried.sections.isEmpty())
-            m_first.landscape = true;
+            m_first.landscape = m_landscape = true;
     } else if (name == "lndscpsxn") {
         page().landscape = true;
     } else if (name == "sectd") {
-        if (!m_carried.sections.isEmpty()) {
-            m_carried.sections.back().words.clear();
-            m_carried.sections.back().page = m_document;
-        }
+        // What the section said before it is taken back, in the first section as in any other.
+        words().clear();
+        page() = m_document;
+        if (m_carried.sections.isEmpty())
+            m_first.landscape = m_landscape;
     } else if (isSectionWord(name)) {
         const QByteArray kept =
             hasValue ? number(name.toByteArray().constData(), value) : '\\' + name.toByteArray();

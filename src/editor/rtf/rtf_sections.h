@@ -26,7 +26,8 @@ private:
 
     Carried& m_carried;
     PageSetup& m_first;
-    PageSetup m_document; ///< what "\sectd" gives a section
+    PageSetup m_document;     ///< what "\sectd" gives a section
+    bool m_landscape = false; ///< "\landscape", which turns the first section
 };
 
 /// "\pgwsxn…\pghsxn…\marglsxn…\margrsxn…\margtsxn…\margbsxn…", and "\lndscpsxn" for a landscape page.

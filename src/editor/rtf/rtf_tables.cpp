@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextTable>
 
+#include <algorithm>
 #include <set>
 
 namespace rtf {
@@ -38,13 +39,26 @@ void join(Blocks& into, const Blocks& blocks)
     }
 }
 
+bool holdsNothing(const Blocks& blocks)
+{
+    return std::ranges::all_of(blocks, [](const Block& block) {
+        const auto* paragraph = std::get_if<Paragraph>(&block);
+        return paragraph && paragraph->runs.isEmpty();
+    });
+}
+
 /// A row's cells, horizontal merges joined, with their right edges in order.
 QList<Placed> cellsOf(const Row& row)
 {
     QList<Placed> cells;
     const RowDefinition& definition = row.definition;
     int previous = definition.left;
-    const qsizetype count = std::max(row.cells.size(), definition.cells.size());
+    qsizetype count = std::max(row.cells.size(), definition.cells.size());
+    // Cells past the row's definition that hold nothing ("…\cell\cell\row") are none: the office gives them
+    // no column, where an edge of their own would widen the row past the others.
+    while (!definition.cells.isEmpty() && count > definition.cells.size() &&
+           holdsNothing(row.cells[count - 1].blocks))
+        --count;
     for (qsizetype i = 0; i < count; ++i) {
         CellDefinition cell = i < definition.cells.size() ? definition.cells[i] : CellDefinition();
         const Blocks blocks = i < row.cells.size() ? row.cells[i].blocks : Blocks();
