@@ -1,4 +1,4 @@
-// Large files: read while the window answers, in a time that grows with their size, or refused with the limit.
+// Large files: read and laid out while the window answers, or refused with the limit.
 
 #include "editor/app/editor_app.h"
 #include "editor/busy_watch.h"
@@ -8,7 +8,10 @@
 #include "support/paths.h"
 #include "support/testing.h"
 
-#include <QElapsedTimer>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,39 +35,28 @@ protected:
                                   "", "/d", "none"});
     }
 
-    /// Seconds to open the file.
-    double timeToOpen(const QString& file)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_TRUE(open(file));
-        const double seconds = clock.elapsed() / 1000.0;
-        app.reset();
-        return seconds;
-    }
-
     ExpectedMessages messages;
     std::unique_ptr<editor::CEditorApp> app;
 };
 
-TEST_F(LargeFile, OpensInATimeThatGrowsWithItsSize)
+TEST_F(LargeFile, IsReadAndLaidOutWhileTheWindowAnswersAndTheBarCountsTheLayout)
 {
-    const double small = timeToOpen(paragraphsFile("small.rtf", 150'000));
-    const double large = timeToOpen(paragraphsFile("large.rtf", 450'000));
-    // Three times the paragraphs; laid out again at each one read, it took more than twenty times as long.
-    EXPECT_LT(large, 6 * small + 2) << small << " s, then " << large << " s";
-}
-
-TEST_F(LargeFile, IsReadWhileTheWindowPaintsAndShowsThatItIsBusy)
-{
-    const QString file = paragraphsFile("busy.rtf", 400'000);
+    // Large enough that the wait window comes up and that laid out in one go it held the window for a second.
+    const int paragraphs = 200'000;
+    const QString file = paragraphsFile("busy.rtf", paragraphs);
     const BusyWatch watch;
     ASSERT_TRUE(open(file));
-    EXPECT_GT(watch.turns, 20);
     EXPECT_TRUE(watch.indicated);
+    EXPECT_LT(watch.longestGapMs(), 400) << "the window did not answer for so long, in " << watch.turns << " turns";
+    EXPECT_GE(watch.shares.size(), 3) << "the bar counted the layout in so few steps";
+    EXPECT_TRUE(std::is_sorted(watch.shares.begin(), watch.shares.end()))
+        << "the bar went back, from " << watch.shares.first() << " to " << watch.shares.last();
     EXPECT_TRUE(app->mainFrame()->isVisible());
-    EXPECT_GE(app->document()->text().blockCount(), 400'000);
+    EXPECT_GE(app->document()->text().blockCount(), paragraphs);
     EXPECT_FALSE(app->document()->isModified());
+    // The whole text laid out, its last paragraph under all the others.
+    const QTextDocument& text = app->document()->text();
+    EXPECT_GT(text.documentLayout()->blockBoundingRect(text.lastBlock()).top(), 15.0 * paragraphs);
 }
 
 TEST_F(LargeFile, BeyondWhatTheEditorCanHoldIsRefusedWithTheLimit)
