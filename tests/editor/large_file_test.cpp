@@ -5,20 +5,26 @@
 #include "editor/document/editor_doc.h"
 #include "editor/document/template_size.h"
 #include "editor/frame/main_frame.h"
+#include "editor/view/workspace_view.h"
 #include "support/paths.h"
 #include "support/testing.h"
+#include "support/windows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QTextBlock>
 
 #include <algorithm>
 
 namespace {
 
-/// A template of many short paragraphs, which cost the editor the most for their bytes.
-QString paragraphsFile(const QString& name, int paragraphs)
+/// A template of many short paragraphs, which cost the editor the most for their bytes, in letters of so many
+/// half-points.
+QString paragraphsFile(const QString& name, int paragraphs, int halfPoints = 24)
 {
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 ";
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs" +
+                     QByteArray::number(halfPoints) + ' ';
     rtf.reserve(rtf.size() + qsizetype(paragraphs) * 12 + 1);
     for (int i = 0; i < paragraphs; ++i)
         rtf += "\\'c0 [10]\\par\n";
@@ -57,6 +63,31 @@ TEST_F(LargeFile, IsReadAndLaidOutWhileTheWindowAnswersAndTheBarCountsTheLayout)
     // The whole text laid out, its last paragraph under all the others.
     const QTextDocument& text = app->document()->text();
     EXPECT_GT(text.documentLayout()->blockBoundingRect(text.lastBlock()).top(), 15.0 * paragraphs);
+}
+
+TEST_F(LargeFile, IsLaidOutAgainAtANewMarginWhileTheWindowAnswers)
+{
+    // Taller than the 8 million pixels past which the text's own layout takes seconds at a step.
+    const int paragraphs = 130'000;
+    ASSERT_TRUE(open(paragraphsFile("tall.rtf", paragraphs, 96)));
+    const QTextDocument& text = app->document()->text();
+    const double width = text.textWidth();
+    const BusyWatch watch;
+    inModalWindow([&] { app->mainFrame()->action(editor::EditorCommand::Margins)->trigger(); },
+                  [](QWidget& dialog) {
+                      auto* left = dialog.findChild<QDoubleSpinBox*>("leftMargin");
+                      ASSERT_NE(left, nullptr);
+                      left->setValue(left->value() + 30);
+                      QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                                        Qt::LeftButton);
+                  });
+    QTest::qWait(1000); // for what the layout leaves to the event loop
+    ASSERT_LT(watch.longestGapMs(), 400) << "the window did not answer for so long, in " << watch.turns << " turns";
+    EXPECT_LT(text.textWidth(), width - 100);
+    const QRectF last = text.documentLayout()->blockBoundingRect(text.lastBlock());
+    EXPECT_GT(last.top(), 60.0 * paragraphs);
+    // The sheet reaches below the last paragraph.
+    EXPECT_GT(app->mainFrame()->workspace().sceneRect().bottom(), last.bottom());
 }
 
 TEST_F(LargeFile, BeyondWhatTheEditorCanHoldIsRefusedWithTheLimit)

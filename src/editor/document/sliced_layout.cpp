@@ -11,8 +11,9 @@ namespace {
 
 /// How long a slice lays out before the loop turns, in milliseconds.
 constexpr qint64 kSliceMs = 30;
-/// Blocks laid out between two looks at the clock: a few milliseconds of short paragraphs.
-constexpr int kBlocksAtATime = 200;
+/// Blocks laid out between two looks at the clock: some milliseconds of short paragraphs, as fast as larger
+/// slices.
+constexpr int kBlocksAtATime = 500;
 
 } // namespace
 

@@ -8,7 +8,8 @@ class QTextDocument;
 namespace editor {
 
 /// Lays a document out whole on this thread, a slice at a time, so that the event loop can turn between the
-/// slices. The document has its width; no view shows it until the layout is done. While this lives, the
+/// slices. Made before the document is given its width; nothing paints the document until the layout is done,
+/// since a paint lays it out down to what it shows in the layout's own steps. While this lives, the
 /// document's layout goes on only by `step`: its own steps, which it takes on a timer as the loop turns, grow
 /// slower and slower on a text taller than about 8 million pixels (some 7,000 pages), to minutes in all.
 class SlicedLayout : public QObject {
