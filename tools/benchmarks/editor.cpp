@@ -1,6 +1,6 @@
 // The template editor on a template of a hundred pages with tables: from its start to its window painted with
-// the file in it, against the office reading the same file into text; and a keystroke in a table of it,
-// against one on an empty page.
+// the file in it, against the office reading the same file into text; a template of many short paragraphs
+// against one of a third of them; and a keystroke in a table of it, against one on an empty page.
 
 #include "bench.h"
 
@@ -27,6 +27,10 @@ constexpr int kPages = 100;
 constexpr int kRuns = 3;
 constexpr int kKeystrokes = 40;
 constexpr double kFrameMs = 16;
+/// Paragraphs of the smaller of the two templates that `editor-open-growth` compares, and how many times more
+/// the larger has: taller than the 8 million pixels past which the text's own layout slowed at each step.
+constexpr int kFewerParagraphs = 150'000;
+constexpr int kGrowth = 3;
 
 /// A section a page: a heading, a table of the parts with markers, and a paragraph under it.
 QByteArray largeTemplate()
@@ -77,6 +81,16 @@ double editorOpen(const QString& file)
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     app.document()->text().setModified(false);
     return ms;
+}
+
+/// A template of so many short paragraphs, which cost the editor the most for their bytes.
+QByteArray paragraphsTemplate(int paragraphs)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 ";
+    rtf.reserve(rtf.size() + qsizetype(paragraphs) * 12 + 1);
+    for (int i = 0; i < paragraphs; ++i)
+        rtf += "\\'c0 [10]\\par\n";
+    return rtf + '}';
 }
 
 /// The office without a window reading the file and writing its text.
@@ -152,6 +166,16 @@ const Benchmark open("editor-open", [] {
         start.reference = std::min(start.reference, officeConversion(file, folder.path()));
     }
     return QList<Measurement>{start};
+});
+
+const Benchmark growth("editor-open-growth", [] {
+    QTemporaryDir folder;
+    const QString fewer = writeFile(folder.path() + "/fewer.rtf", paragraphsTemplate(kFewerParagraphs));
+    const QString more = writeFile(folder.path() + "/more.rtf", paragraphsTemplate(kGrowth * kFewerParagraphs));
+    const TurnTimes times = bestInTurns([&] { return editorOpen(more); }, [&] { return editorOpen(fewer); }, 2);
+    // Twice the growth of the paragraphs; laid out again at each one read, or in the layout's own steps, it took
+    // more than twenty times as long.
+    return QList<Measurement>{{"editor-open-growth", times.ours, times.reference, 2.0 * kGrowth}};
 });
 
 const Benchmark typing("editor-typing", [] {

@@ -50,6 +50,8 @@ protected:
     }
 };
 
+} // namespace
+
 /// The window that tells of a wait that goes on: hidden for its first second, then a bar that runs, or that
 /// shows a share once one is given.
 class WaitIndicator {
@@ -75,8 +77,11 @@ public:
     void setShare(double share)
     {
         m_share = static_cast<int>(std::clamp(share, 0.0, 1.0) * kScale);
-        if (m_dialog.isVisible())
-            m_dialog.setValue(m_share);
+        if (!m_dialog.isVisible())
+            return;
+        if (m_dialog.maximum() != kScale)
+            m_dialog.setRange(0, kScale); // a running bar that now counts
+        m_dialog.setValue(m_share);
     }
 
 private:
@@ -88,9 +93,11 @@ private:
     const WaitCursor m_wait;
 };
 
-} // namespace
+LongWork::LongWork(const QString& waiting) : m_indicator(std::make_unique<WaitIndicator>(waiting)) {}
 
-void runInBackground(const QString& waiting, const std::function<void()>& work)
+LongWork::~LongWork() = default;
+
+void LongWork::onThread(const std::function<void()>& work)
 {
     std::exception_ptr failure;
     std::unique_ptr<QThread> thread(QThread::create([&] {
@@ -100,7 +107,6 @@ void runInBackground(const QString& waiting, const std::function<void()>& work)
             failure = std::current_exception();
         }
     }));
-    const WaitIndicator indicator(waiting);
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     thread->start();
@@ -110,13 +116,17 @@ void runInBackground(const QString& waiting, const std::function<void()>& work)
         std::rethrow_exception(failure);
 }
 
-void runInSteps(const QString& waiting, const std::function<double()>& step)
+void LongWork::inSteps(const std::function<double()>& step)
 {
-    WaitIndicator indicator(waiting);
     for (double share = step(); share < 1; share = step()) {
-        indicator.setShare(share);
+        m_indicator->setShare(share);
         QApplication::processEvents();
     }
+}
+
+void runInBackground(const QString& waiting, const std::function<void()>& work)
+{
+    LongWork(waiting).onThread(work);
 }
 
 } // namespace editor

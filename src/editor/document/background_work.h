@@ -3,17 +3,33 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace editor {
 
-/// Runs `work` on a thread of its own and returns once it has ended, rethrowing what it threw. Meanwhile the
-/// windows keep painting and take no input; after about a second a window with `waiting` and a running bar
-/// shows that the program is busy. `work` touches no widget and shows no message. GUI thread.
-void runInBackground(const QString& waiting, const std::function<void()>& work);
+class WaitIndicator;
 
-/// Calls `step` on this thread until it gives 1, the share of the work done (0 to 1); between the calls the
-/// windows paint and their input is held back as above, and after about a second a window with `waiting`
-/// shows the share on a bar. A step should take some tens of milliseconds. GUI thread.
-void runInSteps(const QString& waiting, const std::function<double()>& step);
+/// A wait of one or more parts under one wait window. While a part runs the windows keep painting and take no
+/// input; after about a second from the first part a window with `waiting` shows that the program is busy,
+/// with a bar that runs, or that shows the share done of a part that counts it. GUI thread.
+class LongWork {
+public:
+    explicit LongWork(const QString& waiting);
+    ~LongWork();
+    Q_DISABLE_COPY_MOVE(LongWork)
+
+    /// Runs `work` on a thread of its own and returns once it has ended, rethrowing what it threw. `work`
+    /// touches no widget and shows no message.
+    void onThread(const std::function<void()>& work);
+    /// Calls `step` on this thread until it gives 1, the share of the part done (0 to 1), turning the event
+    /// loop between the calls. A step should take some tens of milliseconds.
+    void inSteps(const std::function<double()>& step);
+
+private:
+    std::unique_ptr<WaitIndicator> m_indicator;
+};
+
+/// A wait of one part that runs on a thread of its own, as `LongWork::onThread`. GUI thread.
+void runInBackground(const QString& waiting, const std::function<void()>& work);
 
 } // namespace editor

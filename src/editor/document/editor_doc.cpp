@@ -3,6 +3,7 @@
 #include "common/database_messages.h"
 #include "common/messages.h"
 #include "editor/document/background_work.h"
+#include "editor/document/sliced_layout.h"
 #include "editor/document/template_size.h"
 #include "editor/document/template_store.h"
 #include "platform/firebird/exceptions.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAbstractTextDocumentLayout>
 #include <QThread>
 
 namespace editor {
@@ -68,17 +68,18 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     }
     // Read on a thread of its own into a document that no view shows yet, so that the window keeps answering
     // and the text is not laid out again at each paragraph read; then laid out here, since the fonts of
-    // another thread go with it.
+    // another thread go with it, in slices between which the window answers and the bar counts the blocks.
     std::unique_ptr<RtfDocument> read;
     QStringList problems;
     QThread* const guiThread = thread();
-    runInBackground("Открытие файла...", [&] {
+    LongWork opening("Открытие файла...");
+    opening.onThread([&] {
         read = std::make_unique<RtfDocument>();
         problems = read->load(bytes);
         read->text().setPageSize(QSizeF(0, 0)); // no layout before it has its width
         read->text().moveToThread(guiThread);
     });
-    layOut(*read);
+    layOut(*read, opening);
     // The views take the new document before the old one goes.
     const std::unique_ptr<RtfDocument> old = std::exchange(m_rtf, std::move(read));
     m_path = path;
@@ -89,14 +90,13 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     return true;
 }
 
-void CEditorDoc::layOut(RtfDocument& read)
+void CEditorDoc::layOut(RtfDocument& read, LongWork& work)
 {
     QTextDocument& text = read.text();
     text.setDocumentMargin(0);
+    SlicedLayout layout(text);
     text.setTextWidth(rtf::pixels(read.page.width - read.page.left - read.page.right));
-    // In one go: laid out in pieces, as it would be while it is painted, a text of many short paragraphs
-    // takes the longer the further it has got.
-    text.documentLayout()->documentSize();
+    work.inSteps([&] { return layout.step(); });
     // The margin is a change of the text's frame, which is neither the user's edit nor a step to undo.
     text.clearUndoRedoStacks();
     text.setModified(false);

@@ -11,6 +11,8 @@
 
 namespace editor {
 
+class LongWork;
+
 /// The template being edited. It is read from the file that the main program wrote, and "Сохранить в БД"
 /// stores the text as the editor holds it in the template's row, unless someone else has stored another body
 /// there since. The document stays modified until the row has it, so that a failed save never lets the work be
@@ -54,8 +56,8 @@ signals:
 
 private:
     bool writeFile(const QString& path);
-    /// At the width of its page, before a view shows it.
-    void layOut(RtfDocument& read);
+    /// At the width of its page, before a view shows it, as a part of `work`.
+    void layOut(RtfDocument& read, LongWork& work);
     bool SaveTemplateToDatabase();
     void offerToSaveElsewhere();
 

@@ -1,6 +1,8 @@
 #include "editor/view/editor_view.h"
 
+#include "editor/document/background_work.h"
 #include "editor/document/editor_doc.h"
+#include "editor/document/sliced_layout.h"
 #include "editor/rtf/rtf_carried.h"
 #include "editor/rtf/rtf_tables.h"
 
@@ -12,6 +14,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -137,10 +140,25 @@ void CEditorView::updatePage()
     // Neither is an edit of the text.
     const bool modified = document()->isModified();
     if (const double width = rtf::pixels(textWidthTwips()); document()->textWidth() != width)
-        setTextWidth(width);
+        layOutAt(width);
     document()->setDocumentMargin(0);
     document()->setModified(modified);
     emit pageChanged();
+}
+
+void CEditorView::layOutAt(double width)
+{
+    // A large text in slices, between which the window answers and the wait window counts them. Unpainted
+    // meanwhile: a paint would lay it out down to what it shows in the layout's own steps.
+    LongWork work("Размещение текста на странице...");
+    SlicedLayout layout(*document());
+    m_layingOut = true;
+    const auto painted = qScopeGuard([this] {
+        m_layingOut = false;
+        update();
+    });
+    setTextWidth(width);
+    work.inSteps([&] { return layout.step(); });
 }
 
 void CEditorView::setNewDocumentFormat()
@@ -695,6 +713,8 @@ int CEditorView::replaceAll(const QString& text, const QString& replacement, QTe
 
 void CEditorView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    if (m_layingOut)
+        return;
     // Without the dashed frame that the item draws round itself while it has the focus.
     QStyleOptionGraphicsItem plain(*option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);

@@ -133,6 +133,8 @@ private:
     /// Tab and Shift+Tab in a table: to the next or the previous cell, selecting its text; Tab in the last
     /// cell adds a row like the last one first. False outside a table.
     bool moveToCell(bool forward);
+    /// Lays the whole text out again at the width, in pixels.
+    void layOutAt(double width);
     /// Counts the undo steps of the document that `text()` holds now.
     void watchUndo();
 
@@ -141,6 +143,7 @@ private:
     QList<UndoKind> m_undoKinds; ///< one for each undo step of the document, and those to redo
     int m_undoDepth = 0;         ///< how many of them can be undone
     UndoKind m_pendingKind = UndoKind::Other;
+    bool m_layingOut = false; ///< by `layOutAt`
     std::pair<int, int> m_pressedSelection{-1, -1};
     QColor m_fontColor = Qt::red;
     QColor m_highlight;
