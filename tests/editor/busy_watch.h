@@ -23,9 +23,11 @@ public:
                 if (window->objectName() != "backgroundWait" || !window->isVisible())
                     continue;
                 indicated = true;
-                if (const auto* bar = qobject_cast<QProgressDialog*>(window); bar && bar->maximum() > 0)
-                    if (shares.isEmpty() || shares.last() != bar->value())
-                        shares.append(bar->value());
+                const auto* bar = qobject_cast<QProgressDialog*>(window);
+                if (bar && bar->maximum() == 0)
+                    ran = true;
+                else if (bar && (shares.isEmpty() || shares.last() != bar->value()))
+                    shares.append(bar->value());
             }
             if (m_eachTurn)
                 m_eachTurn();
@@ -39,6 +41,7 @@ public:
     int turns = 0;
     bool indicated = false;
     QList<int> shares; ///< the values of the wait window's bar while it counted, each one once
+    bool ran = false;  ///< whether the bar ran without counting
 
 private:
     std::function<void()> m_eachTurn;

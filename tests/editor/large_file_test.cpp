@@ -45,16 +45,18 @@ protected:
     std::unique_ptr<editor::CEditorApp> app;
 };
 
-TEST_F(LargeFile, IsReadAndLaidOutWhileTheWindowAnswersAndTheBarCountsTheLayout)
+TEST_F(LargeFile, IsReadAndLaidOutWhileTheWindowAnswersAndTheBarCountsBoth)
 {
-    // Large enough that the wait window comes up and that laid out in one go it held the window for a second.
+    // Large enough that the wait window comes up while it is read, and that laid out in one go it held the
+    // window for a second.
     const int paragraphs = 200'000;
     const QString file = paragraphsFile("busy.rtf", paragraphs);
     const BusyWatch watch;
     ASSERT_TRUE(open(file));
     EXPECT_TRUE(watch.indicated);
     EXPECT_LT(watch.longestGapMs(), 400) << "the window did not answer for so long, in " << watch.turns << " turns";
-    EXPECT_GE(watch.shares.size(), 3) << "the bar counted the layout in so few steps";
+    EXPECT_FALSE(watch.ran) << "the bar ran without counting";
+    EXPECT_GE(watch.shares.size(), 3) << "the bar counted in so few steps";
     EXPECT_TRUE(std::is_sorted(watch.shares.begin(), watch.shares.end()))
         << "the bar went back, from " << watch.shares.first() << " to " << watch.shares.last();
     EXPECT_TRUE(app->mainFrame()->isVisible());

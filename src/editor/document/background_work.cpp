@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -99,16 +100,33 @@ LongWork::~LongWork() = default;
 
 void LongWork::onThread(const std::function<void()>& work)
 {
+    onThread([&](const std::function<void(double)>&) { work(); });
+}
+
+void LongWork::onThread(const std::function<void(const std::function<void(double)>& share)>& work)
+{
+    constexpr int kShareScale = 1'000'000;
+    std::atomic<int> told = -1; // none yet
+    const std::function<void(double)> tell = [&](double share) {
+        told = static_cast<int>(std::clamp(share, 0.0, 1.0) * kShareScale);
+    };
     std::exception_ptr failure;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         try {
-            work();
+            work(tell);
         } catch (...) {
             failure = std::current_exception();
         }
     }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    constexpr int kLookMs = 50;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (const int share = told; share >= 0)
+            m_indicator->setShare(static_cast<double>(share) / kShareScale);
+    });
+    look.start(kLookMs);
     thread->start();
     loop.exec(); // the input that comes meanwhile is held back and dropped
     thread->wait();

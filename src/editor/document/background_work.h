@@ -21,6 +21,9 @@ public:
     /// Runs `work` on a thread of its own and returns once it has ended, rethrowing what it threw. `work`
     /// touches no widget and shows no message.
     void onThread(const std::function<void()>& work);
+    /// The same for a work that tells the share of the part done, from 0 to 1 and from its own thread: the
+    /// bar shows it.
+    void onThread(const std::function<void(const std::function<void(double)>& share)>& work);
     /// Calls `step` on this thread until it gives 1, the share of the part done (0 to 1), turning the event
     /// loop between the calls. A step should take some tens of milliseconds.
     void inSteps(const std::function<double()>& step);

@@ -73,9 +73,10 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     QStringList problems;
     QThread* const guiThread = thread();
     LongWork opening("Открытие файла...");
-    opening.onThread([&] {
+    // Reading takes about as long as the layout: each has half of the bar.
+    opening.onThread([&](const std::function<void(double)>& share) {
         read = std::make_unique<RtfDocument>();
-        problems = read->load(bytes);
+        problems = read->load(bytes, [&share](double read) { share(read / 2); });
         read->text().setPageSize(QSizeF(0, 0)); // no layout before it has its width
         read->text().moveToThread(guiThread);
     });
@@ -96,7 +97,7 @@ void CEditorDoc::layOut(RtfDocument& read, LongWork& work)
     text.setDocumentMargin(0);
     SlicedLayout layout(text);
     text.setTextWidth(rtf::pixels(read.page.width - read.page.left - read.page.right));
-    work.inSteps([&] { return layout.step(); });
+    work.inSteps([&] { return 0.5 + layout.step() / 2; });
     // The margin is a change of the text's frame, which is neither the user's edit nor a step to undo.
     text.clearUndoRedoStacks();
     text.setModified(false);

@@ -34,8 +34,10 @@ Builder::Builder(QTextDocument& document, const Body& body, const Carried& carri
 {
 }
 
-void Builder::build()
+void Builder::build(const Progress& progress)
 {
+    if (progress)
+        m_progress = &progress;
     for (qsizetype i = 0; i < m_carried.pictures.size(); ++i) {
         m_document.addResource(QTextDocument::ImageResource, QUrl(QString("rtf-picture:%1").arg(i)),
                                pictureImage(m_carried.pictures[i]));
@@ -44,6 +46,7 @@ void Builder::build()
     cursor.beginEditBlock();
     bool fresh = true;
     addBlocks(cursor, m_body.blocks, fresh);
+    m_progress = nullptr;
     if (fresh) {
         QTextBlockFormat phantom = cursor.blockFormat();
         phantom.setProperty(Phantom, true);
@@ -54,7 +57,14 @@ void Builder::build()
 
 void Builder::addBlocks(QTextCursor& cursor, const Blocks& blocks, bool& fresh)
 {
-    for (size_t i = 0; i < blocks.size();) {
+    // The blocks of cells come here too: only the document's own are counted.
+    const Progress* const counted = &blocks == &m_body.blocks ? m_progress : nullptr;
+    constexpr size_t kBlocksTold = 1024; // the share is told at every so many
+    for (size_t i = 0, told = 0; i < blocks.size();) {
+        if (counted && i >= told) {
+            (*counted)(static_cast<double>(i) / static_cast<double>(blocks.size()));
+            told = i + kBlocksTold;
+        }
         if (const auto* paragraph = std::get_if<Paragraph>(&blocks[i])) {
             addParagraph(cursor, *paragraph, fresh);
             ++i;

@@ -17,7 +17,8 @@ class Builder {
 public:
     Builder(QTextDocument& document, const Body& body, const Carried& carried);
 
-    void build();
+    /// Tells the share of the paragraphs and rows put into the document, when told.
+    void build(const Progress& progress = {});
     /// Puts paragraphs and tables at the cursor, the first into the cursor's block while it is `fresh`.
     void addBlocks(QTextCursor& cursor, const Blocks& blocks, bool& fresh);
     /// Puts the paragraph into a new block at the cursor, or into the cursor's block while it is `fresh`.
@@ -29,6 +30,7 @@ private:
     const Body& m_body;
     const Carried& m_carried;
     std::map<int, QTextList*> m_lists;
+    const Progress* m_progress = nullptr; ///< while the document's own blocks are put in
 };
 
 } // namespace rtf

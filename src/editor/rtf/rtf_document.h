@@ -16,6 +16,7 @@
 // self-contained "\trowd … \row"; pictures as hexadecimal data, never "\bin".
 
 #include "editor/rtf/rtf_carried.h"
+#include "editor/rtf/rtf_model.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -31,8 +32,9 @@ public:
     RtfDocument& operator=(const RtfDocument&) = delete;
 
     /// Replaces the document with the one in the bytes. Gives what was wrong with them, in words for the
-    /// user; the document then holds what could be read. Bytes that are no RTF leave it empty.
-    QStringList load(QByteArrayView bytes);
+    /// user; the document then holds what could be read. Bytes that are no RTF leave it empty. Tells the
+    /// share read, when told.
+    QStringList load(QByteArrayView bytes, const rtf::Progress& progress = {});
     /// The document as RTF in Windows-1251.
     QByteArray save() const;
 

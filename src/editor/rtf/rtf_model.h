@@ -10,10 +10,14 @@
 #include <QStringList>
 #include <QTextFormat>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
 namespace rtf {
+
+/// Told now and then of the share of a work done, from 0 to 1, on the thread that does it.
+using Progress = std::function<void(double share)>;
 
 struct Run {
     QString text; ///< U+FFFC for a picture or a carried group

@@ -63,8 +63,8 @@ enum class BorderTarget { None, Paragraph, Row, CellWords, CellTop, CellLeft, Ce
 
 class Reader {
 public:
-    Reader(QByteArrayView bytes, Carried& carried, PageSetup& page)
-        : m_tokens(bytes), m_bytes(bytes), m_carried(carried), m_page(page)
+    Reader(QByteArrayView bytes, Carried& carried, PageSetup& page, const Progress& progress)
+        : m_tokens(bytes), m_bytes(bytes), m_carried(carried), m_page(page), m_progress(progress)
     {
     }
 
@@ -144,6 +144,7 @@ private:
     QByteArrayView m_bytes;
     Carried& m_carried;
     PageSetup& m_page;
+    const Progress& m_progress;
     ReadResult m_result;
 
     std::vector<GroupState> m_states{GroupState()};
@@ -193,7 +194,10 @@ ReadResult Reader::run()
     m_groups.push_back({token.begin, false, false});
     m_states.push_back(m_states.back());
     bool ended = false;
-    while (!ended) {
+    constexpr qsizetype kTokensTold = 8192; // the share read is told at every so many
+    for (qsizetype tokens = 0; !ended; ++tokens) {
+        if (m_progress && tokens % kTokensTold == 0)
+            m_progress(static_cast<double>(m_tokens.position()) / std::max<qsizetype>(m_bytes.size(), 1));
         token = m_tokens.next();
         switch (token.kind) {
         case TokenKind::End:
@@ -1311,9 +1315,9 @@ void Reader::finishPicture()
 
 } // namespace
 
-ReadResult read(QByteArrayView bytes, Carried& carried, PageSetup& page)
+ReadResult read(QByteArrayView bytes, Carried& carried, PageSetup& page, const Progress& progress)
 {
-    return Reader(bytes, carried, page).run();
+    return Reader(bytes, carried, page, progress).run();
 }
 
 } // namespace rtf

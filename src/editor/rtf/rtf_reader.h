@@ -18,6 +18,6 @@ struct ReadResult {
 };
 
 /// Reads the paragraphs and rows of RTF bytes, and fills `carried` and `page` from them.
-ReadResult read(QByteArrayView bytes, Carried& carried, PageSetup& page);
+ReadResult read(QByteArrayView bytes, Carried& carried, PageSetup& page, const Progress& progress = {});
 
 } // namespace rtf
