@@ -203,6 +203,7 @@ void CCardPropertySheet::onTabChanged(int index)
     m_tabs->setUpdatesEnabled(false);
     if (CommitActivePage()) {
         m_activeIndex = index;
+        runDatabaseWork([this] { activePage().prepare(); });
         activePage().activate();
         activePage().focusFirstControl();
         UpdateState();
@@ -235,7 +236,12 @@ bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
     // Until it is refreshed the page may point at rows that are gone, and a message would have it repainted.
     const WaitCursor waiting;
     activePage().setUpdatesEnabled(false);
-    const bool replaced = databaseWork(replace);
+    const bool replaced = databaseWork([&] {
+        if (!replace())
+            return false;
+        activePage().prepare(); // in the same hand-over to the worker
+        return true;
+    });
     if (replaced) {
         m_awaitsSearch &= m_item->mode() == CardItemMode::Mask;
         RefreshPages();
@@ -243,6 +249,14 @@ bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
     }
     activePage().setUpdatesEnabled(true);
     return replaced;
+}
+
+void CCardPropertySheet::changeItem(const std::function<void()>& change)
+{
+    const WaitCursor waiting;
+    activePage().setUpdatesEnabled(false); // its grids point into the rows being changed
+    runDatabaseWork(change);
+    activePage().setUpdatesEnabled(true);
 }
 
 void CCardPropertySheet::UpdateState()

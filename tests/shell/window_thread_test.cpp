@@ -1,0 +1,121 @@
+// The windows ask the server only through the program's worker: what each command of a window reads or writes
+// goes there, so that over a slow or stalled link the window goes on painting and taking its own messages.
+
+#include "support/program/program_test.h"
+#include "support/window_thread_calls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTabWidget>
+
+namespace {
+
+using WindowThread = ProgramTest;
+
+/// A window of the ribbon and what a user does in it, one step after another.
+struct WindowUse {
+    const char* what;
+    Command command;
+    std::function<void(QWidget& window, ExpectedMessages& messages)> use;
+};
+
+void everyTab(QWidget& card)
+{
+    auto& pages = control<QTabWidget>(card, "pages");
+    for (int page = 0; page < pages.count(); ++page)
+        pages.setCurrentIndex(page);
+    pages.setCurrentIndex(0);
+}
+
+void leaveField(const QWidget& window, const QString& name)
+{
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&control(window, name), &leaving);
+}
+
+/// Opens each window, lets it do what the table says, and names every call that it made on the windows'
+/// thread with the way that led to it.
+void requireNoWindowThreadCalls(ExpectedMessages& messages, const std::vector<WindowUse>& uses,
+                                const std::function<QWidget&(Command)>& open)
+{
+    for (const WindowUse& use : uses) {
+        SCOPED_TRACE(use.what);
+        const WindowThreadCalls calls;
+        QWidget& window = open(use.command);
+        use.use(window, messages);
+        messages.verify();
+        window.close();
+        settle();
+        QStringList ways = calls.where();
+        ways.removeDuplicates();
+        EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
+    }
+}
+
+/// The cards, from opening to leaving: every page, the move to another record, editing, saving, deleting.
+TEST_F(WindowThread, TheCardsCallTheServerOnlyThroughTheWorker)
+{
+    const std::vector<WindowUse> cards = {
+        {"act", Command::Acts,
+         [](QWidget& card, ExpectedMessages& messages) {
+             everyTab(card);
+             for (int i = 1; i < 4; ++i) // the first three have calculations
+                 click(card, "next");
+             everyTab(card);
+             click(card, "edit");
+             everyTab(card);
+             type(card, "place", "г. Верхнеозёрск, ул. Тихая, 7");
+             click(card, "save");
+             click(card, "edit");
+             messages.expect("Данные будут удалены.", MessageResult::No);
+             click(card, "delete");
+             type(card, "place", "г. Верхнеозёрск, ул. Тихая, 9");
+             messages.expect("Данные были изменены.", MessageResult::No);
+             click(card, "last");
+             click(card, "first");
+         }},
+        {"calculation", Command::Calculations,
+         [](QWidget& card, ExpectedMessages& messages) {
+             everyTab(card);
+             click(card, "next");
+             click(card, "edit");
+             everyTab(card);
+             messages.expect("курс", MessageResult::Ok);
+             choose(card, "showCurrency", "Евро (EUR)");
+             messages.verify();
+             choose(card, "showCurrency", "Доллар США (USD)");
+             type(card, "date", "18.09.2024");
+             leaveField(card, "date");
+             click(card, "save");
+         }},
+        {"client", Command::Clients,
+         [](QWidget& card, ExpectedMessages& messages) {
+             click(card, "expander");
+             click(card, "next");
+             click(card, "edit");
+             everyTab(card);
+             type(card, "surname", "Проверкин");
+             messages.expect("Данные были изменены.", MessageResult::No);
+             click(card, "mask");
+         }},
+        {"expert", Command::Experts, [](QWidget& card, ExpectedMessages&) { everyTab(card); }},
+        {"client's firm", Command::ClientFirms,
+         [](QWidget& card, ExpectedMessages& messages) {
+             everyTab(card);
+             click(card, "edit");
+             messages.expect("Данные не могут быть удалены."); // its people work there
+             click(card, "delete");
+         }},
+        {"valuer's firm", Command::ValuerFirms, [](QWidget& card, ExpectedMessages&) { everyTab(card); }},
+        {"contract", Command::Contracts,
+         [](QWidget& card, ExpectedMessages&) {
+             everyTab(card);
+             click(card, "edit");
+             click(card, "next");
+         }},
+    };
+    requireNoWindowThreadCalls(messages, cards,
+                               [this](Command command) -> QWidget& { return openFromRibbon(command); });
+}
+
+} // namespace
