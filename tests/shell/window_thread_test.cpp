@@ -1,11 +1,23 @@
 // The windows ask the server only through the program's worker: what each command of a window reads or writes
 // goes there, so that over a slow or stalled link the window goes on painting and taking its own messages.
 
+#include "documents/act_item.h"
+#include "documents/calculation_item.h"
+#include "refdata/catalogue/materials_selection.h"
+#include "refdata/catalogue/model_chooser.h"
+#include "refdata/catalogue/parts_selection.h"
+#include "refdata/catalogue/works_selection.h"
+#include "shared/grid/report_control.h"
+#include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/program/selection_windows.h"
 #include "support/window_thread_calls.h"
+#include "valuation/wear/norm_dialog.h"
+#include "valuation/wear/wear_dialog.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QTabWidget>
 
 namespace {
@@ -116,6 +128,50 @@ TEST_F(WindowThread, TheCardsCallTheServerOnlyThroughTheWorker)
     };
     requireNoWindowThreadCalls(messages, cards,
                                [this](Command command) -> QWidget& { return openFromRibbon(command); });
+}
+
+/// The selection dialogs that the cards open, from their opening to a choice that reads more.
+TEST_F(WindowThread, TheSelectionDialogsCallTheServerOnlyThroughTheWorker)
+{
+    CConclCardItem calculation;
+    startCalculationOfTheFirstModel(calculation);
+    CAktCardItem act;
+    ASSERT_TRUE(act.LoadRecord(1));
+    const auto focusRow = [](QWidget& dialog, const QString& grid, int row) {
+        auto& rows = control<CReportControl>(dialog, grid);
+        ASSERT_GT(rows.model()->rowCount(), row);
+        clickCell(rows, row, rows.header()->logicalIndexAt(0));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> dialogs = {
+        {"works", [&] { CWorksSelectDlg(calculation, &frame()).exec(); }},
+        {"works of an act", [&] { CWorksSelectDlg(act, &frame()).exec(); }},
+        {"parts", [&] { CPartsSelectDlg(calculation, &frame()).exec(); }},
+        {"replaced parts", [&] { CPartsSelectDlg(act, PartsSelectMode::ReplacedParts, &frame()).exec(); }},
+        {"materials", [&] { CMaterialSelectDlg(calculation, &frame()).exec(); }},
+        {"wear", [&] { CIznosDlg(calculation, nullptr, &frame()).exec(); }},
+        {"norms", [&] { CNormaDlg(true, &frame()).exec(); }},
+        {"model", [&] { CSelectModelDlg(&frame()).exec(); }},
+    };
+    const std::map<QString, std::function<void(QWidget&)>> uses = {
+        {"model", [&](QWidget& dialog) { focusRow(dialog, "modifications", 1); }},
+        {"materials", [](QWidget& dialog) { choose(dialog, "part", "Капот"); }},
+    };
+    __CONCL_PARTS hood; // a part whose areas are read
+    hood.CHN = "8402010";
+    hood.NAME = "Капот";
+    calculation.record.parts.append(hood);
+    for (const auto& [what, open] : dialogs) {
+        SCOPED_TRACE(what);
+        const WindowThreadCalls calls;
+        inModalWindow(open, [&](QWidget& dialog) {
+            if (const auto use = uses.find(what); use != uses.end())
+                use->second(dialog);
+            static_cast<QDialog&>(dialog).reject();
+        });
+        QStringList ways = calls.where();
+        ways.removeDuplicates();
+        EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
+    }
 }
 
 } // namespace
