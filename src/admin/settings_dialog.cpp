@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "db/caches.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/settings.h"
 #include "db/tables/work_rates.h"
@@ -80,15 +81,15 @@ struct Defaults {
 class CSettingsDlg final : public CListEditDlg {
 public:
     explicit CSettingsDlg(QWidget* parent)
-        : CListEditDlg(DialogId::Settings, parent), m_currencies(AcquireMoneyCache()),
+        : CListEditDlg(DialogId::Settings, parent), m_currencies(databaseWork(AcquireMoneyCache)),
           m_folder(new CBrowseEdit(CBrowseEdit::Kind::Folder))
     {
         setWindowTitle("Установки");
         setWindowIcon(CMainFrame::GetCommandIcon(Command::Settings));
-        {
+        readRows([this] {
             const CTransactionGuard guard(fb::Access::Read);
             m_profiles = selectRows(_GROUP_WORKS_PROFILE());
-        }
+        });
         m_saved = m_values = Defaults::current();
 
         auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "admin/users_dialog.h"
 
 #include "common/messages.h"
+#include "db/database_work.h"
 #include "db/server_users.h"
 #include "shared/grid/report_control.h"
 #include "shared/help_dialog.h"
@@ -227,10 +228,8 @@ public:
         grid->addLayout(tools, 1, 1);
         grid->addLayout(buttons, 2, 0, 1, 2);
 
-        {
-            const WaitCursor wait;
-            ListServerUsers(ServerUsers); // an error has been shown, and the grid stays empty
-        }
+        // An error has been shown, and the grid stays empty.
+        runDatabaseWork([this] { ListServerUsers(ServerUsers); });
         FillUserGrid();
         m_grid->focusCell(0, NameColumn);
         OnUserSelChanged();

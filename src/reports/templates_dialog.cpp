@@ -1,5 +1,6 @@
 #include "reports/templates_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "reports/editor_start.h"
@@ -85,10 +86,10 @@ CReportsSelDlg::CReportsSelDlg(QWidget* parent, QString editorProgram)
 
     for (const TypeFolder& folder : kFolders)
         (new QTreeWidgetItem(m_tree, {folder.caption}))->setIcon(0, namedIcon("folder"));
-    {
+    m_reports = databaseWork([] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_reports = selectRows(_REPORTS());
-    }
+        return selectRows(_REPORTS());
+    });
     for (const __REPORTS& report : m_reports)
         addTemplateItem(report);
     m_tree->expandAll();

@@ -2,6 +2,8 @@
 
 #include "shared/help_dialog.h"
 
+#include <functional>
+
 class QBoxLayout;
 class QPushButton;
 
@@ -40,6 +42,10 @@ protected:
 
     /// "Сохранить". Grids take over the cell being edited first.
     bool OnSave();
+
+    /// Runs `read`, which reads the database into the dialog's rows, on the worker, with the dialog held from
+    /// painting them meanwhile.
+    void readRows(const std::function<void()>& read);
 
 private:
     QBoxLayout* m_buttons;

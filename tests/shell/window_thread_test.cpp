@@ -1,6 +1,7 @@
 // The windows ask the server only through the program's worker: what each command of a window reads or writes
 // goes there, so that over a slow or stalled link the window goes on painting and taking its own messages.
 
+#include "db/settings.h"
 #include "documents/act_item.h"
 #include "documents/calculation_item.h"
 #include "refdata/catalogue/materials_selection.h"
@@ -172,6 +173,25 @@ TEST_F(WindowThread, TheSelectionDialogsCallTheServerOnlyThroughTheWorker)
         ways.removeDuplicates();
         EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
     }
+}
+
+/// Every other window of the ribbon as it opens, with the settings row to be read again each time.
+TEST_F(WindowThread, TheRibbonsWindowsOpenCallingTheServerOnlyThroughTheWorker)
+{
+    const std::set<Command> cards = {Command::Acts,        Command::Calculations, Command::Contracts,
+                                     Command::Clients,     Command::Experts,      Command::ClientFirms,
+                                     Command::ValuerFirms, Command::Help};
+    invalidateSettings();
+    WindowThreadCalls calls;
+    inEveryRibbonWindow([&](QWidget&, Command command) {
+        QStringList ways = calls.where();
+        ways.removeDuplicates();
+        if (!cards.contains(command)) {
+            EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
+        }
+        invalidateSettings();
+        calls.clear();
+    });
 }
 
 } // namespace

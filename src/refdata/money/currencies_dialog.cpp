@@ -72,10 +72,10 @@ CMoneyDlg::CMoneyDlg(qint64 moneyId, QDate rateDate, QWidget* parent)
     layout->addWidget(ratesGroup(), 2);
     layout->addLayout(buttonRow());
 
-    {
+    readRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_currencies = AcquireMoneyCache();
-    }
+    });
     m_stored = MoneyCache;
     fillCurrencyCombo();
     m_day->SetDate(m_date);
@@ -295,10 +295,10 @@ void CMoneyDlg::fillCurrencyCombo()
 
 void CMoneyDlg::loadRates()
 {
-    {
+    readRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_rates = selectRows(_CURS_MONEY({.MONEY_ID = m_moneyId, .CURS_DATE = m_date}));
-    }
+    });
     m_ratesCaption->setText(QString("Курсы валют на %1 г.").arg(FormatDate(m_date)));
     m_rateGrid->changeColumn(RateValue, &CReportColumn::caption,
                              "Курс, " + GetMoneyText(m_moneyId, MoneyText::Symbol));

@@ -102,10 +102,10 @@ CConvertCostDlg::CConvertCostDlg(qint64 moneyId, QWidget* parent)
     layout->addWidget(group, 1);
     layout->addLayout(buttonRow());
 
-    {
+    readRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_currencies = AcquireMoneyCache();
-    }
+    });
     {
         const QSignalBlocker blocker(m_currency);
         FillMoneyCombo(*m_currency, m_moneyId);
@@ -193,13 +193,13 @@ void CConvertCostDlg::move(int step)
 
 void CConvertCostDlg::loadRules()
 {
-    {
+    readRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         _CONVERT_COST table;
         table.Mode = RulesMode::OfTarget;
         table.DST_MONEY_ID = m_moneyId;
         m_rules = selectRows(std::move(table));
-    }
+    });
     m_grid->changeColumn(Surcharge, &CReportColumn::caption,
                          QString("Надбавка к цене %1, %").arg(GetMoneyText(m_moneyId, MoneyText::Symbol)));
     fillGrid();

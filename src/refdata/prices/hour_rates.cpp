@@ -109,11 +109,11 @@ CCostWorksDlg::CCostWorksDlg(HourRatesUse use, qint64 moneyId, QWidget* parent)
     }
     resize(kInitialSize);
 
-    {
+    readRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_groups = selectRows(_GROUP_WORKS());
         m_profiles = selectRows(_GROUP_WORKS_PROFILE());
-    }
+    });
     showCurrencies(selecting ? moneyId : 0);
     makeCurrent(m_profiles.empty() ? nullptr : &m_profiles[0]);
 }
@@ -190,10 +190,10 @@ void CCostWorksDlg::loadPrices()
         return;
     _ITEM_MONEY prices(kHourRatesTable, {.MONEY_ID = currency(), .SOURCE_OR_PROFILE_ID = m_current->ID});
     prices.Mode = PriceMode::ByItem;
-    {
+    readRows([&] {
         const CTransactionGuard guard(fb::Access::Read);
         DbSelect(prices);
-    }
+    });
     for (__GROUP_WORKS& group : m_groups) {
         if (const auto price = prices.PricesByItem.find(group.ID); price != prices.PricesByItem.end())
             group.Price = price->second;

@@ -88,14 +88,14 @@ CCostMatsDlg::CCostMatsDlg(QWidget* parent)
     layout->addLayout(buttonRow());
     resize(kInitialSize);
 
-    {
+    readRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_units = AcquireUnitCodesCache();
         m_materials = selectRows(_MATERIALS());
         m_groups = selectRows(_ID_NAME("GROUP_MATS"));
-        showCurrencies();
-        loadPrices();
-    }
+    });
+    showCurrencies();
+    loadPrices();
     for (const __MATERIALS& material : m_materials)
         m_shown.insert(material.ID);
     fillGrid();
@@ -162,10 +162,10 @@ void CCostMatsDlg::loadPrices()
 {
     _ITEM_MONEY prices(kMaterialPricesTable, {.MONEY_ID = currency()});
     prices.Mode = PriceMode::ByItem;
-    {
+    readRows([&] {
         const CTransactionGuard guard(fb::Access::Read);
         DbSelect(prices);
-    }
+    });
     for (__MATERIALS& material : m_materials) {
         const auto price = prices.PricesByItem.find(material.ID);
         material.Price = price != prices.PricesByItem.end() ? std::optional(price->second) : std::nullopt;

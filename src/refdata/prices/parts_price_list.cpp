@@ -139,8 +139,10 @@ QWidget* CCostPartsDlg::partsGroup()
 
 void CCostPartsDlg::loadLists()
 {
-    const CTransactionGuard guard(fb::Access::Read);
-    m_vehicles.load();
+    readRows([this] {
+        const CTransactionGuard guard(fb::Access::Read);
+        m_vehicles.load();
+    });
 }
 
 void CCostPartsDlg::FillTree()
