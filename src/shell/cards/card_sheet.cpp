@@ -199,8 +199,10 @@ void CCardPropertySheet::onTabChanged(int index)
 {
     if (index == m_activeIndex)
         return;
-    // The new page must not be painted, under a message say, before it has read the item.
-    m_tabs->setUpdatesEnabled(false);
+    // The new page must not be painted, under a message or while its lists are read, before it has read the
+    // item; the tabs go on painting and show which page is coming.
+    QWidget* coming = m_tabs->widget(index);
+    coming->setUpdatesEnabled(false);
     if (CommitActivePage()) {
         m_activeIndex = index;
         runDatabaseWork([this] { activePage().prepare(); });
@@ -210,7 +212,7 @@ void CCardPropertySheet::onTabChanged(int index)
     } else {
         m_tabs->setCurrentIndex(m_activeIndex);
     }
-    m_tabs->setUpdatesEnabled(true);
+    coming->setUpdatesEnabled(true);
 }
 
 void CCardPropertySheet::showFirstPage()
