@@ -1,13 +1,18 @@
 // The windows ask the server only through the program's worker: what each command of a window reads or writes
 // goes there, so that over a slow or stalled link the window goes on painting and taking its own messages.
 
+#include "db/records.h"
 #include "db/settings.h"
 #include "documents/act_item.h"
 #include "documents/calculation_item.h"
+#include "refdata/catalogue/material_editor.h"
 #include "refdata/catalogue/materials_selection.h"
 #include "refdata/catalogue/model_chooser.h"
+#include "refdata/catalogue/part_editor.h"
 #include "refdata/catalogue/parts_selection.h"
+#include "refdata/catalogue/work_editor.h"
 #include "refdata/catalogue/works_selection.h"
+#include "reports/report_type_dialog.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
@@ -131,13 +136,16 @@ TEST_F(WindowThread, TheCardsCallTheServerOnlyThroughTheWorker)
                                [this](Command command) -> QWidget& { return openFromRibbon(command); });
 }
 
-/// The selection dialogs that the cards open, from their opening to a choice that reads more.
-TEST_F(WindowThread, TheSelectionDialogsCallTheServerOnlyThroughTheWorker)
+/// The selection dialogs and editors that the cards and lists open, from their opening to a choice that reads
+/// more.
+TEST_F(WindowThread, TheSelectionDialogsAndEditorsCallTheServerOnlyThroughTheWorker)
 {
     CConclCardItem calculation;
     startCalculationOfTheFirstModel(calculation);
     CAktCardItem act;
     ASSERT_TRUE(act.LoadRecord(1));
+    __KOMPLEX work{.ID = 1025, .WORKS_NUM_ID = 22, .MODELS_ID = 1, .CHN = "2803015", .NAME = "снятие"};
+    const __MOD_MOD modification = selectById(_MOD_MOD(ModificationsMode::ById), 1);
     const auto focusRow = [](QWidget& dialog, const QString& grid, int row) {
         auto& rows = control<CReportControl>(dialog, grid);
         ASSERT_GT(rows.model()->rowCount(), row);
@@ -152,6 +160,10 @@ TEST_F(WindowThread, TheSelectionDialogsCallTheServerOnlyThroughTheWorker)
         {"wear", [&] { CIznosDlg(calculation, nullptr, &frame()).exec(); }},
         {"norms", [&] { CNormaDlg(true, &frame()).exec(); }},
         {"model", [&] { CSelectModelDlg(&frame()).exec(); }},
+        {"material editor", [&] { CMaterialEditorDlg(nullptr, 1, &frame()).exec(); }},
+        {"part editor", [&] { CPartsEditorDlg(1, 1, nullptr, &frame()).exec(); }},
+        {"work editor", [&] { CWorkEditorDlg(&work, modification, &frame()).exec(); }},
+        {"report type", [&] { CReportTypeDlg(1, "Калькуляция", &frame()).exec(); }},
     };
     const std::map<QString, std::function<void(QWidget&)>> uses = {
         {"model", [&](QWidget& dialog) { focusRow(dialog, "modifications", 1); }},

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "db/caches.h"
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shell/main_frame.h"
@@ -35,10 +36,10 @@ CMaterialEditorDlg::CMaterialEditorDlg(__MATERIALS* material, qint64 moneyId, QW
     } else if (isNew) {
         m_date = QDate::currentDate();
     }
-    {
+    m_groups = databaseWork([] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_groups = selectRows(_ID_NAME("GROUP_MATS"));
-    }
+        return selectRows(_ID_NAME("GROUP_MATS"));
+    });
 
     auto& group = m_form.lookup("group", "Группа", m_edited.GROUP_ID, choicesOf(m_groups, &__ID_NAME::NAME));
     auto& name = m_form.text("name", "Наименование", m_edited.NAME, column_width::kName).required();

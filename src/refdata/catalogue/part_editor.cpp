@@ -2,6 +2,7 @@
 
 #include "db/access_mode.h"
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shared/check_tree.h"
@@ -103,7 +104,7 @@ CPartsEditorDlg::CPartsEditorDlg(qint64 modModId, qint64 moneyId, __PARTS* part,
     layout->addLayout(trees, 1);
     layout->addLayout(buttons);
 
-    loadLists(modModId);
+    runDatabaseWork([&] { loadLists(modModId); });
     FillMoneyCombo(*m_currency, m_moneyId);
     m_moneyId = GetComboSelectedId(*m_currency);
     if (m_part->ID != 0) {
