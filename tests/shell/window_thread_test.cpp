@@ -13,6 +13,7 @@
 #include "refdata/catalogue/work_editor.h"
 #include "refdata/catalogue/works_selection.h"
 #include "reports/report_type_dialog.h"
+#include "reports/templates_dialog.h"
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
@@ -25,6 +26,8 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -185,6 +188,34 @@ TEST_F(WindowThread, TheSelectionDialogsAndEditorsCallTheServerOnlyThroughTheWor
         ways.removeDuplicates();
         EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
     }
+}
+
+/// The templates: moved, renamed, deleted and opened in the editor.
+TEST_F(WindowThread, TheTemplatesAreChangedOnlyThroughTheWorker)
+{
+    execute("delete from REPORTS; insert into REPORTS (ID, TYPE, POS, NAME, BODY) values "
+            "(9001, 0, 0, 'Акт осмотра', '{\\rtf1 Act}'), (9002, 0, 1, 'Акт для страховой', null)");
+    connectAs(AccessMode::Admin);
+    CReportsSelDlg dialog(&frame(), buildPath("bin/argument_recorder"));
+    present(dialog);
+    auto& templates = control<QTreeWidget>(dialog, "templates");
+    const auto selectFirst = [&] {
+        QTreeWidgetItem* first = templates.topLevelItem(0)->child(0);
+        ASSERT_NE(first, nullptr);
+        templates.scrollToItem(first);
+        QTest::mouseClick(templates.viewport(), Qt::LeftButton, {}, templates.visualItemRect(first).center());
+    };
+    const WindowThreadCalls calls;
+    selectFirst();
+    click(dialog, "moveDown");
+    inModalWindow([&] { click(dialog, "modify"); }, [](QWidget& parameters) { click(parameters, "save"); });
+    messages.expect("Вы действительно хотите удалить шаблон?", MessageResult::Yes);
+    click(dialog, "remove");
+    selectFirst();
+    click(dialog, "edit");
+    QStringList ways = calls.where();
+    ways.removeDuplicates();
+    EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
 }
 
 /// Every other window of the ribbon as it opens, with the settings row to be read again each time.
