@@ -154,7 +154,7 @@ public:
         // An empty comment would not be sent, and the old one would stay.
         if (m_user && user.comment.isEmpty() && !m_user->comment.isEmpty())
             user.comment = " ";
-        if (!(m_user ? ModifyServerUser(user) : AddServerUser(user)))
+        if (!databaseWork([&] { return m_user ? ModifyServerUser(user) : AddServerUser(user); }))
             return;
         user.password.clear();
         m_result = user;
@@ -293,7 +293,7 @@ private:
         const ServerUser* user = focusedUser();
         if (!user || user->name == kSuperuserName ||
             !askYesNo(QString("Вы дейтсвительно хотите удалить пользователя %1?").arg(user->name)) ||
-            !DeleteServerUser(user->name))
+            !databaseWork([name = user->name] { return DeleteServerUser(name); }))
             return;
         ServerUsers.removeAt(user - ServerUsers.data());
         FillUserGrid();
