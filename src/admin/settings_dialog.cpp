@@ -86,7 +86,7 @@ public:
     {
         setWindowTitle("Установки");
         setWindowIcon(CMainFrame::GetCommandIcon(Command::Settings));
-        readRows([this] {
+        workOnRows([this] {
             const CTransactionGuard guard(fb::Access::Read);
             m_profiles = selectRows(_GROUP_WORKS_PROFILE());
         });
@@ -264,10 +264,13 @@ private:
         row.USE_KOEF_WORK = values->USE_KOEF_WORK;
         row.KOEF_SMALL_PARTS = values->KOEF_SMALL_PARTS;
         row.KOEF_DOP_MATS = values->KOEF_DOP_MATS;
-        CTransactionGuard guard(fb::Access::Write);
-        _SETTINGS table(row);
-        DbUpdate(table);
-        if (!guard.commit())
+        const bool stored = databaseWork([&] {
+            CTransactionGuard guard(fb::Access::Write);
+            _SETTINGS table(row);
+            DbUpdate(table);
+            return guard.commit();
+        });
+        if (!stored)
             return false; // the cached row is as it was
         keepSetting(profile::kReportsFolder, folder, "выбранную папку отчетов");
         invalidateSettings();

@@ -61,9 +61,9 @@ void CListEditDlg::reject()
         CHelpDlg::reject();
 }
 
-void CListEditDlg::readRows(const std::function<void()>& read)
+void CListEditDlg::workOnRows(const std::function<void()>& work)
 {
     setUpdatesEnabled(false);
-    runDatabaseWork(read);
+    runDatabaseWork(work);
     setUpdatesEnabled(true);
 }

@@ -43,9 +43,9 @@ protected:
     /// "Сохранить". Grids take over the cell being edited first.
     bool OnSave();
 
-    /// Runs `read`, which reads the database into the dialog's rows, on the worker, with the dialog held from
-    /// painting them meanwhile.
-    void readRows(const std::function<void()>& read);
+    /// Runs `work`, which reads the database into the dialog's rows or writes them, on the worker, with the
+    /// dialog held from painting them meanwhile.
+    void workOnRows(const std::function<void()>& work);
 
 private:
     QBoxLayout* m_buttons;

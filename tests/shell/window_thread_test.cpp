@@ -218,6 +218,36 @@ TEST_F(WindowThread, TheTemplatesAreChangedOnlyThroughTheWorker)
     EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
 }
 
+/// A price list, the currencies, the converter and the settings store an edit.
+TEST_F(WindowThread, TheListWindowsStoreOnlyThroughTheWorker)
+{
+    connectAs(AccessMode::User);
+    const std::vector<std::tuple<const char*, Command, std::function<void(QWidget&)>>> windows = {
+        {"hour rates", Command::HourRates,
+         [](QWidget& window) { editCell(control<CReportControl>(window, "rates"), 0, 3, "990"); }},
+        {"currencies", Command::Currencies,
+         [](QWidget& dialog) { editCell(control<CReportControl>(dialog, "rates"), 0, 3, "75"); }},
+        {"converter", Command::PriceConverter,
+         [](QWidget& dialog) { editCell(control<CReportControl>(dialog, "rules"), 0, 4, "10"); }},
+    };
+    for (const auto& [what, command, edit] : windows) {
+        SCOPED_TRACE(what);
+        const auto store = [&](QWidget& window) {
+            edit(window);
+            const WindowThreadCalls calls;
+            click(window, "save");
+            QStringList ways = calls.where();
+            ways.removeDuplicates();
+            EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
+            window.close(); // with nothing left to store, it asks nothing
+        };
+        if (command == Command::HourRates)
+            store(openFromRibbon(command));
+        else
+            inModalWindow([&] { clickRibbon(command); }, store);
+    }
+}
+
 /// Every other window of the ribbon as it opens, with the settings row to be read again each time.
 TEST_F(WindowThread, TheRibbonsWindowsOpenCallingTheServerOnlyThroughTheWorker)
 {

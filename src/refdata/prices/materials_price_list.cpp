@@ -1,6 +1,7 @@
 #include "refdata/prices/materials_price_list.h"
 
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/filters.h"
 #include "db/records.h"
 #include "db/tables/materials.h"
@@ -88,7 +89,7 @@ CCostMatsDlg::CCostMatsDlg(QWidget* parent)
     layout->addLayout(buttonRow());
     resize(kInitialSize);
 
-    readRows([this] {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_units = AcquireUnitCodesCache();
         m_materials = selectRows(_MATERIALS());
@@ -162,7 +163,7 @@ void CCostMatsDlg::loadPrices()
 {
     _ITEM_MONEY prices(kMaterialPricesTable, {.MONEY_ID = currency()});
     prices.Mode = PriceMode::ByItem;
-    readRows([&] {
+    workOnRows([&] {
         const CTransactionGuard guard(fb::Access::Read);
         DbSelect(prices);
     });
@@ -277,7 +278,7 @@ bool CCostMatsDlg::SaveChanges()
         if (material.RowState == RowState::Changed && !m_storedPrices.contains(material.ID))
             material.RowState = RowState::New;
     }
-    {
+    const bool stored = databaseWork([&] {
         CTransactionGuard guard(fb::Access::Write);
         if (!SavePrices(kMaterialPricesTable, materials))
             return false;
@@ -286,9 +287,10 @@ bool CCostMatsDlg::SaveChanges()
             if (material.isDeleted() && !DbDelete(row, kInUseText)) // its prices go with it
                 return false;
         }
-        if (!guard.commit())
-            return false;
-    }
+        return guard.commit();
+    });
+    if (!stored)
+        return false;
     for (const __MATERIALS& material : materials) {
         if (material.isDeleted())
             m_shown.erase(material.ID);

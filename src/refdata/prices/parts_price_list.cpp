@@ -139,7 +139,7 @@ QWidget* CCostPartsDlg::partsGroup()
 
 void CCostPartsDlg::loadLists()
 {
-    readRows([this] {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_vehicles.load();
     });
@@ -358,13 +358,16 @@ void CCostPartsDlg::OnModify()
 
 bool CCostPartsDlg::SaveChanges()
 {
-    CTransactionGuard guard(fb::Access::Write);
-    for (const qint64 id : m_deleted) {
-        _PARTS part({.ID = id});
-        if (!DbDelete(part, kInUseText)) // its links and prices go with it
-            return false;
-    }
-    if (!guard.commit())
+    const bool stored = databaseWork([this] {
+        CTransactionGuard guard(fb::Access::Write);
+        for (const qint64 id : m_deleted) {
+            _PARTS part({.ID = id});
+            if (!DbDelete(part, kInUseText)) // its links and prices go with it
+                return false;
+        }
+        return guard.commit();
+    });
+    if (!stored)
         return false;
     std::erase_if(m_found, [&](qint64 id) { return m_deleted.contains(id); });
     for (const qint64 id : m_deleted)

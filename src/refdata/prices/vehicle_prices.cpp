@@ -1,5 +1,6 @@
 #include "refdata/prices/vehicle_prices.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/tables/people.h"
 #include "db/tables/vehicles.h"
@@ -69,7 +70,7 @@ CCostModDlg::CCostModDlg(QWidget* parent)
     layout->addLayout(buttonRow());
     resize(kInitialSize);
 
-    readRows([this] {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         _FIRMS makers(kMakersTable);
         makers.Mode = FirmsMode::Listed;
@@ -135,7 +136,7 @@ void CCostModDlg::loadPrices()
 {
     _ITEM_MONEY prices(kVehiclePricesTable, {.MONEY_ID = currency()});
     prices.Mode = PriceMode::ByItem;
-    readRows([&] {
+    workOnRows([&] {
         const CTransactionGuard guard(fb::Access::Read);
         DbSelect(prices);
     });
@@ -209,12 +210,14 @@ void CCostModDlg::chooseModel()
 
 bool CCostModDlg::SaveChanges()
 {
-    {
+    bool stored = false;
+    workOnRows([this, &stored] { // the shown rows take their prices' new IDs
         CTransactionGuard guard(fb::Access::Write);
         SavePrices(kVehiclePricesTable, m_modifications);
-        if (!guard.commit())
-            return false;
-    }
+        stored = guard.commit();
+    });
+    if (!stored)
+        return false;
     m_modifications.ResetRowStates();
     fillGrid();
     return true;
