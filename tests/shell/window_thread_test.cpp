@@ -1,6 +1,7 @@
 // The windows ask the server only through the program's worker: what each command of a window reads or writes
 // goes there, so that over a slow or stalled link the window goes on painting and taking its own messages.
 
+#include "db/caches.h"
 #include "db/records.h"
 #include "db/settings.h"
 #include "documents/act_item.h"
@@ -143,12 +144,14 @@ TEST_F(WindowThread, TheCardsCallTheServerOnlyThroughTheWorker)
 /// more.
 TEST_F(WindowThread, TheSelectionDialogsAndEditorsCallTheServerOnlyThroughTheWorker)
 {
+    connectAs(AccessMode::User);
     CConclCardItem calculation;
     startCalculationOfTheFirstModel(calculation);
     CAktCardItem act;
     ASSERT_TRUE(act.LoadRecord(1));
     __KOMPLEX work{.ID = 1025, .WORKS_NUM_ID = 22, .MODELS_ID = 1, .CHN = "2803015", .NAME = "снятие"};
     const __MOD_MOD modification = selectById(_MOD_MOD(ModificationsMode::ById), 1);
+    const CacheLease units = AcquireUnitCodesCache(); // as the material prices hold them for the editor
     const auto focusRow = [](QWidget& dialog, const QString& grid, int row) {
         auto& rows = control<CReportControl>(dialog, grid);
         ASSERT_GT(rows.model()->rowCount(), row);
@@ -171,6 +174,14 @@ TEST_F(WindowThread, TheSelectionDialogsAndEditorsCallTheServerOnlyThroughTheWor
     const std::map<QString, std::function<void(QWidget&)>> uses = {
         {"model", [&](QWidget& dialog) { focusRow(dialog, "modifications", 1); }},
         {"materials", [](QWidget& dialog) { choose(dialog, "part", "Капот"); }},
+        {"material editor",
+         [](QWidget& editor) {
+             type(editor, "name", "Полироль для проверки");
+             choose(editor, "unit", "Литр");
+             click(editor, "save");
+             EXPECT_FALSE(editor.isVisible()) << "the material was not stored";
+         }},
+
     };
     __CONCL_PARTS hood; // a part whose areas are read
     hood.CHN = "8402010";
@@ -182,12 +193,14 @@ TEST_F(WindowThread, TheSelectionDialogsAndEditorsCallTheServerOnlyThroughTheWor
         inModalWindow(open, [&](QWidget& dialog) {
             if (const auto use = uses.find(what); use != uses.end())
                 use->second(dialog);
-            static_cast<QDialog&>(dialog).reject();
+            if (dialog.isVisible()) // one that stored what it edits has closed
+                static_cast<QDialog&>(dialog).reject();
         });
         QStringList ways = calls.where();
         ways.removeDuplicates();
         EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
     }
+    EXPECT_EQ(count("MATERIALS where NAME='Полироль для проверки'"), 1);
 }
 
 /// The templates: moved, renamed, deleted and opened in the editor.

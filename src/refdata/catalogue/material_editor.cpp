@@ -91,29 +91,32 @@ bool CMaterialEditorDlg::Save()
     // Stored as shown, the fourth decimal rounding.
     material.FLOW = ParseDouble(FormatNumber(material.FLOW, kFlowDecimals, NumberFormat::Plain));
 
-    CTransactionGuard guard(fb::Access::Write);
-    // Its own row does not count, so that a change of letter case alone is not refused.
-    if (FindIdByText("MATERIALS", "NAME", material.NAME, QString("ID<>%1").arg(material.ID)) != 0) {
-        ShowTaskMessage("Материал с таким наименованием уже существует.",
-                        "Пожалуйста, введите другое наименование.");
-        return false;
-    }
-    if (!storeRow(_MATERIALS(), material))
-        return false;
-    // A price of 0 without a date is none.
-    material.Price.reset();
-    if (m_cost != 0 || m_date.isValid())
-        material.Price = {
-            {.COST_0 = m_cost, .DATE_0 = m_date, .MONEY_ID = m_moneyId, .ITEM_ID = material.ID}};
-    _ITEM_MONEY old(kMaterialPricesTable, {.MONEY_ID = m_moneyId, .ITEM_ID = material.ID});
-    if (!DbDelete(old))
-        return false;
-    if (material.Price) {
-        _ITEM_MONEY price(kMaterialPricesTable, *material.Price);
-        if (!DbInsert(price))
+    const bool stored = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        // Its own row does not count, so that a change of letter case alone is not refused.
+        if (FindIdByText("MATERIALS", "NAME", material.NAME, QString("ID<>%1").arg(material.ID)) != 0) {
+            ShowTaskMessage("Материал с таким наименованием уже существует.",
+                            "Пожалуйста, введите другое наименование.");
             return false;
-    }
-    if (!guard.commit())
+        }
+        if (!storeRow(_MATERIALS(), material))
+            return false;
+        // A price of 0 without a date is none.
+        material.Price.reset();
+        if (m_cost != 0 || m_date.isValid())
+            material.Price = {
+                {.COST_0 = m_cost, .DATE_0 = m_date, .MONEY_ID = m_moneyId, .ITEM_ID = material.ID}};
+        _ITEM_MONEY old(kMaterialPricesTable, {.MONEY_ID = m_moneyId, .ITEM_ID = material.ID});
+        if (!DbDelete(old))
+            return false;
+        if (material.Price) {
+            _ITEM_MONEY price(kMaterialPricesTable, *material.Price);
+            if (!DbInsert(price))
+                return false;
+        }
+        return guard.commit();
+    });
+    if (!stored)
         return false;
 
     // The price in the currency is stored now; a deletion that the caller holds stays for it to save.

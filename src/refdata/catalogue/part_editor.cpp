@@ -383,29 +383,33 @@ bool CPartsEditorDlg::Save()
     }
 
     CVectorOfPtr<__PART_PRICE> prices = m_prices;
-    CTransactionGuard guard(fb::Access::Write);
-    if (editable && (part.ID == 0 || part.CHNMOD != m_part->CHNMOD || part.CHN != m_part->CHN ||
-                     part.CHNSYF != m_part->CHNSYF)) {
-        if (FindPartIdByNumber(part.CHNMOD, part.CHN, part.CHNSYF, part.ID) != 0) {
-            ShowTaskMessage("Деталь с таким номером уже существует.", "Пожалуйста, введите другой номер.");
-            return false;
-        }
-    }
-    if (editable) {
-        if (!storeRow(_PARTS(), part))
-            return false;
-        _PARTS_MOD links({.PARTS_ID = part.ID});
-        if (!DbDelete(links))
-            return false;
-        for (const qint64 modModId : fitting) {
-            _PARTS_MOD link({.PARTS_ID = part.ID, .MOD_MOD_ID = modModId});
-            if (!DbInsert(link))
+    const bool stored = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        if (editable && (part.ID == 0 || part.CHNMOD != m_part->CHNMOD || part.CHN != m_part->CHN ||
+                         part.CHNSYF != m_part->CHNSYF)) {
+            if (FindPartIdByNumber(part.CHNMOD, part.CHN, part.CHNSYF, part.ID) != 0) {
+                ShowTaskMessage("Деталь с таким номером уже существует.",
+                                "Пожалуйста, введите другой номер.");
                 return false;
+            }
         }
-    }
-    for (__PART_PRICE& price : prices)
-        price.ITEM_ID = part.ID;
-    if (!SavePartPrices(prices) || !guard.commit())
+        if (editable) {
+            if (!storeRow(_PARTS(), part))
+                return false;
+            _PARTS_MOD links({.PARTS_ID = part.ID});
+            if (!DbDelete(links))
+                return false;
+            for (const qint64 modModId : fitting) {
+                _PARTS_MOD link({.PARTS_ID = part.ID, .MOD_MOD_ID = modModId});
+                if (!DbInsert(link))
+                    return false;
+            }
+        }
+        for (__PART_PRICE& price : prices)
+            price.ITEM_ID = part.ID;
+        return SavePartPrices(prices) && guard.commit();
+    });
+    if (!stored)
         return false;
 
     prices.ResetRowStates();

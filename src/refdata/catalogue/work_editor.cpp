@@ -137,13 +137,6 @@ bool CWorkEditorDlg::Save()
     if (m_name->text().isEmpty())
         return refuse("Введите наименование работы.");
 
-    CTransactionGuard guard(fb::Access::Write);
-    if ((m_work->ID == 0 || m_number->text() != m_work->NUM_OP) &&
-        FindIdByText("KOMPLEX", "NUM_OP", m_number->text(),
-                     "MODELS_ID=" + QString::number(m_modification.MODELS_ID)) != 0) {
-        return refuse("Работа с таким номером уже существует.", "Пожалуйста, введите другой номер.");
-    }
-
     // The shown row changes only once everything is stored.
     __KOMPLEX stored = *m_work;
     stored.NUM_OP = m_number->text();
@@ -157,12 +150,21 @@ bool CWorkEditorDlg::Save()
     stored.WORKS_NUM_ID = kind;
     stored.SOURCE_DOCS_ID = 0;
     stored.NORM = norm;
-    if (!storeRow(_KOMPLEX(), stored))
-        return false;
-    _KOMP_MOD hours({.KOMPLEX_ID = stored.ID, .MOD_MOD_ID = m_modification.ID, .NORM = norm});
-    DbDelete(hours);
-    DbInsert(hours);
-    if (!guard.commit())
+    const bool written = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        if ((m_work->ID == 0 || stored.NUM_OP != m_work->NUM_OP) &&
+            FindIdByText("KOMPLEX", "NUM_OP", stored.NUM_OP,
+                         "MODELS_ID=" + QString::number(m_modification.MODELS_ID)) != 0) {
+            return refuse("Работа с таким номером уже существует.", "Пожалуйста, введите другой номер.");
+        }
+        if (!storeRow(_KOMPLEX(), stored))
+            return false;
+        _KOMP_MOD hours({.KOMPLEX_ID = stored.ID, .MOD_MOD_ID = m_modification.ID, .NORM = norm});
+        DbDelete(hours);
+        DbInsert(hours);
+        return guard.commit();
+    });
+    if (!written)
         return false;
     *m_work = stored;
     return true;
