@@ -231,7 +231,7 @@ TEST_F(WindowThread, TheTemplatesAreChangedOnlyThroughTheWorker)
     EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
 }
 
-/// A price list, the currencies, the converter and the settings store an edit.
+/// A price list, the currencies and the converter store an edit, or try a deletion.
 TEST_F(WindowThread, TheListWindowsStoreOnlyThroughTheWorker)
 {
     connectAs(AccessMode::User);
@@ -240,14 +240,20 @@ TEST_F(WindowThread, TheListWindowsStoreOnlyThroughTheWorker)
          [](QWidget& window) { editCell(control<CReportControl>(window, "rates"), 0, 3, "990"); }},
         {"currencies", Command::Currencies,
          [](QWidget& dialog) { editCell(control<CReportControl>(dialog, "rates"), 0, 3, "75"); }},
+        {"a currency in use", Command::Currencies,
+         [this](QWidget& dialog) {
+             control<CReportControl>(dialog, "currencies").focusRow(1);
+             messages.expect("Эта валюта уже используется");
+             click(dialog, "delete");
+         }},
         {"converter", Command::PriceConverter,
          [](QWidget& dialog) { editCell(control<CReportControl>(dialog, "rules"), 0, 4, "10"); }},
     };
     for (const auto& [what, command, edit] : windows) {
         SCOPED_TRACE(what);
         const auto store = [&](QWidget& window) {
-            edit(window);
             const WindowThreadCalls calls;
+            edit(window);
             click(window, "save");
             QStringList ways = calls.where();
             ways.removeDuplicates();

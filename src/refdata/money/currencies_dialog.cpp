@@ -255,7 +255,10 @@ void CMoneyDlg::OnDelete()
         fillCurrencies(index < MoneyCache.size() ? &MoneyCache[index] : nullptr);
         return;
     }
-    if (_MONEY table(*money); DbTrialDelete(table, kCurrencyInUse))
+    if (databaseWork([row = *money] {
+            _MONEY table(row);
+            return DbTrialDelete(table, kCurrencyInUse);
+        }))
         money->RowState = RowState::Deleted;
     fillCurrencies(money);
 }

@@ -341,8 +341,10 @@ void CCostPartsDlg::OnDelete()
     __PARTS* part = focusedPart();
     if (!part || !part->IsUserPart() || isReadOnly())
         return; // the catalogue's parts stay
-    _PARTS trial({.ID = part->ID});
-    if (!DbTrialDelete(trial, kInUseText))
+    if (!databaseWork([id = part->ID] {
+            _PARTS trial({.ID = id});
+            return DbTrialDelete(trial, kInUseText);
+        }))
         return;
     part->RowState = RowState::Deleted;
     m_deleted.insert(part->ID);
