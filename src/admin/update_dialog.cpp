@@ -5,6 +5,7 @@
 #include "admin/kept_setting.h"
 #include "admin/published_version.h"
 #include "admin/update_file.h"
+#include "db/database_work.h"
 #include "db/login.h"
 #include "db/queries.h"
 #include "db/session.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -166,8 +168,9 @@ private:
                 [this, check](UpdateCheck::Outcome outcome, const PublishedVersion& published) {
                     check->deleteLater();
                     unsetCursor();
-                    // An update has the shared session to itself, and changes the build compared with.
-                    if (m_runner.isRunning()) {
+                    // An update has the shared session to itself, and changes the build compared with; its
+                    // questions and the waits before it come first.
+                    if (m_updating || m_runner.isRunning()) {
                         m_heldCheck = {outcome, published};
                         return;
                     }
@@ -206,6 +209,12 @@ private:
 
     void OnUpdateDatabase()
     {
+        m_updating = true;
+        const auto ended = qScopeGuard([this] {
+            m_updating = false;
+            if (!m_runner.isRunning()) // the update was not started: the check's answer is due now
+                showHeldCheck();
+        });
         const QString path = m_updateFile->text().trimmed();
         if (path.isEmpty())
             return (void)ShowTaskMessage("Укажите файл обновления.");
@@ -225,7 +234,8 @@ private:
         if (script.statements.isEmpty())
             return (void)ShowTaskMessage("Список обновлений пуст.",
                                          "Файл обновлений не актуален для данной Базы данных.");
-        const bool othersAttached = GetAttachedUserCount() > 1;
+        // On the worker, so that the window paints while a stalled link keeps the answer.
+        const bool othersAttached = databaseWork(GetAttachedUserCount) > 1;
         if (othersAttached &&
             !askYesNo("База данных имеет активные соединения других пользователей.",
                       "Все соединения будут разорваны, что может привести к потере несохраненных данных.\n"
@@ -258,6 +268,11 @@ private:
             ShowTaskMessage(QString("База данных успешно обновлена до версии %1.").arg(GetSettingsBuild()),
                             {}, MessageButtons::Ok, MessageIcon::Information);
         }
+        showHeldCheck();
+    }
+
+    void showHeldCheck()
+    {
         if (const auto held = std::exchange(m_heldCheck, std::nullopt)) {
             m_checkButton->setEnabled(true);
             showCheckOutcome(held->first, held->second);
@@ -267,6 +282,7 @@ private:
     WorkerRunner m_runner;
     /// Set by the worker: a failed update stored what came before its last "COMMIT".
     bool m_partlyStored = false;
+    bool m_updating = false; ///< from «Обновить» until the update has started or was given up
     std::optional<std::pair<UpdateCheck::Outcome, PublishedVersion>> m_heldCheck;
     QCheckBox* m_checkAtStart;
     CBrowseEdit* m_updateFile;

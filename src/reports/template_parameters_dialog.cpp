@@ -1,5 +1,6 @@
 #include "reports/template_parameters_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shell/main_frame.h"
@@ -66,13 +67,17 @@ void CReportAddDlg::accept()
     edited.NAME = name;
     edited.TYPE = static_cast<short>(m_type->currentData().toInt());
 
-    CTransactionGuard guard(fb::Access::Write);
-    if (!isNameFree(name, edited.TYPE)) {
-        m_name->setFocus();
-        return;
-    }
+    enum class Stored { No, NameTaken, Yes };
+    const Stored stored = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        if (!isNameFree(name, edited.TYPE))
+            return Stored::NameTaken;
+        return storeRow(_REPORTS(), edited) && guard.commit() ? Stored::Yes : Stored::No;
+    });
+    if (stored == Stored::NameTaken)
+        return m_name->setFocus();
     // A write that failed has been reported; the dialog stays, with what was typed.
-    if (!storeRow(_REPORTS(), edited) || !guard.commit())
+    if (stored != Stored::Yes)
         return;
     m_stored = edited;
     if (m_report)

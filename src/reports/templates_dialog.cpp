@@ -1,5 +1,6 @@
 #include "reports/templates_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "reports/editor_start.h"
@@ -85,10 +86,10 @@ CReportsSelDlg::CReportsSelDlg(QWidget* parent, QString editorProgram)
 
     for (const TypeFolder& folder : kFolders)
         (new QTreeWidgetItem(m_tree, {folder.caption}))->setIcon(0, namedIcon("folder"));
-    {
+    m_reports = databaseWork([] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_reports = selectRows(_REPORTS());
-    }
+        return selectRows(_REPORTS());
+    });
     for (const __REPORTS& report : m_reports)
         addTemplateItem(report);
     m_tree->expandAll();
@@ -154,10 +155,13 @@ void CReportsSelDlg::OnDelete()
     const __REPORTS* report = selectedTemplate();
     if (!report || !askYesNo("Вы действительно хотите удалить шаблон?"))
         return;
-    CTransactionGuard guard(fb::Access::Write);
-    _REPORTS table(*report);
-    DbDelete(table);
-    if (!guard.commit())
+    const bool removed = databaseWork([report] {
+        CTransactionGuard guard(fb::Access::Write);
+        _REPORTS table(*report);
+        DbDelete(table);
+        return guard.commit();
+    });
+    if (!removed)
         return;
     // The others keep their numbers; the next change of order in the folder closes the gap.
     std::unique_ptr<QTreeWidgetItem> deleted(m_tree->currentItem());
@@ -184,15 +188,18 @@ void CReportsSelDlg::move(int step)
 
 bool CReportsSelDlg::saveOrder(const std::vector<qint64>& ids)
 {
-    CTransactionGuard guard(fb::Access::Write);
-    for (size_t position = 0; position < ids.size(); ++position) {
-        __REPORTS row = *m_reports.GetById(ids[position]);
-        row.POS = static_cast<short>(position);
-        _REPORTS table(row);
-        if (!DbUpdate(table))
-            return false;
-    }
-    if (!guard.commit())
+    const bool saved = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        for (size_t position = 0; position < ids.size(); ++position) {
+            __REPORTS row = *m_reports.GetById(ids[position]);
+            row.POS = static_cast<short>(position);
+            _REPORTS table(row);
+            if (!DbUpdate(table))
+                return false;
+        }
+        return guard.commit();
+    });
+    if (!saved)
         return false;
     for (size_t position = 0; position < ids.size(); ++position)
         m_reports.GetById(ids[position])->POS = static_cast<short>(position);

@@ -80,10 +80,12 @@ void DatabaseWorker::run(const std::function<void()>& work)
 {
     if (QThread::currentThread() != qApp->thread())
         return work();
-    // Called from the event loop of another one's wait: the session is the other's until it ends.
-    while (m_running)
+    // Asked for by a slot that runs in the wait for another work, such as a timer's: the session is the
+    // other's until that work ends, on the worker. The other's wait itself ends only after this one, which is
+    // further up the stack, so it is not waited for.
+    while (m_busy)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    m_running = true;
+    m_busy = true;
 
     QWidget* window = QApplication::activeModalWidget();
     if (!window)
@@ -94,7 +96,10 @@ void DatabaseWorker::run(const std::function<void()>& work)
     panel.bar()->hide();
     WorkerRunner runner(window ? *window : alone);
     QEventLoop loop;
-    QObject::connect(&runner, &WorkerRunner::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&runner, &WorkerRunner::finished, &loop, [this, &loop] {
+        m_busy = false;
+        loop.quit();
+    });
     QTimer reveal;
     reveal.setSingleShot(true);
     QObject::connect(&reveal, &QTimer::timeout, &panel, [&] { panel.showOver(window); });
@@ -102,5 +107,4 @@ void DatabaseWorker::run(const std::function<void()>& work)
         {.work = work, .bar = panel.bar(), .stage = panel.stage(), .holdInput = true, .passing = {&panel}});
     reveal.start(kPanelDelayMilliseconds);
     loop.exec();
-    m_running = false;
 }

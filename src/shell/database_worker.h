@@ -17,5 +17,5 @@ public:
 
 private:
     DatabaseWorkRunner* m_previous;
-    bool m_running = false;
+    bool m_busy = false; ///< from the start of a work on the worker until it has ended there
 };

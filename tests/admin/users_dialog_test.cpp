@@ -3,6 +3,7 @@
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/window_thread_calls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,14 +37,26 @@ void fillProfile(QWidget& profile, const QString& password, const QString& mode,
     type(profile, "comment", comment);
 }
 
+/// What the dialog did on the server since the last look went through the worker, so that a stalled link
+/// left it painting.
+void expectNoWindowThreadCalls(WindowThreadCalls& calls)
+{
+    QStringList ways = calls.where();
+    ways.removeDuplicates();
+    EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
+    calls.clear();
+}
+
 TEST_F(Users, AUserLogsInWithTheModeThatTheDialogGaveUntilDeleted)
 {
     const QString name = freshUserName();
+    WindowThreadCalls calls;
     inModalWindow(
         [&] { clickRibbon(Command::Users); },
         [&](QWidget& dialog) {
             auto& grid = control<CReportControl>(dialog, "users");
             EXPECT_THAT(gridRows(grid), Contains("TEST_VIEWER|Просмотр|"));
+            expectNoWindowThreadCalls(calls);
 
             inModalWindow([&] { click(dialog, "add"); },
                           [&](QWidget& profile) {
@@ -54,11 +67,13 @@ TEST_F(Users, AUserLogsInWithTheModeThatTheDialogGaveUntilDeleted)
                               screenshot(profile, "user-profile");
                               click(profile, "ok");
                           });
+            expectNoWindowThreadCalls(calls);
             EXPECT_THAT(gridRows(grid), Contains(name + "|Редактирование|Иванов"));
             EXPECT_EQ(modeOnLogin(databasePath, name, "Первый1"), AccessMode::User);
             screenshot(dialog, "users");
 
             clickCell(grid, rowOf(grid, name), 0);
+            calls.clear(); // of the logins above
             inModalWindow([&] { click(dialog, "modify"); },
                           [&](QWidget& profile) {
                               EXPECT_EQ(profile.windowTitle(), "Редактирование пользователя");
@@ -66,6 +81,7 @@ TEST_F(Users, AUserLogsInWithTheModeThatTheDialogGaveUntilDeleted)
                               fillProfile(profile, "Второй2", "Просмотр", "Петров");
                               click(profile, "ok");
                           });
+            expectNoWindowThreadCalls(calls);
             EXPECT_EQ(modeOnLogin(databasePath, name, "Второй2"), AccessMode::Viewer);
             EXPECT_EQ(modeOnLogin(databasePath, name, "Первый1"), std::nullopt);
 
@@ -80,7 +96,9 @@ TEST_F(Users, AUserLogsInWithTheModeThatTheDialogGaveUntilDeleted)
             EXPECT_EQ(count("RDB$USER_PRIVILEGES where RDB$PRIVILEGE='M' and RDB$USER='" + name + "'"), 0);
 
             messages.expect("Вы дейтсвительно хотите удалить пользователя " + name + "?", MessageResult::Yes);
+            calls.clear();
             click(dialog, "delete");
+            expectNoWindowThreadCalls(calls);
             EXPECT_EQ(rowOf(grid, name), -1);
             click(dialog, "close");
         });

@@ -1,6 +1,7 @@
 #include "db/records.h"
 #include "refdata/catalogue/work_editor.h"
 #include "support/program/program_test.h"
+#include "support/window_thread_calls.h"
 
 #include <QPushButton>
 
@@ -54,7 +55,9 @@ TEST_F(WorkEditor, ANewWorkIsStoredWithItsHoursWholeOrNotAtAll)
             EXPECT_TRUE(editor.isVisible());
             EXPECT_EQ(count("KOMPLEX"), before);
             allowWrites("KOMP_MOD");
+            const WindowThreadCalls calls;
             click(editor, "save");
+            EXPECT_EQ(calls.count(), 0) << calls.where().join('\n').toStdString(); // stored on the worker
         });
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->NORM, 1.5);

@@ -208,6 +208,29 @@ TEST_F(StalledLink, PartsScrolledToOverAStalledLinkShowBlankUntilTheyAreReadAndT
         EXPECT_TRUE(name(row).startsWith("Скоба ")) << row << ": " << name(row).toStdString();
 }
 
+/// A page's lists are read at its first show, and a calculation's rate when its currency is chosen.
+TEST_F(StalledLink, APageShownAndACurrencyChosenWaitWithTheWindowPaintingUntilTheDeadline)
+{
+    QWidget& act = openFromRibbon(Command::Acts);
+    messages.expect("Сервер Базы данных не отвечает");
+    Seen seen = whileStalled([&] { showTab(act, "Оборудование"); });
+    messages.verify();
+    EXPECT_TRUE(seen.panel);
+    EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the page's lists were read";
+    EXPECT_TRUE(act.isVisible());
+    act.close();
+
+    QWidget& calculation = openFromRibbon(Command::Calculations);
+    click(calculation, "next");
+    click(calculation, "edit");
+    messages.expect("Сервер Базы данных не отвечает");
+    seen = whileStalled([&] { choose(calculation, "showCurrency", "Евро (EUR)"); });
+    messages.verify();
+    EXPECT_TRUE(seen.panel);
+    EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the rate was read";
+    EXPECT_EQ(textOf(calculation, "showCurrency"), "Евро (EUR)") << "the choice was lost";
+}
+
 TEST_F(StalledLink, TheBackupAsksNothingOfAServerThatDoesNotAnswerAndTheWindowPaintsMeanwhile)
 {
     connectAs(AccessMode::Sysdba);

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "db/caches.h"
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shell/main_frame.h"
@@ -35,10 +36,10 @@ CMaterialEditorDlg::CMaterialEditorDlg(__MATERIALS* material, qint64 moneyId, QW
     } else if (isNew) {
         m_date = QDate::currentDate();
     }
-    {
+    m_groups = databaseWork([] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_groups = selectRows(_ID_NAME("GROUP_MATS"));
-    }
+        return selectRows(_ID_NAME("GROUP_MATS"));
+    });
 
     auto& group = m_form.lookup("group", "Группа", m_edited.GROUP_ID, choicesOf(m_groups, &__ID_NAME::NAME));
     auto& name = m_form.text("name", "Наименование", m_edited.NAME, column_width::kName).required();
@@ -90,29 +91,32 @@ bool CMaterialEditorDlg::Save()
     // Stored as shown, the fourth decimal rounding.
     material.FLOW = ParseDouble(FormatNumber(material.FLOW, kFlowDecimals, NumberFormat::Plain));
 
-    CTransactionGuard guard(fb::Access::Write);
-    // Its own row does not count, so that a change of letter case alone is not refused.
-    if (FindIdByText("MATERIALS", "NAME", material.NAME, QString("ID<>%1").arg(material.ID)) != 0) {
-        ShowTaskMessage("Материал с таким наименованием уже существует.",
-                        "Пожалуйста, введите другое наименование.");
-        return false;
-    }
-    if (!storeRow(_MATERIALS(), material))
-        return false;
-    // A price of 0 without a date is none.
-    material.Price.reset();
-    if (m_cost != 0 || m_date.isValid())
-        material.Price = {
-            {.COST_0 = m_cost, .DATE_0 = m_date, .MONEY_ID = m_moneyId, .ITEM_ID = material.ID}};
-    _ITEM_MONEY old(kMaterialPricesTable, {.MONEY_ID = m_moneyId, .ITEM_ID = material.ID});
-    if (!DbDelete(old))
-        return false;
-    if (material.Price) {
-        _ITEM_MONEY price(kMaterialPricesTable, *material.Price);
-        if (!DbInsert(price))
+    const bool stored = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        // Its own row does not count, so that a change of letter case alone is not refused.
+        if (FindIdByText("MATERIALS", "NAME", material.NAME, QString("ID<>%1").arg(material.ID)) != 0) {
+            ShowTaskMessage("Материал с таким наименованием уже существует.",
+                            "Пожалуйста, введите другое наименование.");
             return false;
-    }
-    if (!guard.commit())
+        }
+        if (!storeRow(_MATERIALS(), material))
+            return false;
+        // A price of 0 without a date is none.
+        material.Price.reset();
+        if (m_cost != 0 || m_date.isValid())
+            material.Price = {
+                {.COST_0 = m_cost, .DATE_0 = m_date, .MONEY_ID = m_moneyId, .ITEM_ID = material.ID}};
+        _ITEM_MONEY old(kMaterialPricesTable, {.MONEY_ID = m_moneyId, .ITEM_ID = material.ID});
+        if (!DbDelete(old))
+            return false;
+        if (material.Price) {
+            _ITEM_MONEY price(kMaterialPricesTable, *material.Price);
+            if (!DbInsert(price))
+                return false;
+        }
+        return guard.commit();
+    });
+    if (!stored)
         return false;
 
     // The price in the currency is stored now; a deletion that the caller holds stays for it to save.

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "db/access_mode.h"
+#include "db/database_work.h"
 #include "db/filters.h"
 #include "db/records.h"
 #include "db/tables/part_groups.h"
@@ -89,7 +90,7 @@ CMaterialSelectDlg::CMaterialSelectDlg(CConclCardItem& calculation, QWidget* par
     setWindowIcon(CMainFrame::GetCommandIcon(Command::Materials));
     rememberPlacement("CMaterialSelectDlg");
     resize(kInitialSize);
-    {
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         m_units = AcquireUnitCodesCache();
         m_materials = selectRows(_MATERIALS());
@@ -102,7 +103,7 @@ CMaterialSelectDlg::CMaterialSelectDlg(CConclCardItem& calculation, QWidget* par
             if (price != prices.PricesByItem.end())
                 material.Price = price->second;
         }
-    }
+    });
 
     auto* central = new QWidget;
     auto* centralLayout = new QVBoxLayout(central);
@@ -279,8 +280,10 @@ void CMaterialSelectDlg::LoadAreas(const QString& partNumber)
 {
     CVectorOfPtr<__AREAS> areas;
     if (!partNumber.isEmpty()) {
-        const CTransactionGuard guard(fb::Access::Read);
-        areas = selectRows(_AREAS({.PART_NUM = partNumber, .ModModIds = {m_modModId}}));
+        areas = databaseWork([&] {
+            const CTransactionGuard guard(fb::Access::Read);
+            return selectRows(_AREAS({.PART_NUM = partNumber, .ModModIds = {m_modModId}}));
+        });
     }
     const bool volume = !areas.empty() && areas[0].isVolume();
     m_areaLabel->setText(volume ? "Объем" : "Площадь");

@@ -5,6 +5,7 @@
 #include "db/access_mode.h"
 #include "db/blobs.h"
 #include "db/caches.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "refdata/catalogue/catalogue_lists.h"
 #include "refdata/catalogue/selection_base.h"
@@ -67,7 +68,7 @@ CSelectModelDlg::CSelectModelDlg(QWidget* parent)
     setWindowIcon(CMainFrame::GetCommandIcon(Command::VehiclePrices));
     rememberPlacement("CSelectModelDlg");
     resize(kInitialSize);
-    {
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         _FIRMS makers(kMakersTable);
         makers.Mode = FirmsMode::AllWithOrigin;
@@ -77,7 +78,7 @@ CSelectModelDlg::CSelectModelDlg(QWidget* parent)
         m_engineTypes = selectRows(_ID_NAME("ENG_TYPE"));
         m_bodyTypes = selectRows(_ID_NAME("BODY_TYPE"));
         m_vehicleTypes = selectRows(_ID_NAME("VEH_TYPE", "GROUP_NAME"));
-    }
+    });
 
     m_grid->setObjectName("modifications");
     for (int i = 0; i < 3; ++i)
@@ -158,8 +159,11 @@ void CSelectModelDlg::OnFocusChanged()
     m_chosen = chosen;
     CPicture picture;
     if (m_chosen) {
-        const CTransactionGuard guard(fb::Access::Read);
-        picture = StoredPicture(LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", m_chosen->ID));
+        const qint64 id = m_chosen->ID;
+        picture = StoredPicture(databaseWork([id] {
+            const CTransactionGuard guard(fb::Access::Read);
+            return LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", id);
+        }));
     }
     m_picture->setPicture(picture);
     m_choose->setEnabled(m_chosen && CurrentAccessMode != AccessMode::Viewer);

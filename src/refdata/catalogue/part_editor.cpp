@@ -2,6 +2,7 @@
 
 #include "db/access_mode.h"
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shared/check_tree.h"
@@ -103,7 +104,7 @@ CPartsEditorDlg::CPartsEditorDlg(qint64 modModId, qint64 moneyId, __PARTS* part,
     layout->addLayout(trees, 1);
     layout->addLayout(buttons);
 
-    loadLists(modModId);
+    runDatabaseWork([&] { loadLists(modModId); });
     FillMoneyCombo(*m_currency, m_moneyId);
     m_moneyId = GetComboSelectedId(*m_currency);
     if (m_part->ID != 0) {
@@ -382,29 +383,33 @@ bool CPartsEditorDlg::Save()
     }
 
     CVectorOfPtr<__PART_PRICE> prices = m_prices;
-    CTransactionGuard guard(fb::Access::Write);
-    if (editable && (part.ID == 0 || part.CHNMOD != m_part->CHNMOD || part.CHN != m_part->CHN ||
-                     part.CHNSYF != m_part->CHNSYF)) {
-        if (FindPartIdByNumber(part.CHNMOD, part.CHN, part.CHNSYF, part.ID) != 0) {
-            ShowTaskMessage("Деталь с таким номером уже существует.", "Пожалуйста, введите другой номер.");
-            return false;
-        }
-    }
-    if (editable) {
-        if (!storeRow(_PARTS(), part))
-            return false;
-        _PARTS_MOD links({.PARTS_ID = part.ID});
-        if (!DbDelete(links))
-            return false;
-        for (const qint64 modModId : fitting) {
-            _PARTS_MOD link({.PARTS_ID = part.ID, .MOD_MOD_ID = modModId});
-            if (!DbInsert(link))
+    const bool stored = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        if (editable && (part.ID == 0 || part.CHNMOD != m_part->CHNMOD || part.CHN != m_part->CHN ||
+                         part.CHNSYF != m_part->CHNSYF)) {
+            if (FindPartIdByNumber(part.CHNMOD, part.CHN, part.CHNSYF, part.ID) != 0) {
+                ShowTaskMessage("Деталь с таким номером уже существует.",
+                                "Пожалуйста, введите другой номер.");
                 return false;
+            }
         }
-    }
-    for (__PART_PRICE& price : prices)
-        price.ITEM_ID = part.ID;
-    if (!SavePartPrices(prices) || !guard.commit())
+        if (editable) {
+            if (!storeRow(_PARTS(), part))
+                return false;
+            _PARTS_MOD links({.PARTS_ID = part.ID});
+            if (!DbDelete(links))
+                return false;
+            for (const qint64 modModId : fitting) {
+                _PARTS_MOD link({.PARTS_ID = part.ID, .MOD_MOD_ID = modModId});
+                if (!DbInsert(link))
+                    return false;
+            }
+        }
+        for (__PART_PRICE& price : prices)
+            price.ITEM_ID = part.ID;
+        return SavePartPrices(prices) && guard.commit();
+    });
+    if (!stored)
         return false;
 
     prices.ResetRowStates();

@@ -35,6 +35,7 @@ private:
     bool isEditable() const { return m_part->ID == 0 || m_part->IsUserPart(); }
     QWidget* numberRow();
     QWidget* pricesGroup();
+    /// On the worker: the currencies, vehicles and sources, and the stored part's links and prices.
     void loadLists(qint64 modModId);
     void FillModelsTree();
     void FillModificationsTree();

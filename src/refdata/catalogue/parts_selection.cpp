@@ -1,6 +1,7 @@
 #include "refdata/catalogue/parts_selection.h"
 
 #include "db/access_mode.h"
+#include "db/database_work.h"
 #include "db/tables/catalogue_search.h"
 #include "documents/act_item.h"
 #include "documents/calculation_item.h"
@@ -55,11 +56,13 @@ CPartsSelectDlg::CPartsSelectDlg(qint64 modModId, qint64 moneyId, std::unique_pt
     setWindowIcon(CMainFrame::GetCommandIcon(Command::Parts));
     rememberPlacement("CPartsSelectDlg");
     resize(kInitialSize);
-    {
+    std::optional<QByteArray> picture;
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         m_currencies = AcquireMoneyCache();
-        loadVehicle();
-    }
+        readVehicle(picture);
+    });
+    showVehicle(picture);
 
     const bool priced = m_target->isCalculation();
     m_foundGrid->setObjectName("foundParts");
@@ -107,9 +110,16 @@ CPartsSelectDlg::CPartsSelectDlg(CConclCardItem& calculation, QWidget* parent)
                       std::make_unique<PartTarget>(calculation.record), parent)
 {
     m_calculation = &calculation;
-    const CTransactionGuard guard(fb::Access::Read);
-    m_rules = std::make_shared<const ConvertRuleList>(
-        LoadConvertRules(m_moneyId, calculation.record.concl.CONCL_DATE));
+    m_rules = readConvertRules();
+}
+
+std::shared_ptr<const ConvertRuleList> CPartsSelectDlg::readConvertRules() const
+{
+    return databaseWork([this] {
+        const CTransactionGuard guard(fb::Access::Read);
+        return std::make_shared<const ConvertRuleList>(
+            LoadConvertRules(m_moneyId, m_calculation->record.concl.CONCL_DATE));
+    });
 }
 
 CPartsSelectDlg::CPartsSelectDlg(CAktCardItem& act, PartsSelectMode mode, QWidget* parent)
@@ -245,9 +255,7 @@ void CPartsSelectDlg::OnConversionToggled(bool convert)
 void CPartsSelectDlg::OnConversionSettings()
 {
     ShowConvertCostDlg(m_moneyId, this);
-    const CTransactionGuard guard(fb::Access::Read);
-    m_rules = std::make_shared<const ConvertRuleList>(
-        LoadConvertRules(m_moneyId, m_calculation->record.concl.CONCL_DATE));
+    m_rules = readConvertRules();
     for (__PARTS& part : m_found) // shown as they are until the grid is filled again
         part.ConvertRules = m_rules;
 }

@@ -42,6 +42,7 @@ private:
     void FillFoundParts();
     void OnConversionToggled(bool convert);
     void OnConversionSettings();
+    std::shared_ptr<const ConvertRuleList> readConvertRules() const;
     void OnAddPart();
     void OnEditPart();
     void OnNewPart();

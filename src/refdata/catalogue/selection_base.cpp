@@ -2,6 +2,7 @@
 
 #include "common/images.h"
 #include "db/blobs.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "platform/installation.h"
 #include "refdata/catalogue/group_browser.h"
@@ -60,7 +61,7 @@ CCatalogueSelectDlg::CCatalogueSelectDlg(DialogId id, qint64 modModId, QWidget* 
 
 CCatalogueSelectDlg::~CCatalogueSelectDlg() = default;
 
-void CCatalogueSelectDlg::loadVehicle()
+void CCatalogueSelectDlg::readVehicle(std::optional<QByteArray>& picture)
 {
     const qint64 id = m_modification.ID;
     if (const __MOD_MOD read = selectById(_MOD_MOD(ModificationsMode::ById), id); read.ID != 0)
@@ -70,7 +71,12 @@ void CCatalogueSelectDlg::loadVehicle()
             m_modelName = model.NAME;
     }
     m_groups = selectRows(_GROUPS_SUB(m_modification.MODELS_ID));
-    m_picture->setPicture(StoredPicture(LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", id)));
+    picture = LoadQueryBlob("select PICTURE from MOD_MOD where ID=?", id);
+}
+
+void CCatalogueSelectDlg::showVehicle(const std::optional<QByteArray>& picture)
+{
+    m_picture->setPicture(StoredPicture(picture));
     m_model->setText("Модель: " + m_modification.NAME);
     m_browser->fill(m_groups);
 }
@@ -163,13 +169,16 @@ void CCatalogueSelectDlg::chooseGroup(const __GROUPS_SUB* group)
         return;
     }
     std::optional<QByteArray> scheme;
-    const CTransactionGuard guard(fb::Access::Read);
-    DbRun([&](fb::Statement& statement) {
-        statement.run("select A.PICTURE from FIGURES A left outer join SUB_MOD_FIG B on(A.ID=B.FIGURES_ID) "
-                      "where A.GROUPS_SUB_ID=? and B.MOD_MOD_ID=?",
-                      group->ID, m_modification.ID);
-        if (const auto blob = statement.fetch() ? statement.blob(1) : std::nullopt)
-            scheme = blob->readAll();
+    runDatabaseWork([&] {
+        const CTransactionGuard guard(fb::Access::Read);
+        DbRun([&](fb::Statement& statement) {
+            statement.run(
+                "select A.PICTURE from FIGURES A left outer join SUB_MOD_FIG B on(A.ID=B.FIGURES_ID) "
+                "where A.GROUPS_SUB_ID=? and B.MOD_MOD_ID=?",
+                group->ID, m_modification.ID);
+            if (const auto blob = statement.fetch() ? statement.blob(1) : std::nullopt)
+                scheme = blob->readAll();
+        });
     });
     m_browser->figure().setPicture(StoredPicture(scheme));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <optional>
+
 #include "db/records.h"
 #include "db/tables/part_groups.h"
 #include "db/tables/vehicles.h"
@@ -31,8 +35,10 @@ public:
 protected:
     CCatalogueSelectDlg(DialogId id, qint64 modModId, QWidget* parent);
 
-    /// The modification, its model's name, picture and part groups; inside a transaction.
-    void loadVehicle();
+    /// On the worker, inside a transaction: the modification, its model's name, its part groups and picture.
+    void readVehicle(std::optional<QByteArray>& picture);
+    /// Then on the window's thread.
+    void showVehicle(const std::optional<QByteArray>& picture);
     /// The search and the grid; the panes go round it.
     void setCentral(QWidget* central);
     QDockWidget* addPane(const char* name, const QString& title, QWidget* content, Qt::DockWidgetArea area);

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "db/access_mode.h"
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/queries.h"
 #include "db/records.h"
 #include "db/tables/work_rates.h"
@@ -60,15 +61,19 @@ CWorkEditorDlg::CWorkEditorDlg(__KOMPLEX* work, const __MOD_MOD& modification, Q
     limitText(*m_note, kNoteWidth);
     m_norm->setValidator(new NumberValidator(m_norm, kHoursDecimals));
 
-    {
+    CVectorOfPtr<__WORKS_NUM> kinds;
+    CVectorOfPtr<__MOD_MOD> modifications;
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
-        for (const __WORKS_NUM& kind : selectRows(_WORKS_NUM()))
-            m_kind->addItem(kind.GetDisplayText(), kind.ID);
-        _MOD_MOD modifications(ModificationsMode::OfModel);
-        modifications.MODELS_ID = m_modification.MODELS_ID;
-        for (const __MOD_MOD& row : selectRows(modifications))
-            m_modifications->addItem(row.NAME, row.ID);
-    }
+        kinds = selectRows(_WORKS_NUM());
+        _MOD_MOD ofModel(ModificationsMode::OfModel);
+        ofModel.MODELS_ID = m_modification.MODELS_ID;
+        modifications = selectRows(ofModel);
+    });
+    for (const __WORKS_NUM& kind : kinds)
+        m_kind->addItem(kind.GetDisplayText(), kind.ID);
+    for (const __MOD_MOD& row : modifications)
+        m_modifications->addItem(row.NAME, row.ID);
     m_kind->setCurrentIndex(m_kind->findData(m_work->WORKS_NUM_ID));
     m_modifications->setCurrentIndex(m_modifications->findData(m_modification.ID));
     m_number->setText(m_work->NUM_OP);
@@ -132,13 +137,6 @@ bool CWorkEditorDlg::Save()
     if (m_name->text().isEmpty())
         return refuse("Введите наименование работы.");
 
-    CTransactionGuard guard(fb::Access::Write);
-    if ((m_work->ID == 0 || m_number->text() != m_work->NUM_OP) &&
-        FindIdByText("KOMPLEX", "NUM_OP", m_number->text(),
-                     "MODELS_ID=" + QString::number(m_modification.MODELS_ID)) != 0) {
-        return refuse("Работа с таким номером уже существует.", "Пожалуйста, введите другой номер.");
-    }
-
     // The shown row changes only once everything is stored.
     __KOMPLEX stored = *m_work;
     stored.NUM_OP = m_number->text();
@@ -152,12 +150,21 @@ bool CWorkEditorDlg::Save()
     stored.WORKS_NUM_ID = kind;
     stored.SOURCE_DOCS_ID = 0;
     stored.NORM = norm;
-    if (!storeRow(_KOMPLEX(), stored))
-        return false;
-    _KOMP_MOD hours({.KOMPLEX_ID = stored.ID, .MOD_MOD_ID = m_modification.ID, .NORM = norm});
-    DbDelete(hours);
-    DbInsert(hours);
-    if (!guard.commit())
+    const bool written = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        if ((m_work->ID == 0 || stored.NUM_OP != m_work->NUM_OP) &&
+            FindIdByText("KOMPLEX", "NUM_OP", stored.NUM_OP,
+                         "MODELS_ID=" + QString::number(m_modification.MODELS_ID)) != 0) {
+            return refuse("Работа с таким номером уже существует.", "Пожалуйста, введите другой номер.");
+        }
+        if (!storeRow(_KOMPLEX(), stored))
+            return false;
+        _KOMP_MOD hours({.KOMPLEX_ID = stored.ID, .MOD_MOD_ID = m_modification.ID, .NORM = norm});
+        DbDelete(hours);
+        DbInsert(hours);
+        return guard.commit();
+    });
+    if (!written)
         return false;
     *m_work = stored;
     return true;

@@ -1,6 +1,7 @@
 #include "refdata/catalogue/works_selection.h"
 
 #include "db/access_mode.h"
+#include "db/database_work.h"
 #include "db/tables/catalogue_search.h"
 #include "db/work_category.h"
 #include "documents/act_item.h"
@@ -75,11 +76,11 @@ CWorksSelectDlg::CWorksSelectDlg(CConclCardItem& calculation, QWidget* parent)
     : CWorksSelectDlg(calculation.record.act.MOD_MOD_ID, parent)
 {
     m_calculation = &calculation;
-    {
+    const __CONCLUSIONS& concl = calculation.record.concl;
+    m_rules = databaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_rules = std::make_shared<const ConvertRuleList>(
-            LoadConvertRules(calculation.record.concl.MONEY_ID, calculation.record.concl.CONCL_DATE));
-    }
+        return std::make_shared<const ConvertRuleList>(LoadConvertRules(concl.MONEY_ID, concl.CONCL_DATE));
+    });
     m_selection = std::make_unique<WorkSelection>(calculation.record, m_rules);
     build();
 }
@@ -96,12 +97,14 @@ void CWorksSelectDlg::build()
     setWindowIcon(CMainFrame::GetCommandIcon(Command::Works));
     rememberPlacement("CWorksSelectDlg");
     resize(kInitialSize);
-    {
+    std::optional<QByteArray> picture;
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         m_caches = AcquireWorksNumCache();
         m_currencies = AcquireMoneyCache();
-        loadVehicle();
-    }
+        readVehicle(picture);
+    });
+    showVehicle(picture);
 
     m_foundGrid->setObjectName("foundWorks");
     addWorkColumns(*m_foundGrid, 80, 450);
@@ -297,10 +300,12 @@ void CWorksSelectDlg::OnExpanding(CListRecord& record)
 void CWorksSelectDlg::addOperationRows(CWorkRecord& record)
 {
     __KOMPLEX& komplex = *record.komplex();
-    {
+    m_foundGrid->setUpdatesEnabled(false); // its rows point at the works that the operations join
+    runDatabaseWork([&] {
         const CTransactionGuard guard(fb::Access::Read);
         LoadOperations(komplex, m_found, modification().ID);
-    }
+    });
+    m_foundGrid->setUpdatesEnabled(true);
     for (const OfferedOperation& operation : OfferedOperations(komplex, m_found, true)) {
         auto& child = record.addChild<CWorkRecord>(*operation.komplex, operation.link);
         child.setVisible(!operation.link->REPLACE || withReplacement());

@@ -85,15 +85,12 @@ private:
                             });
     }
 
-    void OnInitDialog() override { loadLists(); }
-
-    void OnSetActive() override
+    void ReadLists(bool first) override
     {
         // Another user may have added them since.
-        if (m_contract.ID != 0 &&
-            (!m_clients.GetById(m_contract.CLIENTS_ID) || !m_firms.GetById(m_contract.FIRM_EXE_ID)))
+        if (first || (m_contract.ID != 0 && (!m_clients.GetById(m_contract.CLIENTS_ID) ||
+                                             !m_firms.GetById(m_contract.FIRM_EXE_ID))))
             loadLists();
-        CCardPropertyPage::OnSetActive();
     }
 
     void loadLists()
@@ -108,7 +105,7 @@ private:
     {
         const qint64 id = field.selectedId();
         open(table, this, id, Opening::Modal);
-        loadLists();
+        sheet().changeItem([this] { loadLists(); });
         field.select(id);
     }
 

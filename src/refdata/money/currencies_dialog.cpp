@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/settings.h"
 #include "shared/date_picker.h"
@@ -72,10 +73,10 @@ CMoneyDlg::CMoneyDlg(qint64 moneyId, QDate rateDate, QWidget* parent)
     layout->addWidget(ratesGroup(), 2);
     layout->addLayout(buttonRow());
 
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_currencies = AcquireMoneyCache();
-    }
+    });
     m_stored = MoneyCache;
     fillCurrencyCombo();
     m_day->SetDate(m_date);
@@ -185,7 +186,7 @@ bool CMoneyDlg::SaveChanges()
 {
     CVectorOfPtr<__MONEY> currencies = MoneyCache;
     CVectorOfPtr<__CURS_MONEY> rates = m_rates;
-    {
+    const bool stored = databaseWork([&] {
         CTransactionGuard guard(fb::Access::Write);
         // The rates first, since deleting a currency takes its rates along.
         for (const __CURS_MONEY& rate : rates) {
@@ -194,9 +195,10 @@ bool CMoneyDlg::SaveChanges()
             if (_CURS_MONEY table(rate); !DbUpdate(table))
                 return false;
         }
-        if (!saveRows(_MONEY(), currencies) || !guard.commit())
-            return false;
-    }
+        return saveRows(_MONEY(), currencies) && guard.commit();
+    });
+    if (!stored)
+        return false;
     currencies.ResetRowStates();
     for (__CURS_MONEY& rate : rates) {
         if (isTypedRate(rate))
@@ -253,7 +255,10 @@ void CMoneyDlg::OnDelete()
         fillCurrencies(index < MoneyCache.size() ? &MoneyCache[index] : nullptr);
         return;
     }
-    if (_MONEY table(*money); DbTrialDelete(table, kCurrencyInUse))
+    if (databaseWork([row = *money] {
+            _MONEY table(row);
+            return DbTrialDelete(table, kCurrencyInUse);
+        }))
         money->RowState = RowState::Deleted;
     fillCurrencies(money);
 }
@@ -295,10 +300,10 @@ void CMoneyDlg::fillCurrencyCombo()
 
 void CMoneyDlg::loadRates()
 {
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_rates = selectRows(_CURS_MONEY({.MONEY_ID = m_moneyId, .CURS_DATE = m_date}));
-    }
+    });
     m_ratesCaption->setText(QString("Курсы валют на %1 г.").arg(FormatDate(m_date)));
     m_rateGrid->changeColumn(RateValue, &CReportColumn::caption,
                              "Курс, " + GetMoneyText(m_moneyId, MoneyText::Symbol));

@@ -1,5 +1,6 @@
 #include "refdata/money/price_converter_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/settings.h"
 #include "shared/grid/report_control.h"
@@ -102,10 +103,10 @@ CConvertCostDlg::CConvertCostDlg(qint64 moneyId, QWidget* parent)
     layout->addWidget(group, 1);
     layout->addLayout(buttonRow());
 
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_currencies = AcquireMoneyCache();
-    }
+    });
     {
         const QSignalBlocker blocker(m_currency);
         FillMoneyCombo(*m_currency, m_moneyId);
@@ -139,8 +140,11 @@ bool CConvertCostDlg::SaveChanges()
     _CONVERT_COST table;
     table.DST_MONEY_ID = m_moneyId;
     table.Rows = m_rules; // the order becomes POS 0, 1, 2 ...
-    CTransactionGuard guard(fb::Access::Write);
-    if (!DbUpdate(table) || !guard.commit())
+    const bool stored = databaseWork([&] {
+        CTransactionGuard guard(fb::Access::Write);
+        return DbUpdate(table) && guard.commit();
+    });
+    if (!stored)
         return false;
     const __CONVERT_COST* focused = focusedRule();
     const int index = focused ? m_rules.indexOf(focused) : -1;
@@ -193,13 +197,13 @@ void CConvertCostDlg::move(int step)
 
 void CConvertCostDlg::loadRules()
 {
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         _CONVERT_COST table;
         table.Mode = RulesMode::OfTarget;
         table.DST_MONEY_ID = m_moneyId;
         m_rules = selectRows(std::move(table));
-    }
+    });
     m_grid->changeColumn(Surcharge, &CReportColumn::caption,
                          QString("Надбавка к цене %1, %").arg(GetMoneyText(m_moneyId, MoneyText::Symbol)));
     fillGrid();

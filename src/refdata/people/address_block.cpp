@@ -82,7 +82,7 @@ void AddressBlock::onExpanded(bool expanded)
 
 void AddressBlock::fillList()
 {
-    m_addresses = m_book.loadAddresses();
+    m_sheet.changeItem([this] { m_addresses = m_book.loadAddresses(); });
     for (const ListColumn& column : kListColumns) {
         m_list->AddColumn({.caption = column.caption,
                            .width = column.width,

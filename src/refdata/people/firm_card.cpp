@@ -31,13 +31,10 @@ public:
     }
 
 private:
-    void OnInitDialog() override { m_item.LoadLookups(); }
-
-    void OnSetActive() override
+    void ReadLists(bool first) override
     {
-        if (!m_item.addressBook().knows(m_item.record.address))
+        if (first || !m_item.addressBook().knows(m_item.record.address))
             m_item.LoadLookups();
-        CCardPropertyPage::OnSetActive();
     }
 
     CFirmaCardItem& m_item;

@@ -55,20 +55,17 @@ public:
     }
 
 private:
-    void OnInitDialog() override { m_item.LoadLookups(); }
-
-    void OnSetActive() override
+    void ReadLists(bool first) override
     {
-        if (!m_item.lookupsCoverRecord())
+        if (first || !m_item.lookupsCoverRecord())
             m_item.LoadLookups();
-        CCardPropertyPage::OnSetActive();
     }
 
     void openFirm()
     {
         const qint64 id = m_firm->selectedId();
         OpenFirmaCard(m_item.firmTable(), this, id, Opening::Modal);
-        m_item.LoadLookups();
+        sheet().changeItem([this] { m_item.LoadLookups(); });
         m_firm->select(id);
     }
 

@@ -1,6 +1,7 @@
 #include "refdata/prices/hour_rates.h"
 
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "refdata/prices/price_list_window.h"
 #include "shell/main_frame.h"
@@ -109,11 +110,11 @@ CCostWorksDlg::CCostWorksDlg(HourRatesUse use, qint64 moneyId, QWidget* parent)
     }
     resize(kInitialSize);
 
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_groups = selectRows(_GROUP_WORKS());
         m_profiles = selectRows(_GROUP_WORKS_PROFILE());
-    }
+    });
     showCurrencies(selecting ? moneyId : 0);
     makeCurrent(m_profiles.empty() ? nullptr : &m_profiles[0]);
 }
@@ -190,10 +191,10 @@ void CCostWorksDlg::loadPrices()
         return;
     _ITEM_MONEY prices(kHourRatesTable, {.MONEY_ID = currency(), .SOURCE_OR_PROFILE_ID = m_current->ID});
     prices.Mode = PriceMode::ByItem;
-    {
+    workOnRows([&] {
         const CTransactionGuard guard(fb::Access::Read);
         DbSelect(prices);
-    }
+    });
     for (__GROUP_WORKS& group : m_groups) {
         if (const auto price = prices.PricesByItem.find(group.ID); price != prices.PricesByItem.end())
             group.Price = price->second;
@@ -243,7 +244,7 @@ bool CCostWorksDlg::SaveChanges()
     }
     // The new profile's ID is known only inside the transaction: the shown rows take it after the commit.
     CVectorOfPtr<__GROUP_WORKS> groups = m_groups;
-    {
+    const bool stored = databaseWork([&] {
         CTransactionGuard guard(fb::Access::Write);
         storeRow(_GROUP_WORKS_PROFILE(), profile);
         for (__GROUP_WORKS& group : groups) {
@@ -252,9 +253,10 @@ bool CCostWorksDlg::SaveChanges()
                 SavePrice(kHourRatesTable, group.RowState, *group.Price);
             }
         }
-        if (!guard.commit())
-            return false;
-    }
+        return guard.commit();
+    });
+    if (!stored)
+        return false;
     groups.ResetRowStates();
     m_groups = std::move(groups);
     *m_current = m_saved = profile;
@@ -309,13 +311,13 @@ void CCostWorksDlg::OnDeleteProfile()
 {
     if (!m_current || !askYesNo("Текущий профиль будет удален.", "Продолжить?"))
         return;
-    if (m_current->ID != 0) {
-        CTransactionGuard guard(fb::Access::Write);
-        _GROUP_WORKS_PROFILE profile(*m_current);
-        DbDelete(profile);
-        if (!guard.commit())
-            return; // it stays, and so do its rates
-    }
+    if (m_current->ID != 0 && !databaseWork([this] {
+            CTransactionGuard guard(fb::Access::Write);
+            _GROUP_WORKS_PROFILE profile(*m_current);
+            DbDelete(profile);
+            return guard.commit();
+        }))
+        return; // it stays, and so do its rates
     m_profiles.RemoveRow(m_current);
     makeCurrent(m_profiles.empty() ? nullptr : &m_profiles[0]);
 }

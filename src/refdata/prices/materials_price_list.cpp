@@ -1,6 +1,7 @@
 #include "refdata/prices/materials_price_list.h"
 
 #include "db/column_widths.h"
+#include "db/database_work.h"
 #include "db/filters.h"
 #include "db/records.h"
 #include "db/tables/materials.h"
@@ -88,14 +89,14 @@ CCostMatsDlg::CCostMatsDlg(QWidget* parent)
     layout->addLayout(buttonRow());
     resize(kInitialSize);
 
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         m_units = AcquireUnitCodesCache();
         m_materials = selectRows(_MATERIALS());
         m_groups = selectRows(_ID_NAME("GROUP_MATS"));
-        showCurrencies();
-        loadPrices();
-    }
+    });
+    showCurrencies();
+    loadPrices();
     for (const __MATERIALS& material : m_materials)
         m_shown.insert(material.ID);
     fillGrid();
@@ -162,10 +163,10 @@ void CCostMatsDlg::loadPrices()
 {
     _ITEM_MONEY prices(kMaterialPricesTable, {.MONEY_ID = currency()});
     prices.Mode = PriceMode::ByItem;
-    {
+    workOnRows([&] {
         const CTransactionGuard guard(fb::Access::Read);
         DbSelect(prices);
-    }
+    });
     for (__MATERIALS& material : m_materials) {
         const auto price = prices.PricesByItem.find(material.ID);
         material.Price = price != prices.PricesByItem.end() ? std::optional(price->second) : std::nullopt;
@@ -277,7 +278,7 @@ bool CCostMatsDlg::SaveChanges()
         if (material.RowState == RowState::Changed && !m_storedPrices.contains(material.ID))
             material.RowState = RowState::New;
     }
-    {
+    const bool stored = databaseWork([&] {
         CTransactionGuard guard(fb::Access::Write);
         if (!SavePrices(kMaterialPricesTable, materials))
             return false;
@@ -286,9 +287,10 @@ bool CCostMatsDlg::SaveChanges()
             if (material.isDeleted() && !DbDelete(row, kInUseText)) // its prices go with it
                 return false;
         }
-        if (!guard.commit())
-            return false;
-    }
+        return guard.commit();
+    });
+    if (!stored)
+        return false;
     for (const __MATERIALS& material : materials) {
         if (material.isDeleted())
             m_shown.erase(material.ID);

@@ -139,8 +139,10 @@ QWidget* CCostPartsDlg::partsGroup()
 
 void CCostPartsDlg::loadLists()
 {
-    const CTransactionGuard guard(fb::Access::Read);
-    m_vehicles.load();
+    workOnRows([this] {
+        const CTransactionGuard guard(fb::Access::Read);
+        m_vehicles.load();
+    });
 }
 
 void CCostPartsDlg::FillTree()
@@ -339,8 +341,10 @@ void CCostPartsDlg::OnDelete()
     __PARTS* part = focusedPart();
     if (!part || !part->IsUserPart() || isReadOnly())
         return; // the catalogue's parts stay
-    _PARTS trial({.ID = part->ID});
-    if (!DbTrialDelete(trial, kInUseText))
+    if (!databaseWork([id = part->ID] {
+            _PARTS trial({.ID = id});
+            return DbTrialDelete(trial, kInUseText);
+        }))
         return;
     part->RowState = RowState::Deleted;
     m_deleted.insert(part->ID);
@@ -356,13 +360,16 @@ void CCostPartsDlg::OnModify()
 
 bool CCostPartsDlg::SaveChanges()
 {
-    CTransactionGuard guard(fb::Access::Write);
-    for (const qint64 id : m_deleted) {
-        _PARTS part({.ID = id});
-        if (!DbDelete(part, kInUseText)) // its links and prices go with it
-            return false;
-    }
-    if (!guard.commit())
+    const bool stored = databaseWork([this] {
+        CTransactionGuard guard(fb::Access::Write);
+        for (const qint64 id : m_deleted) {
+            _PARTS part({.ID = id});
+            if (!DbDelete(part, kInUseText)) // its links and prices go with it
+                return false;
+        }
+        return guard.commit();
+    });
+    if (!stored)
         return false;
     std::erase_if(m_found, [&](qint64 id) { return m_deleted.contains(id); });
     for (const qint64 id : m_deleted)

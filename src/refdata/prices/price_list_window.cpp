@@ -1,5 +1,6 @@
 #include "refdata/prices/price_list_window.h"
 
+#include "db/database_work.h"
 #include "db/settings.h"
 #include "shell/main_frame.h"
 #include "shell/row_combos.h"
@@ -8,7 +9,7 @@
 #include <QLabel>
 
 CPriceListDlg::CPriceListDlg(DialogId id, Command icon, CurrencyChoice choice, QWidget* parent)
-    : CListEditDlg(id, parent), m_money(AcquireMoneyCache()), m_choice(choice),
+    : CListEditDlg(id, parent), m_money(databaseWork(AcquireMoneyCache)), m_choice(choice),
       m_currencyLabel(new QLabel("Валюта", this)), m_currencies(new QComboBox(this))
 {
     setWindowIcon(CMainFrame::GetCommandIcon(icon));

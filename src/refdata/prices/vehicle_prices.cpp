@@ -1,5 +1,6 @@
 #include "refdata/prices/vehicle_prices.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/tables/people.h"
 #include "db/tables/vehicles.h"
@@ -69,16 +70,16 @@ CCostModDlg::CCostModDlg(QWidget* parent)
     layout->addLayout(buttonRow());
     resize(kInitialSize);
 
-    {
+    workOnRows([this] {
         const CTransactionGuard guard(fb::Access::Read);
         _FIRMS makers(kMakersTable);
         makers.Mode = FirmsMode::Listed;
         m_makers = selectRows(makers);
         m_models = selectRows(_MODELS(ModelsMode::Listed));
         m_modifications = selectRows(_MOD_MOD(ModificationsMode::All));
-        showCurrencies();
-        loadPrices();
-    }
+    });
+    showCurrencies();
+    loadPrices();
     m_maker->addItem(QString(), qint64{0});
     for (const __FIRMS& maker : m_makers)
         m_maker->addItem(maker.NAME, maker.ID);
@@ -133,10 +134,12 @@ QWidget* CCostModDlg::buildFilters()
 
 void CCostModDlg::loadPrices()
 {
-    const CTransactionGuard guard(fb::Access::Read);
     _ITEM_MONEY prices(kVehiclePricesTable, {.MONEY_ID = currency()});
     prices.Mode = PriceMode::ByItem;
-    DbSelect(prices);
+    workOnRows([&] {
+        const CTransactionGuard guard(fb::Access::Read);
+        DbSelect(prices);
+    });
     for (__MOD_MOD& modification : m_modifications) {
         const auto price = prices.PricesByItem.find(modification.ID);
         modification.Price = price != prices.PricesByItem.end() ? std::optional(price->second) : std::nullopt;
@@ -207,12 +210,14 @@ void CCostModDlg::chooseModel()
 
 bool CCostModDlg::SaveChanges()
 {
-    {
+    bool stored = false;
+    workOnRows([this, &stored] { // the shown rows take their prices' new IDs
         CTransactionGuard guard(fb::Access::Write);
         SavePrices(kVehiclePricesTable, m_modifications);
-        if (!guard.commit())
-            return false;
-    }
+        stored = guard.commit();
+    });
+    if (!stored)
+        return false;
     m_modifications.ResetRowStates();
     fillGrid();
     return true;

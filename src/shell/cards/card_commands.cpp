@@ -24,8 +24,8 @@ void CCardPropertySheet::lockAgain()
 
 void CCardPropertySheet::dropEdits()
 {
-    m_lock.release();
     replaceRecord([this] {
+        m_lock.release();
         if (m_item->GetID() == 0 || !m_item->LoadRecord(m_item->GetID())) {
             m_item->Clear();
             m_item->setMode(CardItemMode::None);
@@ -63,7 +63,7 @@ bool CCardPropertySheet::SaveCard()
         return false;
     }
 
-    const Validity validity = m_item->IsValid();
+    const Validity validity = databaseWork([this] { return m_item->IsValid(); }); // it asks the server's date
     if (validity == Validity::Incomplete)
         ShowTaskMessage("Внесите все необходимые данные.", "Обязательные поля выделены красным цветом.");
     if (validity != Validity::Valid)
@@ -115,7 +115,7 @@ void CCardPropertySheet::DeleteCard()
                              : databaseWork([this] { return m_lock.acquire(*m_item); })) ||
         !databaseWork([this] { return m_lock.release(); }))
         return;
-    if (!m_item->IsDeletable() || !ConfirmDelete() ||
+    if (!databaseWork([this] { return m_item->IsDeletable(); }) || !ConfirmDelete() ||
         !replaceRecord([this] { return m_navigator.EraseCurrent(); }))
         lockAgain();
 }

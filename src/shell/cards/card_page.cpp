@@ -9,6 +9,11 @@ CCardPropertyPage::CCardPropertyPage(DialogId helpTopic, CCardPropertySheet& she
 {
 }
 
+void CCardPropertyPage::prepare()
+{
+    ReadLists(!std::exchange(m_listsRead, true));
+}
+
 void CCardPropertyPage::activate()
 {
     if (!std::exchange(m_initialised, true))

@@ -19,7 +19,9 @@ public:
     CCardPropertyPage(DialogId helpTopic, CCardPropertySheet& sheet);
 
     DialogId helpTopic() const { return m_helpTopic; }
-    /// Shows the item, after the page's one-time set-up if this is the first time.
+    /// Reads what the next `activate` needs from the database: on the worker, widgets left alone.
+    void prepare();
+    /// Shows the item, after the page's one-time set-up if this is the first time. `prepare` comes first.
     void activate();
     void focusFirstControl();
 
@@ -29,7 +31,10 @@ public:
     virtual void OnBeforeSave() {}
 
 protected:
-    /// Before the page is first shown: the place to load its lists.
+    /// On the database worker before the page shows the item: the place to read its lists into plain values,
+    /// all of them the first time and later what the record needs that they lack. No widget is touched here.
+    virtual void ReadLists(bool /*first*/) {}
+    /// Before the page is first shown, after `ReadLists`: the place to fill its lists.
     virtual void OnInitDialog() {}
     /// From the item into the controls.
     virtual void OnSetActive();
@@ -47,4 +52,5 @@ private:
     Form m_form;
     QWidget* m_firstControl = nullptr;
     bool m_initialised = false;
+    bool m_listsRead = false;
 };

@@ -199,17 +199,20 @@ void CCardPropertySheet::onTabChanged(int index)
 {
     if (index == m_activeIndex)
         return;
-    // The new page must not be painted, under a message say, before it has read the item.
-    m_tabs->setUpdatesEnabled(false);
+    // The new page must not be painted, under a message or while its lists are read, before it has read the
+    // item; the tabs go on painting and show which page is coming.
+    QWidget* coming = m_tabs->widget(index);
+    coming->setUpdatesEnabled(false);
     if (CommitActivePage()) {
         m_activeIndex = index;
+        runDatabaseWork([this] { activePage().prepare(); });
         activePage().activate();
         activePage().focusFirstControl();
         UpdateState();
     } else {
         m_tabs->setCurrentIndex(m_activeIndex);
     }
-    m_tabs->setUpdatesEnabled(true);
+    coming->setUpdatesEnabled(true);
 }
 
 void CCardPropertySheet::showFirstPage()
@@ -235,7 +238,12 @@ bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
     // Until it is refreshed the page may point at rows that are gone, and a message would have it repainted.
     const WaitCursor waiting;
     activePage().setUpdatesEnabled(false);
-    const bool replaced = databaseWork(replace);
+    const bool replaced = databaseWork([&] {
+        if (!replace())
+            return false;
+        activePage().prepare(); // in the same hand-over to the worker
+        return true;
+    });
     if (replaced) {
         m_awaitsSearch &= m_item->mode() == CardItemMode::Mask;
         RefreshPages();
@@ -243,6 +251,14 @@ bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
     }
     activePage().setUpdatesEnabled(true);
     return replaced;
+}
+
+void CCardPropertySheet::changeItem(const std::function<void()>& change)
+{
+    const WaitCursor waiting;
+    activePage().setUpdatesEnabled(false); // its grids point into the rows being changed
+    runDatabaseWork(change);
+    activePage().setUpdatesEnabled(true);
 }
 
 void CCardPropertySheet::UpdateState()

@@ -34,6 +34,10 @@ public:
 
     void reject() override;
 
+    /// Runs `change`, which reads the database into the item, on the worker, with the page held from painting
+    /// until the page's own refresh follows.
+    void changeItem(const std::function<void()>& change);
+
 protected:
     CCardPropertySheet(Command command, const QString& caption, std::unique_ptr<CCardDataItem> item,
                        QWidget* parent);

@@ -44,12 +44,16 @@ CAktPropertyPage3::CAktPropertyPage3(ActSheet& sheet)
     SetFirstControl(m_extras);
 }
 
-void CAktPropertyPage3::OnInitDialog()
+void CAktPropertyPage3::ReadLists(bool first)
 {
-    {
+    if (first) {
         const CTransactionGuard guard(fb::Access::Read);
         m_catalogue = selectRows(_EXTRAS());
     }
+}
+
+void CAktPropertyPage3::OnInitDialog()
+{
     for (const __EXTRAS& extra : m_catalogue) {
         auto* entry = new QListWidgetItem(extra.NAME, m_extras);
         entry->setData(Qt::UserRole, extra.ID);

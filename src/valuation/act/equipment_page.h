@@ -17,6 +17,7 @@ public:
 private:
     enum Column { Status, Number, Name, Date };
 
+    void ReadLists(bool first) override;
     void OnInitDialog() override;
     void OnSetActive() override;
     void UpdateControlsState() override;

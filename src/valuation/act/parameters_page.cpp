@@ -221,10 +221,17 @@ QWidget* CAktPropertyPage::stamps()
     return widget;
 }
 
-void CAktPropertyPage::OnInitDialog()
+void CAktPropertyPage::ReadLists(bool first)
 {
-    loadLists();
-    m_workNumbers = AcquireWorksNumCache();
+    // Another user may have added them since.
+    const auto lacks = [](const QHash<qint64, QString>& names, qint64 id) {
+        return id != 0 && !names.contains(id);
+    };
+    if (first || lacks(m_clientNames, m_act.OWNER_ID) || lacks(m_clientNames, m_act.PROCURATOR_ID) ||
+        lacks(m_expertNames, m_act.EXPERTS_ID) || lacks(m_modelNames, m_act.MOD_MOD_ID))
+        loadLists();
+    if (first)
+        m_workNumbers = AcquireWorksNumCache();
 }
 
 void CAktPropertyPage::loadPersons(const QString& table, CVectorOfPtr<__PERSONS>& persons,
@@ -252,13 +259,6 @@ void CAktPropertyPage::loadLists()
 
 void CAktPropertyPage::OnSetActive()
 {
-    // Another user may have added them since.
-    const auto lacks = [](const QHash<qint64, QString>& names, qint64 id) {
-        return id != 0 && !names.contains(id);
-    };
-    if (lacks(m_clientNames, m_act.OWNER_ID) || lacks(m_clientNames, m_act.PROCURATOR_ID) ||
-        lacks(m_expertNames, m_act.EXPERTS_ID) || lacks(m_modelNames, m_act.MOD_MOD_ID))
-        loadLists();
     CCardPropertyPage::OnSetActive();
     m_created->setText(stampText(m_act.CREATE_DATE, m_act.CREATE_USER));
     m_modified->setText(stampText(m_act.MODIFY_DATE, m_act.MODIFY_USER));
@@ -311,7 +311,7 @@ void CAktPropertyPage::applyModel(const __MOD_MOD& modification)
     m_act.ENG_POW_LS = modification.ENG_POW_LS;
     m_act.BODY_TYPE_ID = modification.BODY_TYPE_ID;
     if (!m_modelNames.contains(modification.ID))
-        loadLists();
+        sheet().changeItem([this] { loadLists(); });
     OnSetActive();
 }
 
@@ -320,6 +320,6 @@ void CAktPropertyPage::openLinked(LookupField& field, const std::function<void(q
     if (!OnKillActive())
         return;
     open(field.selectedId());
-    loadLists();
+    sheet().changeItem([this] { loadLists(); });
     OnSetActive(); // every drop-down offers what is stored now, with the act's choices kept
 }

@@ -43,7 +43,7 @@ private:
     QWidget* textTabs();
     QWidget* stamps();
 
-    void OnInitDialog() override;
+    void ReadLists(bool first) override;
     void OnSetActive() override;
     bool OnKillActive() override;
     void UpdateControlsState() override;

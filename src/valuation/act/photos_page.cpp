@@ -2,6 +2,7 @@
 
 #include "common/images.h"
 #include "db/blobs.h"
+#include "db/database_work.h"
 #include "platform/installation.h"
 #include "shared/picture_open_dialog.h"
 
@@ -11,6 +12,16 @@
 namespace {
 
 constexpr int kPhotoRowHeight = 120;
+
+CPicture storedPicture(qint64 id)
+{
+    CPicture picture;
+    const auto stored = LoadQueryBlob("select PHOTO from AKTS_PHOTOS where ID=?", id);
+    if (const auto bytes =
+            stored ? unscramblePicture(*stored, Installation::load().pictureKey) : std::nullopt)
+        picture.LoadFromMemory(*bytes);
+    return picture;
+}
 
 } // namespace
 
@@ -48,13 +59,17 @@ CPicture CAktPropertyPage4::pictureOf(const __AKTS_PHOTOS& photo)
         return {};
     if (const auto found = m_stored.constFind(photo.ID); found != m_stored.cend())
         return *found;
-    CPicture picture;
-    const auto stored = LoadQueryBlob("select PHOTO from AKTS_PHOTOS where ID=?", photo.ID);
-    if (const auto bytes =
-            stored ? unscramblePicture(*stored, Installation::load().pictureKey) : std::nullopt)
-        picture.LoadFromMemory(*bytes);
+    const CPicture picture = databaseWork([&] { return storedPicture(photo.ID); });
     m_stored.insert(photo.ID, picture); // also when there is none, so that it is not read again
     return picture;
+}
+
+void CAktPropertyPage4::ReadLists(bool)
+{
+    const CTransactionGuard guard(fb::Access::Read);
+    for (const __AKTS_PHOTOS& photo : item().record.photos)
+        if (photo.Photo.isEmpty() && photo.ID != 0 && !m_stored.contains(photo.ID))
+            m_stored.insert(photo.ID, storedPicture(photo.ID)); // also when there is none
 }
 
 void CAktPropertyPage4::fill()
@@ -64,20 +79,17 @@ void CAktPropertyPage4::fill()
     QHash<qint64, CPicture> stored;
     QHash<const __AKTS_PHOTOS*, CPicture> chosen;
     m_grid->ClearRecords(GridPosition::Keep);
-    {
-        const CTransactionGuard guard(fb::Access::Read);
-        for (__AKTS_PHOTOS& photo : item().record.photos) {
-            CListRecord& record = m_grid->AddListRecord();
-            record.setSource(&photo);
-            record.AddStatusItem(photo.RowState);
-            const CPicture picture = pictureOf(photo);
-            record.add<CItemImage>(picture).setEditable(false);
-            record.AddTextItem(photo.NOTE);
-            if (!photo.Photo.isEmpty())
-                chosen.insert(&photo, picture);
-            else if (photo.ID != 0)
-                stored.insert(photo.ID, picture);
-        }
+    for (__AKTS_PHOTOS& photo : item().record.photos) {
+        CListRecord& record = m_grid->AddListRecord();
+        record.setSource(&photo);
+        record.AddStatusItem(photo.RowState);
+        const CPicture picture = pictureOf(photo);
+        record.add<CItemImage>(picture).setEditable(false);
+        record.AddTextItem(photo.NOTE);
+        if (!photo.Photo.isEmpty())
+            chosen.insert(&photo, picture);
+        else if (photo.ID != 0)
+            stored.insert(photo.ID, picture);
     }
     m_stored = std::move(stored);
     m_chosen = std::move(chosen);

@@ -17,6 +17,8 @@ private:
     enum Column { Status, Picture, Description };
 
     bool canChangeList() const override { return true; }
+    /// The stored pictures of the act that are not decoded yet.
+    void ReadLists(bool first) override;
     void fill() override;
     void OnAdd() override;
     void OnRemove() override;

@@ -1,5 +1,7 @@
 #include "valuation/calculation/parameters_page.h"
 
+#include "db/database_work.h"
+
 #include "common/dates.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -96,7 +98,7 @@ QWidget* CConclPropertyPage::documentsGroup()
              .link("Нажмите, чтобы вызвать редактор Договоров", [this] {
                  const qint64 id = m_contract->selectedId();
                  OpenDogovorCard(this, id, Opening::Modal);
-                 loadLists();
+                 sheet().changeItem([this] { loadLists(); });
                  m_contract->select(id);
              });
     m_expert =
@@ -252,9 +254,10 @@ QWidget* CConclPropertyPage::resultsGroup()
     return box;
 }
 
-void CConclPropertyPage::OnInitDialog()
+void CConclPropertyPage::ReadLists(bool first)
 {
-    loadLists();
+    if (first)
+        loadLists();
 }
 
 void CConclPropertyPage::loadLists()
@@ -356,11 +359,24 @@ void CConclPropertyPage::OnBeforeSave()
     item().Recalculate();
 }
 
+std::optional<double> CConclPropertyPage::readDisplayRate(QDate day) const
+{
+    const __CONCLUSIONS& c = concl();
+    return databaseWork([&]() -> std::optional<double> {
+        CTransactionGuard guard(fb::Access::Read);
+        const double rate = displayRateOn(c.MONEY_ID, c.SHOW_MONEY_ID, day);
+        return guard.commit() ? std::optional(rate) : std::nullopt;
+    });
+}
+
 void CConclPropertyPage::UpdateShowRate()
 {
     if (!editing())
         return;
-    concl().SHOW_RATE = displayRateOn(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE);
+    const std::optional<double> rate = readDisplayRate(concl().CONCL_DATE);
+    if (!rate)
+        return; // the rate stays as it was, and the user has been told why
+    concl().SHOW_RATE = *rate;
     if (lacksDisplayRate(concl()))
         tellNoDisplayRate(concl().MONEY_ID, concl().SHOW_MONEY_ID, concl().CONCL_DATE, 0);
 }
@@ -369,8 +385,7 @@ void CConclPropertyPage::OnDateChosen(QDate day)
 {
     // The stored rate stays, whether it was taken on the earlier date or typed.
     const __CONCLUSIONS& c = concl();
-    if (editing() && day.isValid() && c.MONEY_ID != c.SHOW_MONEY_ID &&
-        displayRateOn(c.MONEY_ID, c.SHOW_MONEY_ID, day) == 0)
+    if (editing() && day.isValid() && c.MONEY_ID != c.SHOW_MONEY_ID && readDisplayRate(day) == 0.0)
         tellNoDisplayRate(c.MONEY_ID, c.SHOW_MONEY_ID, day, ParseDouble(m_rate->text())); // as typed
 }
 
@@ -380,7 +395,7 @@ void CConclPropertyPage::OnActChosen()
         return;
     // A search by the act must not also look for its prices.
     if (item().mode() == CardItemMode::New)
-        item().FillFromAkt(concl().AKTS_ID);
+        sheet().changeItem([this] { item().FillFromAkt(concl().AKTS_ID); });
     refresh();
 }
 
@@ -390,7 +405,7 @@ void CConclPropertyPage::OnCurrencyChosen()
         return;
     UpdateShowRate();
     if (editing())
-        item().RefreshPrices();
+        sheet().changeItem([this] { item().RefreshPrices(); });
     refresh();
 }
 
@@ -445,13 +460,15 @@ void CConclPropertyPage::OnActLink()
         return;
     const qint64 id = m_act->selectedId();
     OpenAktCard(this, id, Opening::Modal);
-    {
+    bool reloaded = false;
+    sheet().changeItem([&] {
         const CTransactionGuard guard(fb::Access::Read);
         loadActs();
-    }
+        // What the act's card saved is what the calculation now holds of the act.
+        reloaded = id != 0 && id == concl().AKTS_ID && m_acts.GetById(id) && item().ReloadAct();
+    });
     m_act->select(id);
-    // What the act's card saved is what the calculation now holds of the act.
-    if (id != 0 && id == concl().AKTS_ID && m_acts.GetById(id) && item().ReloadAct())
+    if (reloaded)
         refresh();
 }
 
@@ -468,6 +485,6 @@ void CConclPropertyPage::openPerson(LookupField& field, const QString& table)
 {
     const qint64 id = field.selectedId();
     OpenPersonCard(table, this, id, Opening::Modal);
-    loadLists();
+    sheet().changeItem([this] { loadLists(); });
     field.select(id);
 }

@@ -31,7 +31,7 @@ private:
     QWidget* hourRatesGroup();
     QWidget* resultsGroup();
 
-    void OnInitDialog() override;
+    void ReadLists(bool first) override;
     void OnSetActive() override;
     void UpdateControlsState() override;
     void loadLists();
@@ -40,6 +40,8 @@ private:
     void fillHourRates();
     void fillResults();
     void showRate();
+    /// The rate of the display currency on that day, 0 without one; none when it could not be read.
+    std::optional<double> readDisplayRate(QDate day) const;
     void UpdateShowRate();
 
     void OnActChosen();

@@ -1,5 +1,6 @@
 #include "valuation/wear/norm_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shared/grid/report_control.h"
@@ -38,10 +39,10 @@ CNormaDlg::CNormaDlg(bool after2002, QWidget* parent)
 
 void CNormaDlg::loadNorms(bool after2002)
 {
-    {
+    m_norms = databaseWork([after2002] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_norms = selectRows(_NORMA({.AFTER_2002 = static_cast<short>(after2002 ? 1 : 0)}));
-    }
+        return selectRows(_NORMA({.AFTER_2002 = static_cast<short>(after2002 ? 1 : 0)}));
+    });
     // In the order of their IDs a norm comes after its heading; one without a heading to go under is left
     // out.
     for (const __NORMA& norm : m_norms) {

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "db/caches.h"
+#include "db/database_work.h"
 #include "documents/calculation_item.h"
 #include "reports/dialog_layout.h"
 #include "shared/formula.h"
@@ -126,8 +127,8 @@ QString formulaOf(WearKind kind)
 
 CIznosDlg::CIznosDlg(CConclCardItem& item, __CONCL_PARTS* part, QWidget* parent)
     : CHelpDlg(DialogId::WearCalculator, parent), m_item(item), m_part(part),
-      m_figures(readWearFigures(item.record)), m_kinds(new QComboBox), m_formula(new CMarkupStatic),
-      m_grid(new CReportControl), m_wear(new QLineEdit),
+      m_figures(databaseWork([&item] { return readWearFigures(item.record); })), m_kinds(new QComboBox),
+      m_formula(new CMarkupStatic), m_grid(new CReportControl), m_wear(new QLineEdit),
       m_vehicleWear(new QRadioButton("Принять износ детали равным общему износу АМТС")),
       m_ownWear(new QRadioButton("Задать индивидуальный износ детали"))
 {
@@ -136,10 +137,10 @@ CIznosDlg::CIznosDlg(CConclCardItem& item, __CONCL_PARTS* part, QWidget* parent)
     setWindowIcon(CMainFrame::GetCommandIcon(Command::Wear));
     rememberPlacement("IznosDlg");
     resize(620, 480);
-    {
+    m_currency = databaseWork([&item] {
         const CacheLease money = AcquireMoneyCache();
-        m_currency = GetMoneyText(item.record.concl.MONEY_ID, MoneyText::Symbol);
-    }
+        return GetMoneyText(item.record.concl.MONEY_ID, MoneyText::Symbol);
+    });
 
     m_kinds->setObjectName("kind");
     m_formula->setObjectName("formula");
