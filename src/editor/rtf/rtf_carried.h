@@ -150,6 +150,7 @@ enum Property : int {
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
     CellBorderOrder, ///< QVariantList of int: the sides of `CellBorders` in the order the file named them
     ScriptWords,     ///< QString: of a run, the fonts of every script in their order (rtf_script_fonts.h)
+    NamedIndents,    ///< int: of a block in a list, the indents (`StyleOnly` bits) that it names itself
 };
 
 /// Objects that the text document does not draw: the character of a carried group.
