@@ -14,6 +14,7 @@ QStringList RtfDocument::load(QByteArrayView bytes)
     carried.clear();
     page = PageSetup();
     rtf::ReadResult read = rtf::read(bytes, carried, page);
+    carried.pageAsRead = page;
     // Text of a file without a font table names no font: it is shown, and written, in the office's.
     m_text->setDefaultFont(carried.fonts.isEmpty() ? QFont(rtf::kUnnamedFontFace, rtf::kUnnamedFontPoints)
                                                    : QFont());
