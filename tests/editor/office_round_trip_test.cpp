@@ -366,13 +366,6 @@ TEST(OtherProgramsFiles, TheOfficeLaysOutOurCopiesAsTheOriginals)
         {"striprtf-r/table-libre.rtf", definedAfterFirstCell},
         {"striprtf-r/table-libre-lb.rtf", definedAfterFirstCell},
     });
-    // What our copies still lose, each a fault of ours to mend, listed so that the rest is compared.
-    exceptions.insert({
-        {"abiword/rtf__6337-Hebrew.rtf",
-         "the text of its numbered paragraphs, written from right to left, stands about ten points further from "
-         "its number in our copy: the cause is not yet found (the paragraphs' indents are read by the office "
-         "alike in both)"},
-    });
     // The office's pages of it and of our copy are the same: only its text conversion tells them apart.
     exceptions.erase("pandoc/rtf__table_simple.rtf");
     compareWithTheOffice("pdf", exceptions, 85, [](const QString& before, const QString& after) {

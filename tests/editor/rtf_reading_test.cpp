@@ -429,6 +429,28 @@ TEST(RtfReading, PaperAndMargins)
     EXPECT_EQ(again.page, rtf.page);
 }
 
+TEST(RtfReading, LengthsOfThePageThatTheFileDoesNotNameStayUnnamedUntilThePageIsChanged)
+{
+    // The office gives a margin that the file does not name its own, an inch, not RTF's 1800 twips.
+    RtfDocument rtf;
+    rtf.load(document(R"(\paperw11906\paperh16838\margt1134 first\par\sect\sectd\margbsxn900 second\par)"));
+    const QByteArray saved = rtf.save();
+    EXPECT_TRUE(saved.contains(
+        "\\paperw11906\\paperh16838\\margt1134\n\\sectd\\pgwsxn11906\\pghsxn16838\\margtsxn1134"))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\\sect\\sectd\\pgwsxn11906\\pghsxn16838\\margtsxn1134\\margbsxn900"))
+        << saved.toStdString();
+    EXPECT_FALSE(saved.contains("\\margl")) << saved.toStdString();
+    // A page changed in the editor is written whole, as the editor showed it.
+    rtf.page.left = 1000;
+    const QByteArray changed = rtf.save();
+    EXPECT_TRUE(changed.contains("\\paperw11906\\paperh16838\\margl1000\\margr1800\\margt1134\\margb1440\n"))
+        << changed.toStdString();
+    EXPECT_TRUE(changed.contains(
+        "\\sect\\sectd\\pgwsxn11906\\pghsxn16838\\marglsxn1800\\margrsxn1800\\margtsxn1134\\margbsxn900"))
+        << changed.toStdString();
+}
+
 TEST(RtfReading, EachSectionKeepsItsPageThroughSaves)
 {
     // After "\sectd" a section has the document's paper and margins, not the first section's.

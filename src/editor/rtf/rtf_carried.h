@@ -22,8 +22,16 @@ struct PageSetup {
     int top = 1440;
     int bottom = 1440;
     bool landscape = false;
+    /// The lengths that the file named, a bit each in the order above: one that it did not name has, where
+    /// an office reads the file, the office's own value, which is not always RTF's.
+    unsigned named = 0;
 
-    bool operator==(const PageSetup&) const = default;
+    /// The same paper and margins, whichever of them the file named.
+    bool operator==(const PageSetup& other) const
+    {
+        return width == other.width && height == other.height && left == other.left && right == other.right &&
+               top == other.top && bottom == other.bottom && landscape == other.landscape;
+    }
 };
 
 namespace rtf {
@@ -107,6 +115,7 @@ struct Carried {
     QByteArray documentWords; ///< "\deftab708\widowctrl"
     QByteArray sectionWords;  ///< of the first section: "\headery567\footery567\titlepg"
     bool pageGiven = false;   ///< the file named the paper or margins of the document or its first section
+    PageSetup pageAsRead;     ///< the document's page as the file gave it, before the editor changed it
     /// Whole groups of the document's beginning in their order: "{\info …}", "{\*\background …}", and
     /// the headers and footers of the first section.
     QList<QByteArray> groups;
@@ -150,6 +159,7 @@ enum Property : int {
     FromStyle,       ///< int: what the block or run has of its style alone (`StyleOnly` in rtf_styles.h)
     CellBorderOrder, ///< QVariantList of int: the sides of `CellBorders` in the order the file named them
     ScriptWords,     ///< QString: of a run, the fonts of every script in their order (rtf_script_fonts.h)
+    NamedIndents,    ///< int: of a block in a list, the indents (`StyleOnly` bits) that it names itself
 };
 
 /// Objects that the text document does not draw: the character of a carried group.

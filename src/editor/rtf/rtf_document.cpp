@@ -19,6 +19,7 @@ QStringList RtfDocument::load(QByteArrayView bytes, const rtf::Progress& progres
                         : rtf::Progress();
     };
     rtf::ReadResult read = rtf::read(bytes, carried, page, half(0));
+    carried.pageAsRead = page;
     // Text of a file without a font table names no font: it is shown, and written, in the office's.
     m_text->setDefaultFont(carried.fonts.isEmpty() ? QFont(rtf::kUnnamedFontFace, rtf::kUnnamedFontPoints)
                                                    : QFont());

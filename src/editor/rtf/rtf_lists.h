@@ -2,9 +2,11 @@
 
 // Lists. The list table and the list overrides of a file are carried as they stood, so that numbers such as
 // "1.1." and the restart of a level keep what the file gave them; each paragraph keeps its override
-// ("\lsN") and its level ("\ilvlN"). The text document shows each level of an override as a list of its
-// own, begun anew after a paragraph of a higher level. Lists that the editor makes, and the old
-// paragraph numbering of "{\*\pn …}", are written as lists of their own after the carried ones.
+// ("\lsN") and its level ("\ilvlN"), and the indents that it names itself are written even where they are
+// none, since an office gives a paragraph in a list that names none those of its level. The text document
+// shows each level of an override as a list of its own, begun anew after a paragraph of a higher level. Lists
+// that the editor makes, and the old paragraph numbering of "{\*\pn …}", are written as lists of their own
+// after the carried ones.
 
 #include "editor/rtf/rtf_carried.h"
 #include "editor/rtf/rtf_model.h"

@@ -41,6 +41,11 @@ QTextBlockFormat paragraphFormat(QTextBlockFormat format, const ParaState& para,
         if (leaders.count("-") != leaders.size())
             format.setProperty(TabLeaders, leaders.join(','));
     }
+    // A paragraph in a list that names no indent of its own has those of the list's level where an office
+    // reads it: the ones that it names are written even where they are none.
+    constexpr unsigned kIndents = StyleLeft | StyleRight | StyleFirst;
+    if (const unsigned named = kIndents & ~para.provenance.styled(kIndents); named && para.listOverride > 0)
+        format.setProperty(NamedIndents, static_cast<int>(named));
     // Those of its style come again with the style's word, which the writer puts first.
     if (!para.ownWords.isEmpty())
         format.setProperty(ParagraphWords, QString::fromLatin1(para.ownWords));

@@ -16,6 +16,8 @@
 
 #include <QTextOption>
 
+#include <array>
+#include <charconv>
 #include <map>
 #include <optional>
 
@@ -55,6 +57,31 @@ struct Group {
     qsizetype begin = 0;
     bool first = true;
     bool ignorable = false;
+};
+
+/// A word of a run's scripts as it is kept, "\f3" or "\dbch", made on the stack, since there are many.
+class ScriptWord {
+public:
+    ScriptWord(QByteArrayView name, std::optional<int> parameter)
+    {
+        m_bytes[0] = '\\';
+        const qsizetype letters = std::min<qsizetype>(name.size(), kLongestName);
+        std::copy_n(name.data(), letters, m_bytes.data() + 1);
+        char* end = m_bytes.data() + 1 + letters;
+        if (parameter)
+            end = std::to_chars(end, m_bytes.data() + m_bytes.size(), *parameter).ptr;
+        m_size = end - m_bytes.data();
+    }
+    ScriptWord(QByteArrayView name, const Token& token)
+        : ScriptWord(name, token.hasParameter ? std::optional(token.parameter) : std::nullopt)
+    {
+    }
+    operator QByteArrayView() const { return {m_bytes.data(), m_size}; }
+
+private:
+    static constexpr qsizetype kLongestName = 32, kLongestNumber = 11;
+    std::array<char, 1 + kLongestName + kLongestNumber> m_bytes;
+    qsizetype m_size = 0;
 };
 
 /// Where border words go: "\brdrs\brdrw10" after "\clbrdrt" belong to the top of the cell, and after a
@@ -613,6 +640,11 @@ void Reader::word(const Token& token)
             m_fields.word(keptWord(name, token).toLatin1());
         return;
     }
+    // The words of the other scripts, of which some writers give every run a dozen, are a run's alone.
+    if (isScriptWord(name)) {
+        charWord(name, token);
+        return;
+    }
     if (documentWord(name, token) || tableWord(name, token) || borderWord(name, token) ||
         paraWord(name, token) || charWord(name, token))
         return;
@@ -663,13 +695,13 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
     } else if (name == "f") {
         chars.font = value;
         chars.provenance.setOwn(StyleFont);
-        addScriptWord(chars.scripts, keptWord(name, token).toLatin1());
+        addScriptWord(chars.scripts, ScriptWord(name, token));
     } else if (name == "fs") {
         chars.halfPoints = token.hasParameter && value > 0 ? std::min(value, 3276) : 24;
         chars.provenance.setOwn(StyleSize);
-        addScriptWord(chars.scripts, "\\fs" + QByteArray::number(chars.halfPoints));
+        addScriptWord(chars.scripts, ScriptWord("fs", chars.halfPoints));
     } else if (isScriptWord(name)) {
-        addScriptWord(chars.scripts, keptWord(name, token).toLatin1());
+        addScriptWord(chars.scripts, ScriptWord(name, token));
     } else if (name == "b") {
         chars.bold = on;
         chars.provenance.setOwn(StyleBold);
@@ -708,7 +740,7 @@ bool Reader::charWord(QByteArrayView name, const Token& token)
     } else if (name == "lang") {
         chars.language = value;
         chars.provenance.setOwn(StyleLanguage);
-        addScriptWord(chars.scripts, keptWord(name, token).toLatin1());
+        addScriptWord(chars.scripts, ScriptWord(name, token));
     } else if (name == "caps") {
         chars.caps = on ? 1 : 0;
         chars.provenance.setOwn(StyleCaps);

@@ -2,7 +2,10 @@
 
 #include "editor/rtf/rtf_carried.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace rtf {
@@ -18,13 +21,22 @@ QByteArrayView nameOf(QByteArrayView word)
     return word.sliced(1, end - 1);
 }
 
+/// Where the control word before `end` begins: at the last backslash before it, or at 0.
+qsizetype wordBefore(QByteArrayView words, qsizetype end)
+{
+    qsizetype at = end - 1;
+    while (at > 0 && words[at] != '\\')
+        --at;
+    return std::max<qsizetype>(at, 0);
+}
+
 /// Calls `take` with each control word of the words and its name, from the last: they are written as
 /// "\name" with a number or none, nothing between them. Stops where `take` gives false.
 template <class Take>
 void eachWordFromTheLast(QByteArrayView words, const Take& take)
 {
     for (qsizetype end = words.size(); end > 0;) {
-        const qsizetype begin = std::max<qsizetype>(0, words.lastIndexOf('\\', end - 1));
+        const qsizetype begin = wordBefore(words, end);
         const QByteArrayView word = words.sliced(begin, end - begin);
         if (!take(word, nameOf(word)))
             return;
@@ -35,21 +47,8 @@ void eachWordFromTheLast(QByteArrayView words, const Take& take)
 /// The words that name the kind of text that follows, which the "\f" and "\af" after them are for.
 bool namesKind(QByteArrayView name)
 {
-    return name == "rtlch" || name == "ltrch" || name == "loch" || name == "hich" || name == "dbch";
-}
-
-/// The parameter of the last control word of that name among the words, as "\f3" gives 3 and "\b" 1.
-std::optional<int> lastParameter(QByteArrayView words, QByteArrayView name)
-{
-    std::optional<int> found;
-    eachWordFromTheLast(words, [&](QByteArrayView word, QByteArrayView its) {
-        if (its != name)
-            return true;
-        const QByteArrayView digits = word.sliced(1 + its.size());
-        found = digits.isEmpty() ? 1 : digits.toInt();
-        return false;
-    });
-    return found;
+    static constexpr QByteArrayView kKinds[] = {"rtlch", "ltrch", "loch", "hich", "dbch"};
+    return std::ranges::find(kKinds, name) != std::end(kKinds);
 }
 
 } // namespace
@@ -87,13 +86,16 @@ void addScriptWord(QByteArray& words, QByteArrayView word)
     }
     words += word;
     // Words said again as they were, as by a writer that names every run's fonts in one group, say
-    // nothing new: "\rtlch\af0\ltrch\f0" twice is that once.
-    for (qsizetype at = words.lastIndexOf('\\'); at > 0; at = words.lastIndexOf('\\', at - 1)) {
-        const qsizetype length = words.size() - at;
+    // nothing new: "\rtlch\af0\ltrch\f0" twice is that once. The words then end in the same words twice,
+    // which begin with a kind of text; the bytes are compared first, as they differ at once where they do.
+    const QByteArrayView all(words);
+    for (qsizetype at = wordBefore(all, all.size()); at > 0; at = wordBefore(all, at)) {
+        const qsizetype length = all.size() - at;
         if (length > at)
             break;
-        if (namesKind(nameOf(QByteArrayView(words).sliced(at))) &&
-            QByteArrayView(words).sliced(at - length, length) == QByteArrayView(words).sliced(at)) {
+        if (all[at - 1] == all.back() &&
+            std::memcmp(all.data() + at - length, all.data() + at, length) == 0 &&
+            namesKind(nameOf(all.sliced(at)))) {
             words.truncate(at);
             break;
         }
@@ -115,8 +117,22 @@ QByteArray writtenScripts(const QTextCharFormat& run, const QList<MainWord>& mai
     if (!run.hasProperty(ScriptWords))
         return {};
     const QByteArray words = run.stringProperty(ScriptWords).toLatin1();
-    for (const MainWord& word : main) {
-        if (lastParameter(words, word.name).value_or(word.plain) != word.now)
+    // The last parameter of each main word, as "\f3" gives 3 and "\b" 1, in one pass from the last word.
+    QVarLengthArray<std::optional<int>, 8> last(main.size());
+    qsizetype missing = main.size();
+    eachWordFromTheLast(words, [&](QByteArrayView word, QByteArrayView its) {
+        for (qsizetype i = 0; i < main.size(); ++i) {
+            if (!last[i] && its == main[i].name) {
+                const QByteArrayView digits = word.sliced(1 + its.size());
+                last[i] = digits.isEmpty() ? 1 : digits.toInt();
+                --missing;
+                break;
+            }
+        }
+        return missing > 0;
+    });
+    for (qsizetype i = 0; i < main.size(); ++i) {
+        if (last[i].value_or(main[i].plain) != main[i].now)
             return {};
     }
     return words;

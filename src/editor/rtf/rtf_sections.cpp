@@ -2,6 +2,8 @@
 
 #include "editor/rtf/rtf_words.h"
 
+#include <tuple>
+
 namespace rtf {
 
 namespace {
@@ -11,21 +13,32 @@ QByteArray number(const char* word, qint64 value)
     return '\\' + QByteArray(word) + QByteArray::number(value);
 }
 
-/// The length that a word of the document's page ("paperw") or of a section's ("pgwsxn") sets.
-int* pageLength(PageSetup& page, QByteArrayView name, bool& ofSection)
+/// The words of the page's lengths, of the document's page and of a section's, in the order of the bits of
+/// `PageSetup::named`.
+const std::tuple<const char*, const char*, int PageSetup::*> kLengths[] = {
+    {"paperw", "pgwsxn", &PageSetup::width}, {"paperh", "pghsxn", &PageSetup::height},
+    {"margl", "marglsxn", &PageSetup::left}, {"margr", "margrsxn", &PageSetup::right},
+    {"margt", "margtsxn", &PageSetup::top},  {"margb", "margbsxn", &PageSetup::bottom},
+};
+
+/// The index in `kLengths` of a word of the document's page ("paperw") or of a section's ("pgwsxn"), or -1.
+int pageLength(QByteArrayView name, bool& ofSection)
 {
-    static const std::tuple<QByteArrayView, QByteArrayView, int PageSetup::*> kLengths[] = {
-        {"paperw", "pgwsxn", &PageSetup::width}, {"paperh", "pghsxn", &PageSetup::height},
-        {"margl", "marglsxn", &PageSetup::left}, {"margr", "margrsxn", &PageSetup::right},
-        {"margt", "margtsxn", &PageSetup::top},  {"margb", "margbsxn", &PageSetup::bottom},
-    };
-    for (const auto& [document, section, length] : kLengths) {
+    for (int index = 0; const auto& [document, section, length] : kLengths) {
         if (name == document || name == section) {
             ofSection = name == section;
-            return &(page.*length);
+            return index;
         }
+        ++index;
     }
-    return nullptr;
+    return -1;
+}
+
+/// The page's length of that index is named, and is `value`.
+void setLength(PageSetup& page, int index, int value)
+{
+    page.*std::get<2>(kLengths[index]) = value;
+    page.named |= 1u << index;
 }
 
 } // namespace
@@ -38,17 +51,19 @@ QByteArray& SectionReader::words()
 bool SectionReader::word(QByteArrayView name, int value, bool hasValue)
 {
     bool ofSection = false;
-    const bool ofPage = name == "landscape" || name == "lndscpsxn" || pageLength(m_document, name, ofSection);
+    const int length = pageLength(name, ofSection);
+    const bool ofPage = name == "landscape" || name == "lndscpsxn" || length >= 0;
     if (ofPage && m_carried.sections.isEmpty())
         m_carried.pageGiven = true;
-    if (int* length = pageLength(m_document, name, ofSection)) {
-        if (ofSection)
-            *pageLength(page(), name, ofSection) = value;
-        else if (m_carried.sections
-                     .isEmpty()) // the document's paper is the first section's until it says more
-            *length = *pageLength(m_first, name, ofSection) = value;
-        else
-            *length = value;
+    if (length >= 0) {
+        if (ofSection) {
+            setLength(page(), length, value);
+        } else {
+            setLength(m_document, length, value);
+            if (m_carried.sections
+                    .isEmpty()) // the document's paper is the first section's until it says more
+                setLength(m_first, length, value);
+        }
     } else if (name == "landscape") {
         // Of the document, whose first section it turns; "\sectd" gives a later section its paper, not this.
         if (m_carried.sections.isEmpty())
@@ -81,13 +96,16 @@ int SectionReader::begin()
     return static_cast<int>(m_carried.sections.size() - 1);
 }
 
-QByteArray sectionPageWords(const PageSetup& page)
+QByteArray pageWords(const PageSetup& page, bool ofSection, bool whole)
 {
-    QByteArray out = number("pgwsxn", page.width) + number("pghsxn", page.height) +
-                     number("marglsxn", page.left) + number("margrsxn", page.right) +
-                     number("margtsxn", page.top) + number("margbsxn", page.bottom);
+    QByteArray out;
+    for (unsigned bit = 0; const auto& [document, section, length] : kLengths) {
+        if (whole || (page.named & (1u << bit)))
+            out += number(ofSection ? section : document, page.*length);
+        ++bit;
+    }
     if (page.landscape)
-        out += "\\lndscpsxn";
+        out += ofSection ? "\\lndscpsxn" : "\\landscape";
     return out;
 }
 

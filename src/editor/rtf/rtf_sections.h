@@ -3,7 +3,8 @@
 // Sections. The first section's page is the document's `PageSetup`, which the editor shows and edits; each
 // later section keeps a page of its own, since after "\sectd" a section takes the document's paper and
 // margins ("\paperw", "\margl"), not the section's before it. The writer gives every later section its page
-// whole, so that it does not depend on what the document's words say.
+// whole, so that it does not depend on what the document's words say, but for the lengths that the file did
+// not name, to which the office gives its own values: they stay unnamed until the document's page is changed.
 
 #include "editor/rtf/rtf_carried.h"
 
@@ -30,7 +31,10 @@ private:
     bool m_landscape = false; ///< "\landscape", which turns the first section
 };
 
-/// "\pgwsxn…\pghsxn…\marglsxn…\margrsxn…\margtsxn…\margbsxn…", and "\lndscpsxn" for a landscape page.
-QByteArray sectionPageWords(const PageSetup& page);
+/// "\paperw…\paperh…\margl…\margr…\margt…\margb…" of the document's page, or of a section's
+/// "\pgwsxn…\pghsxn…\marglsxn…\margrsxn…\margtsxn…\margbsxn…" and "\lndscpsxn" for a landscape page:
+/// every length where `whole`, else those that the file named, so that the office gives those that it did
+/// not its own as it does to the file.
+QByteArray pageWords(const PageSetup& page, bool ofSection, bool whole);
 
 } // namespace rtf

@@ -174,9 +174,11 @@ QByteArray paragraphWords(const QTextBlockFormat& format, const QTextBlockFormat
         {"sb", format.topMargin(), style.topMargin(), StyleBefore},
         {"sa", format.bottomMargin(), style.bottomMargin(), StyleAfter},
     };
+    const unsigned named = static_cast<unsigned>(format.intProperty(NamedIndents));
     for (const auto& [word, value, ofStyle, bit] : lengths) {
         const int own = twips(value);
-        if (!leftToStyle(format, bit, own == twips(ofStyle)) && (own != 0 || twips(ofStyle) != 0))
+        if (!leftToStyle(format, bit, own == twips(ofStyle)) &&
+            (own != 0 || twips(ofStyle) != 0 || (named & bit) != 0))
             out += number(word, own);
     }
     const auto line = [](const QTextBlockFormat& of) -> std::pair<int, int> {

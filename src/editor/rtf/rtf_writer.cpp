@@ -125,17 +125,14 @@ QByteArray Writer::header()
         else
             sectionGroups << group;
     }
-    // A file that named no paper is laid out on the office's own, which is not quite what RTF takes.
+    // A file that named no paper, or no margin, is laid out on the office's own, which is not quite what RTF
+    // takes: what it did not name stays unnamed until the page is changed, which is then written whole.
     const PageSetup& page = m_document.page;
     const bool pageWritten = m_carried.pageGiven || !(page == PageSetup());
-    if (pageWritten) {
-        out += number("paperw", page.width) + number("paperh", page.height) + number("margl", page.left) +
-               number("margr", page.right) + number("margt", page.top) + number("margb", page.bottom);
-        if (page.landscape)
-            out += "\\landscape";
-        out += '\n';
-    }
-    out += "\\sectd" + (pageWritten ? sectionPageWords(page) : QByteArray()) + m_carried.sectionWords + '\n';
+    if (pageWritten)
+        out += pageWords(page, false, wholePage()) + '\n';
+    out += "\\sectd" + (pageWritten ? pageWords(page, true, wholePage()) : QByteArray()) +
+           m_carried.sectionWords + '\n';
     for (const QByteArray& group : sectionGroups)
         out += group + '\n';
     return out;
@@ -184,7 +181,7 @@ QByteArray Writer::sectionBreak(int section)
         return {};
     m_sectionsWritten.insert(section);
     const Section& carried = m_carried.sections[section];
-    QByteArray out = "\\sect\\sectd" + sectionPageWords(carried.page) + carried.words;
+    QByteArray out = "\\sect\\sectd" + pageWords(carried.page, true, wholePage()) + carried.words;
     for (const QByteArray& group : carried.groups)
         out += '\n' + group;
     return out;
@@ -441,6 +438,11 @@ QByteArray Writer::charWords(const QTextCharFormat& format)
     // The run's scripts last, as they stood after its other words: what follows them would take the kind of
     // text that they name last.
     return out + kept + scripts + ' ';
+}
+
+bool Writer::wholePage() const
+{
+    return !(m_document.page == m_carried.pageAsRead);
 }
 
 QByteArray Writer::paragraphWords(const QTextBlock& block, int depth)

@@ -55,6 +55,9 @@ private:
     const Font* font(int number) const;
     QByteArray escaped(QStringView text, const Font* font) const;
     QByteArray header();
+    /// Whether the pages are written with every length, the document's page being no longer as the file gave
+    /// it; else with those that the file named.
+    bool wholePage() const;
 
     const RtfDocument& m_document;
     const Carried& m_carried;
