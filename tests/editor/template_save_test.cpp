@@ -217,3 +217,21 @@ TEST_F(TemplateSaving, ClosingAfterAFailedSaveStaysOpen)
 }
 
 } // namespace
+
+namespace {
+
+/// A new template names its whole page, as the editor shows it: a length left unnamed would be the office's
+/// own when it prints, an inch where the editor showed RTF's default.
+TEST(NewTemplate, NamesItsPaperAndEveryMarginForTheOffice)
+{
+    CEditorDoc document{editor::CEditorCommandLineInfo()};
+    for (const QMargins margins : {QMargins(1800, 1440, 1800, 1440), QMargins(1701, 1134, 850, 1134)}) {
+        document.OnNewDocument(margins);
+        const QByteArray saved = document.rtf().save();
+        for (const char* word : {"\\paperw", "\\paperh", "\\margl", "\\margr", "\\margt", "\\margb"})
+            EXPECT_TRUE(saved.contains(word)) << word << " in " << saved.left(400).toStdString();
+        EXPECT_TRUE(saved.contains(QString("\\margl%1\\margr%2").arg(margins.left()).arg(margins.right()).toLatin1()));
+    }
+}
+
+} // namespace

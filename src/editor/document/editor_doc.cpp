@@ -37,6 +37,7 @@ void CEditorDoc::OnNewDocument(const QMargins& margins)
     m_rtf->page.top = margins.top();
     m_rtf->page.right = margins.right();
     m_rtf->page.bottom = margins.bottom();
+    m_rtf->page.named = ~0u; // the whole page as the editor shows it: unnamed, the office would take its own
     m_path.clear();
     emit replaced();
     emit titleChanged();

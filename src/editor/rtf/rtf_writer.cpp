@@ -128,7 +128,7 @@ QByteArray Writer::header()
     // A file that named no paper, or no margin, is laid out on the office's own, which is not quite what RTF
     // takes: what it did not name stays unnamed until the page is changed, which is then written whole.
     const PageSetup& page = m_document.page;
-    const bool pageWritten = m_carried.pageGiven || !(page == PageSetup());
+    const bool pageWritten = m_carried.pageGiven || page.named != 0 || !(page == PageSetup());
     if (pageWritten)
         out += pageWords(page, false, wholePage()) + '\n';
     out += "\\sectd" + (pageWritten ? pageWords(page, true, wholePage()) : QByteArray()) +
