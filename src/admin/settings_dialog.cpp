@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "db/caches.h"
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/settings.h"
 #include "db/tables/work_rates.h"
@@ -263,13 +264,20 @@ private:
         row.USE_KOEF_WORK = values->USE_KOEF_WORK;
         row.KOEF_SMALL_PARTS = values->KOEF_SMALL_PARTS;
         row.KOEF_DOP_MATS = values->KOEF_DOP_MATS;
-        CTransactionGuard guard(fb::Access::Write);
-        _SETTINGS table(row);
-        DbUpdate(table);
-        if (!guard.commit())
+        // Written, and the row read again as stored, on the worker.
+        const bool stored = databaseWork([&row] {
+            CTransactionGuard guard(fb::Access::Write);
+            _SETTINGS table(row);
+            DbUpdate(table);
+            if (!guard.commit())
+                return false;
+            invalidateSettings();
+            GetSettingsRow();
+            return true;
+        });
+        if (!stored)
             return false; // the cached row is as it was
         keepSetting(profile::kReportsFolder, folder, "выбранную папку отчетов");
-        invalidateSettings();
 
         m_saved = m_values = Defaults::current();
         m_form.load(FormMode::Edit);

@@ -1,6 +1,7 @@
 #include "admin/users_dialog.h"
 
 #include "common/messages.h"
+#include "db/database_work.h"
 #include "db/server_users.h"
 #include "shared/grid/report_control.h"
 #include "shared/help_dialog.h"
@@ -153,7 +154,7 @@ public:
         // An empty comment would not be sent, and the old one would stay.
         if (m_user && user.comment.isEmpty() && !m_user->comment.isEmpty())
             user.comment = " ";
-        if (!(m_user ? ModifyServerUser(user) : AddServerUser(user)))
+        if (!databaseWork([this, &user] { return m_user ? ModifyServerUser(user) : AddServerUser(user); }))
             return;
         user.password.clear();
         m_result = user;
@@ -294,7 +295,7 @@ private:
         const ServerUser* user = focusedUser();
         if (!user || user->name == kSuperuserName ||
             !askYesNo(QString("Вы дейтсвительно хотите удалить пользователя %1?").arg(user->name)) ||
-            !DeleteServerUser(user->name))
+            !databaseWork([&name = user->name] { return DeleteServerUser(name); }))
             return;
         ServerUsers.removeAt(user - ServerUsers.data());
         FillUserGrid();
