@@ -1,10 +1,11 @@
 #include "reports/editor_start.h"
 
 #include "db/blobs.h"
+#include "db/database_work.h"
 #include "db/session.h"
 #include "platform/folders.h"
-#include "platform/whole_file.h"
 #include "platform/process.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ QStringList editorArguments(const QString& file, const __REPORTS& report, const 
 
 bool startTemplateEditor(const QString& program, const __REPORTS& report)
 {
-    const std::optional<QByteArray> body = loadBody(report.ID);
+    const std::optional<QByteArray> body = databaseWork([id = report.ID] { return loadBody(id); });
     if (!body)
         return false;
     const QString file = writeTemplateFile(*body);

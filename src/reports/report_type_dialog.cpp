@@ -1,5 +1,6 @@
 #include "reports/report_type_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/tables/named_lists.h"
 #include "platform/folders.h"
@@ -69,12 +70,13 @@ CReportTypeDlg::CReportTypeDlg(int type, const QString& title, QWidget* parent)
     layOutFieldsDialog(*this, fields, helpButton(), {"create", "Создать"}, {"cancel", "Отмена"},
                        kMinimumWidth);
 
-    {
+    const CVectorOfPtr<__REPORTS> reports = databaseWork([] {
         const CTransactionGuard guard(fb::Access::Read);
-        for (const __REPORTS& report : selectRows(_REPORTS())) {
-            if (report.TYPE == m_type)
-                m_templates->addItem(report.NAME, report.ID);
-        }
+        return selectRows(_REPORTS());
+    });
+    for (const __REPORTS& report : reports) {
+        if (report.TYPE == m_type)
+            m_templates->addItem(report.NAME, report.ID);
     }
     m_folder->setText(GetReportsFolder());
     connect(m_templates, &QComboBox::currentIndexChanged, this, &CReportTypeDlg::offerFileName);

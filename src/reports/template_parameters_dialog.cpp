@@ -1,5 +1,6 @@
 #include "reports/template_parameters_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "shell/main_frame.h"
@@ -66,13 +67,18 @@ void CReportAddDlg::accept()
     edited.NAME = name;
     edited.TYPE = static_cast<short>(m_type->currentData().toInt());
 
-    CTransactionGuard guard(fb::Access::Write);
-    if (!isNameFree(name, edited.TYPE)) {
+    // Sought and stored on the worker. A write that failed has been reported; the dialog stays, with what was
+    // typed.
+    enum class Outcome { Failed, NameTaken, Stored };
+    const Outcome outcome = databaseWork([this, &name, &edited] {
+        CTransactionGuard guard(fb::Access::Write);
+        if (!isNameFree(name, edited.TYPE))
+            return Outcome::NameTaken;
+        return storeRow(_REPORTS(), edited) && guard.commit() ? Outcome::Stored : Outcome::Failed;
+    });
+    if (outcome == Outcome::NameTaken)
         m_name->setFocus();
-        return;
-    }
-    // A write that failed has been reported; the dialog stays, with what was typed.
-    if (!storeRow(_REPORTS(), edited) || !guard.commit())
+    if (outcome != Outcome::Stored)
         return;
     m_stored = edited;
     if (m_report)

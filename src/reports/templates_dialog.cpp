@@ -1,5 +1,6 @@
 #include "reports/templates_dialog.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "reports/dialog_layout.h"
 #include "reports/editor_start.h"
@@ -154,10 +155,13 @@ void CReportsSelDlg::OnDelete()
     const __REPORTS* report = selectedTemplate();
     if (!report || !askYesNo("Вы действительно хотите удалить шаблон?"))
         return;
-    CTransactionGuard guard(fb::Access::Write);
-    _REPORTS table(*report);
-    DbDelete(table);
-    if (!guard.commit())
+    const bool removed = databaseWork([row = *report] {
+        CTransactionGuard guard(fb::Access::Write);
+        _REPORTS table(row);
+        DbDelete(table);
+        return guard.commit();
+    });
+    if (!removed)
         return;
     // The others keep their numbers; the next change of order in the folder closes the gap.
     std::unique_ptr<QTreeWidgetItem> deleted(m_tree->currentItem());
@@ -184,15 +188,22 @@ void CReportsSelDlg::move(int step)
 
 bool CReportsSelDlg::saveOrder(const std::vector<qint64>& ids)
 {
-    CTransactionGuard guard(fb::Access::Write);
+    std::vector<__REPORTS> rows;
+    rows.reserve(ids.size());
     for (size_t position = 0; position < ids.size(); ++position) {
-        __REPORTS row = *m_reports.GetById(ids[position]);
-        row.POS = static_cast<short>(position);
-        _REPORTS table(row);
-        if (!DbUpdate(table))
-            return false;
+        rows.push_back(*m_reports.GetById(ids[position]));
+        rows.back().POS = static_cast<short>(position);
     }
-    if (!guard.commit())
+    const bool stored = databaseWork([&rows] {
+        CTransactionGuard guard(fb::Access::Write);
+        for (const __REPORTS& row : rows) {
+            _REPORTS table(row);
+            if (!DbUpdate(table))
+                return false;
+        }
+        return guard.commit();
+    });
+    if (!stored)
         return false;
     for (size_t position = 0; position < ids.size(); ++position)
         m_reports.GetById(ids[position])->POS = static_cast<short>(position);
