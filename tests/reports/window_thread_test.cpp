@@ -1,7 +1,7 @@
 // The templates dialog, its parameters and the report dialog ask the server only through the program's
 // worker, so that over a slow or stalled link they go on painting and taking their own messages.
 
-#include "reports/report_type_dialog.h"
+#include "platform/desktop.h"
 #include "reports/templates_dialog.h"
 #include "support/program/program_test.h"
 #include "support/program/stalled_link.h"
@@ -94,13 +94,29 @@ TEST_F(ReportsWindowThread, TheTemplatesCommandsCallTheServerOnlyThroughTheWorke
     EXPECT_EQ(value<int>("select POS from REPORTS where ID=1"), 0);
 }
 
-TEST_F(ReportsWindowThread, TheReportDialogReadsItsTemplatesOnTheWorker)
+/// A report printed from each card, from the dialog that offers its templates to the file written.
+TEST_F(ReportsWindowThread, AReportFromEachCardCallsTheServerOnlyThroughTheWorker)
 {
-    const WindowThreadCalls calls;
-    CReportTypeDlg dialog(1, " (Калькуляция)", &frame());
-    present(dialog);
-    EXPECT_EQ(textOf(dialog, "template"), "Калькуляция стоимости ремонта");
-    expectNone(calls);
+    QStringList opened;
+    const DocumentOpener previous = setDocumentOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    for (const Command command : {Command::Acts, Command::Calculations, Command::Contracts}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        QWidget& card = openFromRibbon(command);
+        const WindowThreadCalls calls;
+        inModalWindow([&] { click(card, "report"); },
+                      [&](QWidget& dialog) {
+                          EXPECT_NE(textOf(dialog, "template"), "");
+                          type(dialog, "folder", scratchPath("Отчеты"));
+                          click(dialog, "create");
+                      });
+        expectNone(calls);
+        card.close();
+    }
+    setDocumentOpener(previous);
+    EXPECT_EQ(opened.size(), 3);
 }
 
 using StalledReportsLink = StalledLink;
