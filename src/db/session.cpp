@@ -40,11 +40,13 @@ constexpr std::chrono::seconds kQuietAfterFailure(3);
 /// Ends the quiet spell at the user's next click or key: that is the next action.
 class NextAction final : public QObject {
 public:
-    /// On the GUI thread.
+    /// On the GUI thread; asked for on another, it is installed there at its next turn.
     static void install()
     {
         static NextAction* watch = nullptr;
-        if (!watch && QCoreApplication::instance() && QThread::currentThread() == qApp->thread()) {
+        if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread())
+            return (void)QMetaObject::invokeMethod(qApp, &NextAction::install);
+        if (!watch && QCoreApplication::instance()) {
             watch = new NextAction(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(watch);
         }

@@ -1,5 +1,6 @@
 #include "db/settings.h"
 
+#include "db/database_work.h"
 #include "db/session.h"
 #include "platform/installation.h"
 
@@ -67,7 +68,8 @@ const __SETTINGS& GetSettingsRow()
 {
     const fb::Database* database = SharedDatabase();
     if (!isLoaded && database && database->connected()) {
-        cachedRow = readSettings(*database);
+        // Read on the worker, kept on the thread that asked.
+        cachedRow = databaseWork([database] { return readSettings(*database); });
         isLoaded = !database->lost(); // a wrong BUILD would write names in the wrong form
     }
     return cachedRow;
