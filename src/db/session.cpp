@@ -40,13 +40,11 @@ constexpr std::chrono::seconds kQuietAfterFailure(3);
 /// Ends the quiet spell at the user's next click or key: that is the next action.
 class NextAction final : public QObject {
 public:
-    /// On the GUI thread; asked for on another, it is installed there at its next turn.
+    /// On the GUI thread.
     static void install()
     {
         static NextAction* watch = nullptr;
-        if (QCoreApplication::instance() && QThread::currentThread() != qApp->thread())
-            return (void)QMetaObject::invokeMethod(qApp, &NextAction::install);
-        if (!watch && QCoreApplication::instance()) {
+        if (!watch && QCoreApplication::instance() && QThread::currentThread() == qApp->thread()) {
             watch = new NextAction(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(watch);
         }
@@ -63,6 +61,13 @@ protected:
 private:
     using QObject::QObject;
 };
+
+/// With the application, since the connections are made on the worker too.
+void watchForNextAction()
+{
+    NextAction::install();
+}
+Q_COREAPP_STARTUP_FUNCTION(watchForNextAction)
 
 void fail(bool explained)
 {
