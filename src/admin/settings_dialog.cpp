@@ -81,15 +81,15 @@ struct Defaults {
 class CSettingsDlg final : public CListEditDlg {
 public:
     explicit CSettingsDlg(QWidget* parent)
-        : CListEditDlg(DialogId::Settings, parent), m_currencies(AcquireMoneyCache()),
+        : CListEditDlg(DialogId::Settings, parent), m_currencies(databaseWork(AcquireMoneyCache)),
           m_folder(new CBrowseEdit(CBrowseEdit::Kind::Folder))
     {
         setWindowTitle("Установки");
         setWindowIcon(CMainFrame::GetCommandIcon(Command::Settings));
-        {
+        workOnRows([this] {
             const CTransactionGuard guard(fb::Access::Read);
             m_profiles = selectRows(_GROUP_WORKS_PROFILE());
-        }
+        });
         m_saved = m_values = Defaults::current();
 
         auto* layout = new QVBoxLayout(this);
@@ -264,20 +264,16 @@ private:
         row.USE_KOEF_WORK = values->USE_KOEF_WORK;
         row.KOEF_SMALL_PARTS = values->KOEF_SMALL_PARTS;
         row.KOEF_DOP_MATS = values->KOEF_DOP_MATS;
-        // Written, and the row read again as stored, on the worker.
-        const bool stored = databaseWork([&row] {
+        const bool stored = databaseWork([&] {
             CTransactionGuard guard(fb::Access::Write);
             _SETTINGS table(row);
             DbUpdate(table);
-            if (!guard.commit())
-                return false;
-            invalidateSettings();
-            GetSettingsRow();
-            return true;
+            return guard.commit();
         });
         if (!stored)
             return false; // the cached row is as it was
         keepSetting(profile::kReportsFolder, folder, "выбранную папку отчетов");
+        invalidateSettings();
 
         m_saved = m_values = Defaults::current();
         m_form.load(FormMode::Edit);

@@ -154,7 +154,7 @@ public:
         // An empty comment would not be sent, and the old one would stay.
         if (m_user && user.comment.isEmpty() && !m_user->comment.isEmpty())
             user.comment = " ";
-        if (!databaseWork([this, &user] { return m_user ? ModifyServerUser(user) : AddServerUser(user); }))
+        if (!databaseWork([&] { return m_user ? ModifyServerUser(user) : AddServerUser(user); }))
             return;
         user.password.clear();
         m_result = user;
@@ -228,10 +228,8 @@ public:
         grid->addLayout(tools, 1, 1);
         grid->addLayout(buttons, 2, 0, 1, 2);
 
-        {
-            const WaitCursor wait;
-            ListServerUsers(ServerUsers); // an error has been shown, and the grid stays empty
-        }
+        // An error has been shown, and the grid stays empty.
+        runDatabaseWork([this] { ListServerUsers(ServerUsers); });
         FillUserGrid();
         m_grid->focusCell(0, NameColumn);
         OnUserSelChanged();
@@ -295,7 +293,7 @@ private:
         const ServerUser* user = focusedUser();
         if (!user || user->name == kSuperuserName ||
             !askYesNo(QString("Вы дейтсвительно хотите удалить пользователя %1?").arg(user->name)) ||
-            !databaseWork([&name = user->name] { return DeleteServerUser(name); }))
+            !databaseWork([name = user->name] { return DeleteServerUser(name); }))
             return;
         ServerUsers.removeAt(user - ServerUsers.data());
         FillUserGrid();

@@ -65,7 +65,8 @@ QStringList editorArguments(const QString& file, const __REPORTS& report, const 
 
 bool startTemplateEditor(const QString& program, const __REPORTS& report)
 {
-    const std::optional<QByteArray> body = databaseWork([id = report.ID] { return loadBody(id); });
+    const qint64 id = report.ID;
+    const std::optional<QByteArray> body = databaseWork([id] { return loadBody(id); });
     if (!body)
         return false;
     const QString file = writeTemplateFile(*body);

@@ -67,18 +67,17 @@ void CReportAddDlg::accept()
     edited.NAME = name;
     edited.TYPE = static_cast<short>(m_type->currentData().toInt());
 
-    // Sought and stored on the worker. A write that failed has been reported; the dialog stays, with what was
-    // typed.
-    enum class Outcome { Failed, NameTaken, Stored };
-    const Outcome outcome = databaseWork([this, &name, &edited] {
+    enum class Stored { No, NameTaken, Yes };
+    const Stored stored = databaseWork([&] {
         CTransactionGuard guard(fb::Access::Write);
         if (!isNameFree(name, edited.TYPE))
-            return Outcome::NameTaken;
-        return storeRow(_REPORTS(), edited) && guard.commit() ? Outcome::Stored : Outcome::Failed;
+            return Stored::NameTaken;
+        return storeRow(_REPORTS(), edited) && guard.commit() ? Stored::Yes : Stored::No;
     });
-    if (outcome == Outcome::NameTaken)
-        m_name->setFocus();
-    if (outcome != Outcome::Stored)
+    if (stored == Stored::NameTaken)
+        return m_name->setFocus();
+    // A write that failed has been reported; the dialog stays, with what was typed.
+    if (stored != Stored::Yes)
         return;
     m_stored = edited;
     if (m_report)

@@ -86,10 +86,10 @@ CReportsSelDlg::CReportsSelDlg(QWidget* parent, QString editorProgram)
 
     for (const TypeFolder& folder : kFolders)
         (new QTreeWidgetItem(m_tree, {folder.caption}))->setIcon(0, namedIcon("folder"));
-    {
+    m_reports = databaseWork([] {
         const CTransactionGuard guard(fb::Access::Read);
-        m_reports = selectRows(_REPORTS());
-    }
+        return selectRows(_REPORTS());
+    });
     for (const __REPORTS& report : m_reports)
         addTemplateItem(report);
     m_tree->expandAll();
@@ -155,9 +155,9 @@ void CReportsSelDlg::OnDelete()
     const __REPORTS* report = selectedTemplate();
     if (!report || !askYesNo("Вы действительно хотите удалить шаблон?"))
         return;
-    const bool removed = databaseWork([row = *report] {
+    const bool removed = databaseWork([report] {
         CTransactionGuard guard(fb::Access::Write);
-        _REPORTS table(row);
+        _REPORTS table(*report);
         DbDelete(table);
         return guard.commit();
     });
@@ -188,22 +188,18 @@ void CReportsSelDlg::move(int step)
 
 bool CReportsSelDlg::saveOrder(const std::vector<qint64>& ids)
 {
-    std::vector<__REPORTS> rows;
-    rows.reserve(ids.size());
-    for (size_t position = 0; position < ids.size(); ++position) {
-        rows.push_back(*m_reports.GetById(ids[position]));
-        rows.back().POS = static_cast<short>(position);
-    }
-    const bool stored = databaseWork([&rows] {
+    const bool saved = databaseWork([&] {
         CTransactionGuard guard(fb::Access::Write);
-        for (const __REPORTS& row : rows) {
+        for (size_t position = 0; position < ids.size(); ++position) {
+            __REPORTS row = *m_reports.GetById(ids[position]);
+            row.POS = static_cast<short>(position);
             _REPORTS table(row);
             if (!DbUpdate(table))
                 return false;
         }
         return guard.commit();
     });
-    if (!stored)
+    if (!saved)
         return false;
     for (size_t position = 0; position < ids.size(); ++position)
         m_reports.GetById(ids[position])->POS = static_cast<short>(position);

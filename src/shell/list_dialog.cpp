@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "db/access_mode.h"
+#include "db/database_work.h"
 #include "shared/grid/report_control.h"
 
 #include <QBoxLayout>
@@ -58,4 +59,11 @@ void CListEditDlg::reject()
 {
     if (CanLeave())
         CHelpDlg::reject();
+}
+
+void CListEditDlg::workOnRows(const std::function<void()>& work)
+{
+    setUpdatesEnabled(false);
+    runDatabaseWork(work);
+    setUpdatesEnabled(true);
 }

@@ -2,6 +2,8 @@
 
 #include "shared/help_dialog.h"
 
+#include <functional>
+
 class QBoxLayout;
 class QPushButton;
 
@@ -40,6 +42,10 @@ protected:
 
     /// "Сохранить". Grids take over the cell being edited first.
     bool OnSave();
+
+    /// Runs `work`, which reads the database into the dialog's rows or writes them, on the worker, with the
+    /// dialog held from painting them meanwhile.
+    void workOnRows(const std::function<void()>& work);
 
 private:
     QBoxLayout* m_buttons;

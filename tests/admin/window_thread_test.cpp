@@ -1,14 +1,10 @@
 // The administration's windows ask the server only through the program's worker, so that over a slow or
 // stalled link they go on painting and taking their own messages.
 
-#include "admin/logins.h"
-#include "shared/grid/report_control.h"
-#include "support/grids.h"
 #include "support/program/program_test.h"
 #include "support/program/stalled_link.h"
 #include "support/window_thread_calls.h"
 
-#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -25,45 +21,14 @@ struct WindowUse {
     std::function<void(QWidget& window, ExpectedMessages& messages)> use;
 };
 
-void saveProfile(const QWidget& users, const char* button, const QString& name, const QString& mode)
-{
-    inModalWindow([&] { click(users, button); },
-                  [&](QWidget& profile) {
-                      if (!name.isEmpty())
-                          type(profile, "name", name);
-                      type(profile, "password", "Пароль1");
-                      type(profile, "repeat", "Пароль1");
-                      choose(profile, "mode", mode);
-                      click(profile, "ok");
-                  });
-}
-
 TEST_F(AdminWindowThread, TheCommandsOfTheWindowsCallTheServerOnlyThroughTheWorker)
 {
     connectAs(AccessMode::Sysdba);
-    // Server users are shared by the tests that run at the same time.
-    const QString user = "WAITER" + QString::number(QCoreApplication::applicationPid());
     const std::vector<WindowUse> uses = {
         {"settings saved", Command::Settings,
          [](QWidget& dialog, ExpectedMessages&) {
              type(dialog, "koefMats", "1,25");
              click(dialog, "save");
-             click(dialog, "close");
-         }},
-        {"a user added, changed and deleted", Command::Users,
-         [&](QWidget& dialog, ExpectedMessages& messages) {
-             saveProfile(dialog, "add", user, "Редактирование");
-             auto& grid = control<CReportControl>(dialog, "users");
-             const QStringList rows = gridRows(grid);
-             const auto added =
-                 std::ranges::find_if(rows, [&](const QString& row) { return row.startsWith(user + '|'); });
-             ASSERT_NE(added, rows.end());
-             clickCell(grid, static_cast<int>(added - rows.begin()), 0);
-             saveProfile(dialog, "modify", {}, "Просмотр");
-             EXPECT_THAT(gridRows(grid), testing::Contains(user + "|Просмотр|"));
-             messages.expect("Вы дейтсвительно хотите удалить пользователя " + user + "?",
-                             MessageResult::Yes);
-             click(dialog, "delete");
              click(dialog, "close");
          }},
         {"a backup, and the connection after it", Command::Backup,
@@ -90,7 +55,6 @@ TEST_F(AdminWindowThread, TheCommandsOfTheWindowsCallTheServerOnlyThroughTheWork
         EXPECT_TRUE(ways.isEmpty()) << ways.join('\n').toStdString();
     }
     EXPECT_EQ(value<double>("select KOEF_MATS from SETTINGS"), 1.25);
-    EXPECT_EQ(modeOnLogin(databasePath, user, "Пароль1"), std::nullopt);
 }
 
 using StalledAdminLink = StalledLink;

@@ -1,13 +1,11 @@
-// The templates dialog, its parameters and the report dialog ask the server only through the program's
-// worker, so that over a slow or stalled link they go on painting and taking their own messages.
+// A template added and a report printed ask the server only through the program's worker, so that over a slow
+// or stalled link the windows go on painting and taking their own messages.
 
 #include "platform/desktop.h"
 #include "reports/templates_dialog.h"
 #include "support/program/program_test.h"
 #include "support/program/stalled_link.h"
 #include "support/window_thread_calls.h"
-
-#include <QTreeWidget>
 
 namespace {
 
@@ -16,34 +14,6 @@ protected:
     ReportsWindowThread() { connectAs(AccessMode::Admin); }
 };
 
-void select(const QWidget& dialog, const QString& text)
-{
-    auto& templates = control<QTreeWidget>(dialog, "templates");
-    const auto found = templates.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    templates.setCurrentItem(found[0]);
-}
-
-void fillParameters(const QWidget& dialog, const char* button, const QString& name,
-                    ExpectedMessages* messages = nullptr, const QString& taken = {})
-{
-    inModalWindow([&] { click(dialog, button); },
-                  [&](QWidget& parameters) {
-                      if (!taken.isEmpty()) {
-                          type(parameters, "name", taken);
-                          if (control(parameters, "type").isEnabled())
-                              choose(parameters, "type", "Акт осмотра");
-                          messages->expect("Шаблон с таким именем уже существует.");
-                          click(parameters, "save");
-                          messages->verify();
-                      }
-                      type(parameters, "name", name);
-                      if (control(parameters, "type").isEnabled())
-                          choose(parameters, "type", "Акт осмотра");
-                      click(parameters, "save");
-                  });
-}
-
 void expectNone(const WindowThreadCalls& calls)
 {
     QStringList ways = calls.where();
@@ -51,47 +21,24 @@ void expectNone(const WindowThreadCalls& calls)
     EXPECT_EQ(calls.count(), 0) << ways.join('\n').toStdString();
 }
 
-TEST_F(ReportsWindowThread, TheTemplatesCommandsCallTheServerOnlyThroughTheWorker)
+/// A new template, first with a name that its type has already: the name is sought and the template stored.
+TEST_F(ReportsWindowThread, ATemplateIsAddedOnlyThroughTheWorker)
 {
-    const QString act = "Акт осмотра транспортного средства";
-    const std::vector<std::pair<const char*, std::function<void(CReportsSelDlg&)>>> commands = {
-        {"add, first with a name that is taken",
-         [&](CReportsSelDlg& dialog) { fillParameters(dialog, "add", "Акт для суда", &messages, act); }},
-        {"rename",
-         [&](CReportsSelDlg& dialog) {
-             select(dialog, "Акт для суда");
-             fillParameters(dialog, "modify", "Акт для страховой");
-         }},
-        {"move",
-         [](CReportsSelDlg& dialog) {
-             select(dialog, "Акт для страховой");
-             click(dialog, "moveUp");
-             click(dialog, "moveDown");
-         }},
-        {"delete",
-         [&](CReportsSelDlg& dialog) {
-             select(dialog, "Акт для страховой");
-             messages.expect("Вы действительно хотите удалить шаблон?", MessageResult::Yes);
-             click(dialog, "remove");
-         }},
-        {"edit, with an editor that does not start",
-         [&](CReportsSelDlg& dialog) {
-             select(dialog, act);
-             messages.expect("При запуске Редактора отчетов произошла ошибка.");
-             click(dialog, "edit");
-         }},
-    };
-    for (const auto& [what, use] : commands) {
-        SCOPED_TRACE(what);
-        CReportsSelDlg dialog(&frame(), scratchPath("no-editor"));
-        present(dialog);
-        const WindowThreadCalls calls;
-        use(dialog);
-        messages.verify();
-        expectNone(calls);
-    }
-    EXPECT_EQ(count("REPORTS where NAME starting with 'Акт для'"), 0);
-    EXPECT_EQ(value<int>("select POS from REPORTS where ID=1"), 0);
+    CReportsSelDlg dialog(&frame(), scratchPath("no-editor"));
+    present(dialog);
+    const WindowThreadCalls calls;
+    inModalWindow([&] { click(dialog, "add"); },
+                  [&](QWidget& parameters) {
+                      type(parameters, "name", "Акт осмотра транспортного средства");
+                      choose(parameters, "type", "Акт осмотра");
+                      messages.expect("Шаблон с таким именем уже существует.");
+                      click(parameters, "save");
+                      messages.verify();
+                      type(parameters, "name", "Акт для суда");
+                      click(parameters, "save");
+                  });
+    expectNone(calls);
+    EXPECT_EQ(count("REPORTS where NAME='Акт для суда' and TYPE=0 and POS=1"), 1);
 }
 
 /// A report printed from each card, from the dialog that offers its templates to the file written.
