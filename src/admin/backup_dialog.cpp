@@ -221,7 +221,7 @@ private:
     /// A failure has been shown by the worker, and one to connect again by `DbConnect`.
     void OnServiceFinished(bool succeeded)
     {
-        DbConnect();
+        runDatabaseWork(DbConnect); // on the worker too, so that a stalled link leaves the window painting
         if (succeeded)
             ShowTaskMessage("Операция завершена успешно.", {}, MessageButtons::Ok, MessageIcon::Information);
     }

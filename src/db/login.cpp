@@ -1,5 +1,6 @@
 #include "db/login.h"
 
+#include "db/database_work.h"
 #include "db/session.h"
 #include "db/settings.h"
 #include "db/structure.h"
@@ -151,7 +152,8 @@ bool TestLogin(const QString& user, const QString& password, const QString& serv
 bool logIn(const fb::Login& typed, bool rememberPassword,
            const std::function<bool(const LoginProbe&)>& waitFor)
 {
-    if (!TestLogin(typed.user, typed.password, typed.server, typed.database, waitFor) || !DbConnect())
+    if (!TestLogin(typed.user, typed.password, typed.server, typed.database, waitFor) ||
+        !databaseWork(DbConnect))
         return false;
     invalidateSettings(); // an earlier attempt may have read another database's
 

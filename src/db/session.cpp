@@ -62,6 +62,13 @@ private:
     using QObject::QObject;
 };
 
+/// With the application, since the connections are made on the worker too.
+void watchForNextAction()
+{
+    NextAction::install();
+}
+Q_COREAPP_STARTUP_FUNCTION(watchForNextAction)
+
 void fail(bool explained)
 {
     session.failed = true;

@@ -8,16 +8,28 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace {
 
 template <class Document>
 void print(ReportType type, const Document& document, QWidget* parent)
 {
-    const CTransactionGuard guard(fb::Access::Read);
-    ReportContext context(type);
-    context.SetDocument(document);
-    CReportTypeDlg dialog(static_cast<int>(type), context.title(), parent);
+    // One transaction, from the title that the dialog offers to the report's last picture; it is begun, read
+    // in and ended on the worker, as the report is.
+    std::optional<CTransactionGuard> guard;
+    std::optional<ReportContext> context;
+    QString title;
+    runDatabaseWork([&] {
+        guard.emplace(fb::Access::Read);
+        context.emplace(type);
+        context->SetDocument(document);
+        title = context->title();
+    });
+    const auto ended = qScopeGuard([&] { runDatabaseWork([&] { guard.reset(); }); });
+    CReportTypeDlg dialog(static_cast<int>(type), title, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The references and the pictures can take long over a slow link: on the worker, the report's document
@@ -26,8 +38,8 @@ void print(ReportType type, const Document& document, QWidget* parent)
     const bool madeEmpty = QFileInfo(path).size() == 0; // by the dialog, for this report
     const DocumentOpener open = setDocumentOpener([](const QString&) { return true; });
     const bool written = databaseWork([&] {
-        context.LoadReferences();
-        return context.GenerateReport(dialog.templateId(), path);
+        context->LoadReferences();
+        return context->GenerateReport(dialog.templateId(), path);
     });
     setDocumentOpener(open);
     if (!written) {
