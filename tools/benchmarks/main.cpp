@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -146,6 +148,9 @@ double peakResidentMb()
 
 void restartPeak()
 {
+    // What an earlier row freed goes back to the system first, so that the peak from here on is of what the
+    // process holds, not of the heap that an earlier row left grown.
+    malloc_trim(0);
     QFile references("/proc/self/clear_refs");
     require(references.open(QIODevice::WriteOnly) && references.write("5") == 1,
             "the peak resident size reset");
