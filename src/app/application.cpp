@@ -17,6 +17,8 @@ namespace {
 
 /// Until the main window has been drawn after the login.
 constexpr std::chrono::milliseconds kStartupChecksDelay(500);
+/// How long the closing program waits for the server to hear of it.
+constexpr std::chrono::milliseconds kDisconnectPatience(300);
 
 } // namespace
 
@@ -58,5 +60,5 @@ void CVELMSApp::CreateFrame(QWidget* over)
 void CVELMSApp::ExitInstance()
 {
     m_frame.reset(); // its windows may still hold transactions
-    DbDisconnect();
+    DbDisconnectAtExit(kDisconnectPatience);
 }

@@ -8,6 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -230,6 +233,38 @@ void DbDisconnect()
     session.online = false;
     if (session.database)
         attempt([] { session.database->disconnect(); });
+}
+
+void DbDisconnectAtExit(std::chrono::milliseconds patience)
+{
+    fail(false);
+    session.online = false;
+    if (!session.database || !session.database->connected()) {
+        dropTransaction();
+        return;
+    }
+    // On a thread of its own, so that a server that does not answer can be cut short: it ends what it did
+    // not hear of with the program's process itself, and the user is told nothing at exit.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread closing([&] {
+        try {
+            dropTransaction();
+            session.database->disconnect();
+        } catch (...) {
+        }
+        const std::scoped_lock lock(mutex);
+        done = true;
+        ended.notify_one();
+    });
+    std::unique_lock lock(mutex);
+    // Again and again, for the closing may not have begun its call when the first cut came.
+    for (auto wait = patience; !ended.wait_for(lock, wait, [&] { return done; });
+         wait = std::chrono::milliseconds(50))
+        session.database->abortWaitingCalls();
+    lock.unlock();
+    closing.join();
 }
 
 fb::Database* SharedDatabase()

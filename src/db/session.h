@@ -8,6 +8,7 @@
 #include "db/errors.h"
 #include "platform/firebird/statement.h"
 
+#include <chrono>
 #include <functional>
 
 class _SQLITEM;
@@ -24,6 +25,9 @@ fb::Login currentLogin();
 /// False after the error was shown. A connection that is lost later is opened again by the next transaction.
 bool DbConnect();
 void DbDisconnect();
+/// As the program ends: waits no longer than `patience` for the server, then cuts the connection, and says
+/// nothing of a failure.
+void DbDisconnectAtExit(std::chrono::milliseconds patience);
 
 /// Null before the first `DbConnect`.
 fb::Database* SharedDatabase();

@@ -1,5 +1,6 @@
 #include "documents/work_adding.h"
 
+#include "db/database_work.h"
 #include "db/records.h"
 #include "db/work_category.h"
 #include "documents/act_item.h"
@@ -103,11 +104,9 @@ WorkSelection::WorkSelection(const Calculation& calculation, std::shared_ptr<con
 WorkAddingResult WorkSelection::AddWork(__KOMPLEX& komplex, const std::vector<OfferedOperation>& operations,
                                         bool withReplacement, WorkAddingChoices& choices)
 {
+    // The questions come before the reading, and the choice of parts after it, so that the catalogue is read
+    // on the worker while the windows go on painting.
     WorkAddingResult result;
-    const CTransactionGuard guard(fb::Access::Read);
-    if (!m_workKinds)
-        m_workKinds = AcquireWorksNumCache();
-
     std::vector<__WORKS*> replaced;
     const auto existing = works.FindByKomplexId(komplex.ID);
     if (existing != works.end() && !existing->isDeleted()) {
@@ -138,6 +137,21 @@ WorkAddingResult WorkSelection::AddWork(__KOMPLEX& komplex, const std::vector<Of
         chosen = *answer;
     }
 
+    std::vector<const __KOMPLEX*> added = {&komplex};
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        if (i < chosen.size() && chosen[i])
+            added.push_back(operations[i].komplex);
+    }
+    runDatabaseWork([&] {
+        const CTransactionGuard guard(fb::Access::Read);
+        if (!m_workKinds)
+            m_workKinds = AcquireWorksNumCache();
+        if (m_calculation) {
+            for (const __KOMPLEX* work : added)
+                readOperationMaterials(work->ID);
+        }
+    });
+
     // The root is appended first, and the list keeps its rows in place, so `root` stays valid.
     const __WORKS& root = AddWorkRow(komplex, nullptr, nullptr, withReplacement, replaced, result);
     for (std::size_t i = 0; i < operations.size(); ++i) {
@@ -162,7 +176,7 @@ __WORKS& WorkSelection::AddWorkRow(const __KOMPLEX& komplex, const __KOMP_LIST* 
             replaced.push_back(&work);
     }
     if (m_calculation) {
-        for (const __MAT_OPER& material : operationMaterials(komplex.ID)) {
+        for (const __MAT_OPER& material : m_materials[komplex.ID]) {
             materials.append({material, komplex.GetPartLabel(), komplex.CHN});
             result.MaterialsUpdated = true;
         }
@@ -170,35 +184,49 @@ __WORKS& WorkSelection::AddWorkRow(const __KOMPLEX& komplex, const __KOMP_LIST* 
     return work;
 }
 
-const CVectorOfPtr<__MAT_OPER>& WorkSelection::operationMaterials(qint64 komplexId)
+void WorkSelection::readOperationMaterials(qint64 komplexId)
 {
-    const auto known = m_materials.find(komplexId);
-    if (known != m_materials.end())
-        return known->second;
+    if (m_materials.contains(komplexId))
+        return;
     _MAT_OPER table({.MOD_MOD_ID = m_modModId, .KOMPLEX_ID = komplexId});
     table.Mode = OperationMaterialsMode::OfOperation;
     table.PriceMoneyId = m_moneyId;
-    return m_materials[komplexId] = selectRows(table);
+    m_materials[komplexId] = selectRows(table);
 }
 
 void WorkSelection::AddReplacedParts(const std::vector<__WORKS*>& replaced, WorkAddingChoices& choices,
                                      WorkAddingResult& result)
 {
+    if (replaced.empty())
+        return;
+    // The parts that fit each work, none where it has no number or the reading failed.
+    std::vector<QString> numbers;
+    for (const __WORKS* work : replaced)
+        numbers.push_back(work->CHN);
+    std::vector<CVectorOfPtr<__PARTS>> fitting(numbers.size());
+    runDatabaseWork([&] {
+        const CTransactionGuard guard(fb::Access::Read);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            _PARTS lookup({.ConvertRules = m_rules});
+            lookup.Mode = PartsMode::OfTwoModifications;
+            lookup.ID = m_modModId;
+            lookup.ExtraModModId = m_engineId;
+            lookup.ChnEquals = numbers[i];
+            if (!numbers[i].isEmpty() && DbSelect(lookup)) // an error counts as nothing found
+                fitting[i] = std::move(lookup.Rows);
+        }
+    });
+
     CVectorOfPtr<__PARTS> candidates;
     std::vector<__WORKS*> forWork; // beside each candidate
     QStringList workNames;
-    for (__WORKS* work : replaced) {
-        _PARTS lookup({.ConvertRules = m_rules});
-        lookup.Mode = PartsMode::OfTwoModifications;
-        lookup.ID = m_modModId;
-        lookup.ExtraModModId = m_engineId;
-        lookup.ChnEquals = work->CHN;
-        const bool found = !work->CHN.isEmpty() && DbSelect(lookup); // an error counts as nothing found
-        if (!found || lookup.Rows.empty()) {
+    for (std::size_t i = 0; i < replaced.size(); ++i) {
+        __WORKS* work = replaced[i];
+        if (fitting[i].empty()) {
             result.lines.append({work->PART_NAME, false});
             continue;
         }
-        for (__PARTS& part : lookup.Rows) {
+        for (__PARTS& part : fitting[i]) {
             candidates.append(std::move(part));
             forWork.push_back(work);
             workNames << work->GetDisplayName();

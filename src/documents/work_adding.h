@@ -85,7 +85,8 @@ public:
     qint64 modModId() const { return m_modModId; }
     qint64 moneyId() const { return m_moneyId; }
 
-    /// Adds the complex with its chosen operations. Runs in a read transaction of its own.
+    /// Adds the complex with its chosen operations. What it reads is read as a database work, in read
+    /// transactions of its own; the questions come on the caller's thread.
     WorkAddingResult AddWork(__KOMPLEX& komplex, const std::vector<OfferedOperation>& operations,
                              bool withReplacement, WorkAddingChoices& choices);
 
@@ -103,7 +104,8 @@ public:
 private:
     __WORKS& AddWorkRow(const __KOMPLEX& komplex, const __KOMP_LIST* link, const __WORKS* parent,
                         bool withReplacement, std::vector<__WORKS*>& replaced, WorkAddingResult& result);
-    const CVectorOfPtr<__MAT_OPER>& operationMaterials(qint64 komplexId);
+    /// Inside a transaction, once for each operation.
+    void readOperationMaterials(qint64 komplexId);
     void AddReplacedParts(const std::vector<__WORKS*>& replaced, WorkAddingChoices& choices,
                           WorkAddingResult& result);
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -39,6 +40,8 @@ public:
         layout->addWidget(m_bar);
         layout->addWidget(m_abort, 0, Qt::AlignRight);
         setMinimumWidth(fontMetrics().horizontalAdvance(kCaption) + 2 * layout->contentsMargins().left());
+        m_raising.setInterval(kRaiseIntervalMilliseconds);
+        QObject::connect(&m_raising, &QTimer::timeout, this, [this] { raiseOverItsWindow(); });
     }
 
     QLabel* stage() const { return m_stage; }
@@ -51,9 +54,26 @@ public:
             move(window->mapToGlobal(window->rect().center()) - rect().center());
         show();
         raise();
+        // A window manager restacks the program's windows when one of them is clicked, and a modal dialog
+        // then lands above its panel, with nothing said to the program: while the user is in the window
+        // waited over, the panel goes back on top. Not over a message of the work, nor over other programs.
+        m_over = window;
+        m_raising.start();
     }
 
 private:
+    /// Short enough that «Прервать» is back before the user looks for it.
+    static constexpr int kRaiseIntervalMilliseconds = 250;
+
+    void raiseOverItsWindow()
+    {
+        QWidget* current = QApplication::activeModalWidget();
+        if (!current)
+            current = QApplication::activeWindow();
+        if (m_over && current == m_over && QGuiApplication::applicationState() == Qt::ApplicationActive)
+            raise();
+    }
+
     static constexpr auto kCaption = "Ожидание ответа сервера Базы данных…";
 
     void setFrameStyle()
@@ -65,6 +85,8 @@ private:
     QLabel* m_stage;
     QProgressBar* m_bar;
     QPushButton* m_abort;
+    QPointer<const QWidget> m_over;
+    QTimer m_raising;
 };
 
 } // namespace

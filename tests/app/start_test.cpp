@@ -1,14 +1,17 @@
 #include "app/application.h"
 #include "db/login.h"
 #include "db/settings.h"
+#include "platform/firebird/deadline.h"
 #include "platform/folders.h"
 #include "platform/profile.h"
 #include "shell/main_frame.h"
 #include "support/database_test.h"
+#include "support/link_relay.h"
 #include "support/own_server.h"
 #include "support/windows.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -61,6 +64,9 @@ protected:
         return tabs.tabText(tabs.currentIndex());
     }
 
+    /// Closes the program as its main window's closing does.
+    void end() { m_program.reset(); }
+
 private:
     std::optional<CVELMSApp> m_program;
 };
@@ -98,6 +104,27 @@ TEST_F(Start, EachAccessModeMeetsTheGate)
         expectGate({DialogId::Users, DialogId::Updates, DialogId::Backup, DialogId::Import}, service);
         expectGate({DialogId::Currencies}, {});
     }
+}
+
+TEST_F(Start, TheProgramClosesAtOnceAndSilentlyOverAStalledLink)
+{
+    const auto deadline = fb::callDeadline();
+    fb::setCallDeadline(std::chrono::seconds(10));
+    LinkRelay relay;
+    ASSERT_TRUE(start([&](QWidget& login) {
+        fill(login, testUser(AccessMode::User).toLower());
+        type(login, "server", relay.server());
+        click(login, "enter");
+    }));
+    relay.stall();
+    QElapsedTimer closing;
+    closing.start();
+    end();
+    EXPECT_LT(closing.elapsed(), 1500) << "the program waited for the server to close";
+    messages.verify(); // none at all
+    EXPECT_FALSE(SharedDatabase()->connected());
+    relay.forward();
+    fb::setCallDeadline(deadline);
 }
 
 TEST_F(Start, TheMostPowerfulRoleCounts)
