@@ -3,6 +3,7 @@
 #include "shared/grid/report_control.h"
 #include "support/grids.h"
 #include "support/program/program_test.h"
+#include "support/window_thread_calls.h"
 
 #include <QGroupBox>
 
@@ -200,7 +201,11 @@ TEST_F(MaterialPrices, SearchesAndDeletesOnlyTheUsersOwnMaterialsThatNothingUses
     EXPECT_EQ(materials(window).recordAt(rowOf(window, "Воск"))->GetRowState(), RowState::Unchanged);
 
     focus(window, "Полироль");
-    click(window, "delete");
+    {
+        const WindowThreadCalls calls; // the trial deletion asks the server on the worker
+        click(window, "delete");
+        EXPECT_EQ(calls.count(), 0) << calls.where().join('\n').toStdString();
+    }
     EXPECT_EQ(materials(window).recordAt(rowOf(window, "Полироль"))->GetRowState(), RowState::Deleted);
     messages.expect(SaveChangesText, No);
     choose(window, "currency", "Доллар США (USD)");

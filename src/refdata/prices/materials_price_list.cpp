@@ -253,8 +253,10 @@ void CCostMatsDlg::OnDelete()
     __MATERIALS* material = focusedMaterial();
     if (!material || material->IS_USER == 0 || isReadOnly())
         return; // the catalogue's materials stay
-    _MATERIALS trial({.ID = material->ID});
-    if (!DbTrialDelete(trial, kInUseText))
+    if (!databaseWork([id = material->ID] {
+            _MATERIALS trial({.ID = id});
+            return DbTrialDelete(trial, kInUseText);
+        }))
         return;
     material->RowState = RowState::Deleted;
     m_grid->GetFocusedRecord()->SetRowState(RowState::Deleted);
