@@ -61,17 +61,11 @@ using StalledAdminLink = StalledLink;
 
 TEST_F(StalledAdminLink, SettingsSavedWithoutAnAnswerPaintOnAndAreStoredAtTheNextTry)
 {
-    connectAs(AccessMode::Admin);
-    LoginServer = relay.server();
-    DbConnect();
+    connectThroughTheRelay(AccessMode::Admin);
     inModalWindow([&] { clickRibbon(Command::Settings); },
                   [&](QWidget& dialog) {
                       type(dialog, "koefMats", "1,25");
-                      messages.expect("Сервер Базы данных не отвечает");
-                      const Seen seen = whileStalled([&] { click(dialog, "save"); });
-                      messages.verify();
-                      EXPECT_TRUE(seen.panel);
-                      EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the save waited";
+                      waitsForTheDeadline([&] { click(dialog, "save"); });
                       EXPECT_EQ(textOf(dialog, "koefMats"), "1,25");
                       EXPECT_EQ(value<double>("select KOEF_MATS from SETTINGS"), 1);
 

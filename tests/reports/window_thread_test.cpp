@@ -70,20 +70,14 @@ using StalledReportsLink = StalledLink;
 
 TEST_F(StalledReportsLink, ATemplateAddedWithoutAnAnswerPaintsOnAndKeepsItsParameters)
 {
-    connectAs(AccessMode::Admin);
-    LoginServer = relay.server();
-    DbConnect();
+    connectThroughTheRelay(AccessMode::Admin);
     CReportsSelDlg dialog(&frame(), scratchPath("no-editor"));
     present(dialog);
     inModalWindow([&] { click(dialog, "add"); },
                   [&](QWidget& parameters) {
                       type(parameters, "name", "Акт для суда");
                       choose(parameters, "type", "Акт осмотра");
-                      messages.expect("Сервер Базы данных не отвечает");
-                      const Seen seen = whileStalled([&] { click(parameters, "save"); });
-                      messages.verify();
-                      EXPECT_TRUE(seen.panel);
-                      EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the save waited";
+                      waitsForTheDeadline([&] { click(parameters, "save"); });
                       EXPECT_TRUE(parameters.isVisible());
                       EXPECT_EQ(textOf(parameters, "name"), "Акт для суда");
                       click(parameters, "save");

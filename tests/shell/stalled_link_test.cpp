@@ -130,30 +130,20 @@ TEST_F(StalledLink, PartsScrolledToOverAStalledLinkShowBlankUntilTheyAreReadAndT
 TEST_F(StalledLink, APageShownAndACurrencyChosenWaitWithTheWindowPaintingUntilTheDeadline)
 {
     QWidget& act = openFromRibbon(Command::Acts);
-    messages.expect("Сервер Базы данных не отвечает");
-    Seen seen = whileStalled([&] { showTab(act, "Оборудование"); });
-    messages.verify();
-    EXPECT_TRUE(seen.panel);
-    EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the page's lists were read";
+    waitsForTheDeadline([&] { showTab(act, "Оборудование"); });
     EXPECT_TRUE(act.isVisible());
     act.close();
 
     QWidget& calculation = openFromRibbon(Command::Calculations);
     click(calculation, "next");
     click(calculation, "edit");
-    messages.expect("Сервер Базы данных не отвечает");
-    seen = whileStalled([&] { choose(calculation, "showCurrency", "Евро (EUR)"); });
-    messages.verify();
-    EXPECT_TRUE(seen.panel);
-    EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while the rate was read";
+    waitsForTheDeadline([&] { choose(calculation, "showCurrency", "Евро (EUR)"); });
     EXPECT_EQ(textOf(calculation, "showCurrency"), "Евро (EUR)") << "the choice was lost";
 }
 
 TEST_F(StalledLink, TheBackupAsksNothingOfAServerThatDoesNotAnswerAndTheWindowPaintsMeanwhile)
 {
-    connectAs(AccessMode::Sysdba);
-    LoginServer = relay.server();
-    DbConnect();
+    connectThroughTheRelay(AccessMode::Sysdba);
     inModalWindow([&] { clickRibbon(Command::Backup); },
                   [&](QWidget& dialog) {
                       type(dialog, "backupFolder", scratchPath("копии по сети"));

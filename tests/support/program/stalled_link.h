@@ -41,14 +41,20 @@ protected:
     StalledLink() : m_deadline(fb::callDeadline())
     {
         fb::setCallDeadline(std::chrono::seconds(2));
-        connectAs(AccessMode::User);
-        LoginServer = relay.server();
-        DbConnect();
+        connectThroughTheRelay(AccessMode::User);
     }
     ~StalledLink() override
     {
         DbDisconnect();
         fb::setCallDeadline(m_deadline);
+    }
+
+    /// The shared session as `mode`, through the relay.
+    void connectThroughTheRelay(AccessMode mode)
+    {
+        connectAs(mode);
+        LoginServer = relay.server();
+        DbConnect();
     }
 
     /// While `act` waits on the stalled link: after 1.5 s, what the windows do then.
@@ -80,6 +86,18 @@ protected:
         act();
         relay.forward();
         EXPECT_LT(seen.answeredAt, 1900) << "the program was deaf while it waited";
+        return seen;
+    }
+
+    /// `act` waits on the stalled link until the deadline ends it with its message, the wait panel showing and
+    /// the main window painting meanwhile.
+    Seen waitsForTheDeadline(const std::function<void()>& act)
+    {
+        messages.expect("Сервер Базы данных не отвечает");
+        const Seen seen = whileStalled(act);
+        messages.verify();
+        EXPECT_TRUE(seen.panel);
+        EXPECT_GT(seen.framePaints, 0) << "the main window did not paint while it waited";
         return seen;
     }
 
