@@ -258,10 +258,10 @@ void DbDisconnectAtExit(std::chrono::milliseconds patience)
         done = true;
         ended.notify_one();
     });
-    std::unique_lock lock(mutex);
     // Again and again, for the closing may not have begun its call when the first cut came.
-    for (auto wait = patience; !ended.wait_for(lock, wait, [&] { return done; });
-         wait = std::chrono::milliseconds(50))
+    constexpr std::chrono::milliseconds kBetweenCuts(50);
+    std::unique_lock lock(mutex);
+    for (auto wait = patience; !ended.wait_for(lock, wait, [&] { return done; }); wait = kBetweenCuts)
         session.database->abortWaitingCalls();
     lock.unlock();
     closing.join();

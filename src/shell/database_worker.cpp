@@ -15,6 +15,13 @@
 
 namespace {
 
+/// The window that the user is in: the modal one, else the active one; null when the program has none.
+QWidget* windowInUse()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    return window ? window : QApplication::activeWindow();
+}
+
 /// How long a work runs before the panel shows: a quick one passes unseen.
 constexpr int kPanelDelayMilliseconds = 1000;
 
@@ -67,10 +74,7 @@ private:
 
     void raiseOverItsWindow()
     {
-        QWidget* current = QApplication::activeModalWidget();
-        if (!current)
-            current = QApplication::activeWindow();
-        if (m_over && current == m_over && QGuiApplication::applicationState() == Qt::ApplicationActive)
+        if (m_over && windowInUse() == m_over && QGuiApplication::applicationState() == Qt::ApplicationActive)
             raise();
     }
 
@@ -109,9 +113,7 @@ void DatabaseWorker::run(const std::function<void()>& work)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     m_busy = true;
 
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window)
-        window = QApplication::activeWindow();
+    QWidget* window = windowInUse();
     QWidget alone; // what the runner guards when no window is active
     WaitPanel panel(window);
     panel.stage()->hide();
