@@ -11,6 +11,7 @@
 
 #include <dlfcn.h>
 #include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <climits>
@@ -25,19 +26,47 @@ constexpr char kProgramMain[] = "tavoProgramMain";
 using ReadFontConfiguration = int (*)();
 using ProgramMain = int (*)(int, char**);
 
-void* readFontConfiguration(void* function)
+struct FontReading {
+    ReadFontConfiguration read = nullptr;
+    /// Where the thread was started on another processor: those that the program may run on, which the thread
+    /// takes back once it is running.
+    bool placed = false;
+    cpu_set_t processors{};
+};
+
+void* readFontConfiguration(void* argument)
 {
-    reinterpret_cast<ReadFontConfiguration>(function)();
+    const auto* reading = static_cast<const FontReading*>(argument);
+    if (reading->placed)
+        pthread_setaffinity_np(pthread_self(), sizeof reading->processors, &reading->processors);
+    reading->read();
     return nullptr;
 }
 
 /// Starts reading the font configuration on a thread of its own. False where the font library is missing;
 /// Qt then reads the configuration itself, or goes without.
-bool startReadingFontConfiguration(pthread_t& thread)
+///
+/// The thread starts on another processor than this one. Left to itself, the kernel mostly started it on this
+/// thread's processor and kept it there, and the two took turns rather than running side by side.
+bool startReadingFontConfiguration(pthread_t& thread, FontReading& reading)
 {
     void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
     void* function = library != nullptr ? dlsym(library, "FcInit") : nullptr;
-    return function != nullptr && pthread_create(&thread, nullptr, readFontConfiguration, function) == 0;
+    if (function == nullptr)
+        return false;
+    reading.read = reinterpret_cast<ReadFontConfiguration>(function);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    const int here = sched_getcpu();
+    if (here >= 0 && sched_getaffinity(0, sizeof reading.processors, &reading.processors) == 0) {
+        cpu_set_t others = reading.processors;
+        CPU_CLR(here, &others);
+        reading.placed = CPU_COUNT(&others) > 0 &&
+                         pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;
+    }
+    const bool started = pthread_create(&thread, &attributes, readFontConfiguration, &reading) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
 }
 
 int fail(const char* what)
@@ -58,7 +87,8 @@ int main(int argc, char** argv)
     std::strcpy(std::strrchr(path, '/'), kProgram);
 
     pthread_t fonts{};
-    const bool reading = startReadingFontConfiguration(fonts);
+    FontReading fontReading;
+    const bool reading = startReadingFontConfiguration(fonts, fontReading);
     // Bound as the program would have been at its start: lazily where a library allows it.
     void* program = dlopen(path, RTLD_LAZY | RTLD_GLOBAL);
     const char* notLoaded = program == nullptr ? dlerror() : nullptr;
