@@ -1,7 +1,7 @@
 # Installation and the Debian package.
 #
-# The programs keep the files they read beside themselves (installation.ini, the network module, the
-# editor that the program starts), so they live together in lib/tavo; bin holds links to them.
+# The programs keep the files they read beside themselves (installation.ini, the main program's module, the
+# network module, the editor that the program starts), so they live together in lib/tavo; bin holds links to them.
 include(GNUInstallDirs)
 
 option(TAVO_SYSTEM_CONFIG "Keep installation.ini in /etc/tavo, where a package leaves the office's edits alone" OFF)
@@ -9,9 +9,10 @@ option(TAVO_SYSTEM_CONFIG "Keep installation.ini in /etc/tavo, where a package l
 set(program_folder lib/tavo)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 install(TARGETS TAVOApp Editor tavodb RUNTIME DESTINATION ${program_folder})
-# The network module is the programs' own, loaded by its path: in a folder of its own below lib/tavo, since
-# CPack would otherwise have the package call ldconfig for a library right in a folder of lib.
-install(TARGETS tavo-download LIBRARY DESTINATION ${program_folder}/modules)
+# The main program and the network module are the programs' own, loaded by their paths: in a folder of their
+# own below lib/tavo, since CPack would otherwise have the package call ldconfig for a library right in a
+# folder of lib.
+install(TARGETS tavo-program tavo-download LIBRARY DESTINATION ${program_folder}/modules)
 
 foreach(link IN ITEMS "tavo:TAVOApp" "tavo-editor:Editor" "tavodb:tavodb")
     string(REPLACE ":" ";" pair ${link})

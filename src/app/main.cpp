@@ -1,10 +1,12 @@
+// The main program, which TAVOApp (src/starter/main.cpp) loads and runs.
+
 #include "app/application.h"
 #include "shared/task_dialog.h"
 #include "shell/database_worker.h"
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+extern "C" int tavoProgramMain(int argc, char** argv)
 {
     const QApplication qt(argc, argv);
     const DialogPresenter presenter;

@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/profile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -59,25 +60,41 @@ private:
     double m_shownAfterMs = 0;
 };
 
-/// Millions of instructions that the program runs from its launch to the first paint of its window, counted
-/// by valgrind's callgrind: the same for the same binary and inputs however fast the machine is at the moment.
-double instructionsToFirstPaint(const QString& program, const QString& windowClass)
+/// Millions of instructions that a program runs from its launch to the first paint of its window, counted by
+/// valgrind's callgrind: the same for the same binary and inputs however fast the machine is at the moment.
+struct Instructions {
+    double all = 0;
+    /// Of the windows' thread, which the first paint waits for.
+    double windowsThread = 0;
+};
+
+Instructions instructionsToFirstPaint(const QString& program, const QString& windowClass)
 {
     QTemporaryDir folder;
     require(folder.isValid(), "a folder for the count");
     const QString counts = folder.filePath("callgrind.out");
     QProcess process;
-    process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + counts,
+    process.start("valgrind", {"--tool=callgrind", "--separate-threads=yes", "--callgrind-out-file=" + counts,
                                GetProgramFolder() + '/' + program, "-plugin", "probe:" + windowClass + ",exit"});
     require(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
                 process.exitCode() == 0,
             "valgrind to count the instructions of a start");
-    QFile file(counts);
-    require(file.open(QIODevice::ReadOnly), "callgrind's counts");
-    const auto total = QRegularExpression(R"(^(?:summary|totals):\s*(\d+))", QRegularExpression::MultilineOption)
-                           .match(file.readAll());
-    require(total.hasMatch(), "a total of instructions");
-    return total.captured(1).toDouble() / 1e6;
+    // A file for each thread, "-01" the first: the windows' thread.
+    Instructions instructions;
+    const QStringList files = QDir(folder.path()).entryList({"callgrind.out-*"}, QDir::Files, QDir::Name);
+    require(!files.isEmpty() && files.first() == "callgrind.out-01", "callgrind's counts of the windows' thread");
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        require(file.open(QIODevice::ReadOnly), "callgrind's counts");
+        const auto total = QRegularExpression(R"(^(?:summary|totals):\s*(\d+))", QRegularExpression::MultilineOption)
+                               .match(file.readAll());
+        require(total.hasMatch(), "a total of instructions");
+        const double millions = total.captured(1).toDouble() / 1e6;
+        instructions.all += millions;
+        if (name == files.first())
+            instructions.windowsThread = millions;
+    }
+    return instructions;
 }
 
 const Benchmark start("start", [] {
@@ -94,13 +111,17 @@ const Benchmark start("start", [] {
     const Measurement memory{
         "start-resident", program.residentMb(), launchEmpty().residentMb(), 0, kResidentLimitMb, "MB"};
     // The same start, counted rather than timed, so that a change that costs it shows in a figure that does not
-    // wander with the machine. The login counts 4.2 times the empty window, most of it the font system's
-    // (docs/benchmarks.md); the limit leaves a few per cent above that.
+    // wander with the machine. The login counts 4.3 times the empty window in all, most of it the font
+    // system's, and 2.8 times on its windows' thread, where the font configuration is not read
+    // (docs/benchmarks.md); the limits leave a few per cent above that.
     constexpr double kInstructionsFactor = 4.5;
-    const Measurement instructions{"start-instructions", instructionsToFirstPaint("TAVOApp", "CLoginDlg"),
-                                   instructionsToFirstPaint("empty-window", "QMainWindow"), kInstructionsFactor,
-                                   0, "M"};
-    return QList<Measurement>{time, memory, instructions};
+    constexpr double kWindowsThreadFactor = 3;
+    const Instructions login = instructionsToFirstPaint("TAVOApp", "CLoginDlg");
+    const Instructions empty = instructionsToFirstPaint("empty-window", "QMainWindow");
+    const Measurement instructions{"start-instructions", login.all, empty.all, kInstructionsFactor, 0, "M"};
+    const Measurement windowsThread{"start-windows-thread", login.windowsThread, empty.windowsThread,
+                                    kWindowsThreadFactor, 0, "M"};
+    return QList<Measurement>{time, memory, instructions, windowsThread};
 });
 
 } // namespace
