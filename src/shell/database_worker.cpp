@@ -132,3 +132,13 @@ void DatabaseWorker::run(const std::function<void()>& work)
     reveal.start(kPanelDelayMilliseconds);
     loop.exec();
 }
+
+void runDatabaseWorkUnpainted(QWidget& widget, const std::function<void()>& work)
+{
+    struct Held {
+        QWidget& widget;
+        ~Held() { widget.setUpdatesEnabled(true); }
+    } held{widget};
+    widget.setUpdatesEnabled(false);
+    runDatabaseWork(work);
+}

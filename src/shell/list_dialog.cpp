@@ -2,8 +2,8 @@
 
 #include "common/messages.h"
 #include "db/access_mode.h"
-#include "db/database_work.h"
 #include "shared/grid/report_control.h"
+#include "shell/database_worker.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -63,7 +63,5 @@ void CListEditDlg::reject()
 
 void CListEditDlg::workOnRows(const std::function<void()>& work)
 {
-    setUpdatesEnabled(false);
-    runDatabaseWork(work);
-    setUpdatesEnabled(true);
+    runDatabaseWorkUnpainted(*this, work);
 }

@@ -1,7 +1,6 @@
 #include "refdata/catalogue/works_selection.h"
 
 #include "db/access_mode.h"
-#include "db/database_work.h"
 #include "db/tables/catalogue_search.h"
 #include "db/work_category.h"
 #include "documents/act_item.h"
@@ -15,6 +14,7 @@
 #include "shared/enter_key.h"
 #include "shared/grid/report_control.h"
 #include "shared/task_dialog.h"
+#include "shell/database_worker.h"
 #include "shell/grid_rows.h"
 #include "shell/main_frame.h"
 
@@ -300,12 +300,11 @@ void CWorksSelectDlg::OnExpanding(CListRecord& record)
 void CWorksSelectDlg::addOperationRows(CWorkRecord& record)
 {
     __KOMPLEX& komplex = *record.komplex();
-    m_foundGrid->setUpdatesEnabled(false); // its rows point at the works that the operations join
-    runDatabaseWork([&] {
+    // Its rows point at the works that the operations join.
+    runDatabaseWorkUnpainted(*m_foundGrid, [&] {
         const CTransactionGuard guard(fb::Access::Read);
         LoadOperations(komplex, m_found, modification().ID);
     });
-    m_foundGrid->setUpdatesEnabled(true);
     for (const OfferedOperation& operation : OfferedOperations(komplex, m_found, true)) {
         auto& child = record.addChild<CWorkRecord>(*operation.komplex, operation.link);
         child.setVisible(!operation.link->REPLACE || withReplacement());

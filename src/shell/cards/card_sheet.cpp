@@ -2,7 +2,7 @@
 
 #include "shell/cards/card_sheet.h"
 
-#include "db/database_work.h"
+#include "shell/database_worker.h"
 
 #include "shared/grid/report_control.h"
 #include "shared/icons.h"
@@ -181,8 +181,8 @@ void CCardPropertySheet::resizeToOpen()
     // As wide as the pages want, up to the width of the screen, past which they scroll.
     const QSize room = roomOnScreen(*this);
     const QSize natural = sizeHint().expandedTo(minimumSizeHint());
-    resize(std::min(natural.width(), room.width()),
-           tall ? std::max(minimumSizeHint().height(), room.height()) : std::min(natural.height(), room.height()));
+    resize(std::min(natural.width(), room.width()), tall ? std::max(minimumSizeHint().height(), room.height())
+                                                         : std::min(natural.height(), room.height()));
 }
 
 CCardPropertyPage& CCardPropertySheet::activePage() const
@@ -256,9 +256,7 @@ bool CCardPropertySheet::replaceRecord(const std::function<bool()>& replace)
 void CCardPropertySheet::changeItem(const std::function<void()>& change)
 {
     const WaitCursor waiting;
-    activePage().setUpdatesEnabled(false); // its grids point into the rows being changed
-    runDatabaseWork(change);
-    activePage().setUpdatesEnabled(true);
+    runDatabaseWorkUnpainted(activePage(), change); // its grids point into the rows being changed
 }
 
 void CCardPropertySheet::UpdateState()
