@@ -6,6 +6,7 @@
 #include "db/session.h"
 #include "platform/firebird/service.h"
 #include "support/database_test.h"
+#include "support/own_server.h"
 
 #include <QFile>
 
@@ -106,9 +107,20 @@ TEST_F(ServiceTasks, AWrongPasswordIsShownAndFinishesTheRestore)
     EXPECT_EQ(GetProgressPercent(), kProgressFinished);
 }
 
-/// A backup of the demonstration data, made by the program's own worker.
+/// A backup of the demonstration data, made by the program's own worker. The damaged copies go to a server of
+/// their own: reaching the end of a backup cut short, the server closes the backup's file twice, and the
+/// second time closes whatever file of its other work has just been given that number, such as another test's
+/// database.
 class DamagedBackups : public DatabaseTest {
 protected:
+    /// SYSDBA on the server of the damaged copies.
+    fb::Login ownServer() const
+    {
+        fb::Login login = currentLogin();
+        login.server = m_server.name();
+        return login;
+    }
+
     QByteArray backup()
     {
         const fb::Login login = currentLogin();
@@ -125,10 +137,13 @@ protected:
     std::pair<QStringList, bool> restore(const QByteArray& bytes, const QString& name)
     {
         RecordedMessages recorded;
-        RestoreThread(currentLogin(), {writeScratchFile(name + ".fbk", bytes), scratchPath(name + ".fdb")});
+        RestoreThread(ownServer(), {writeScratchFile(name + ".fbk", bytes), scratchPath(name + ".fdb")});
         EXPECT_EQ(GetProgressPercent(), kProgressFinished);
         return {recorded.take(), !IsProgressAborted()};
     }
+
+private:
+    OwnServer m_server;
 };
 
 TEST_F(DamagedBackups, ABackupCutShortIsNoSuccessAndLeavesNoDatabase)
@@ -201,7 +216,7 @@ TEST_F(DamagedBackups, ARestoreLeavesAnExistingDatabaseByteForByteAndRemovesOnly
     QDir().mkpath(local);
     QFile::copy(databasePath, local + '/' + name);
     const Case cases[] = {
-        {"this computer's", {testServer(), {}, "SYSDBA", testPassword(), {}}, local, here},
+        {"this computer's", ownServer(), local, here},
         {"another computer's",
          {other.name(), {}, "SYSDBA", testPassword(), {}},
          hidden,
