@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -168,16 +169,26 @@ QList<QStringList> pdfPageWords(const QString& pdfPath)
 
 QStringList pdfPages(const QString& pdfPath, const QString& prefix, int dotsPerInch)
 {
-    run(program("pdftoppm", "poppler-utils"), {"-png", "-r", QString::number(dotsPerInch), pdfPath, prefix});
-    // The page numbers are padded to the width of the last one.
+    // Only the pages of this prefix: another one may begin with it ("report-act-1" beside "report-act") and
+    // be written at the same time by another test. The page numbers are padded to the width of the last one.
     const QFileInfo stem(prefix);
-    QStringList pages = stem.dir().entryList({stem.fileName() + "-*.png"}, QDir::Files);
-    const auto pageNumber = [&](const QString& name) {
-        return name.mid(stem.fileName().size() + 1).chopped(4).toInt();
+    const QRegularExpression ownPage('^' + QRegularExpression::escape(stem.fileName()) + R"(-(\d+)\.png$)");
+    const auto pagesMade = [&] {
+        std::vector<std::pair<int, QString>> pages;
+        for (const QString& name : stem.dir().entryList({stem.fileName() + "-*.png"}, QDir::Files)) {
+            if (const QRegularExpressionMatch page = ownPage.match(name); page.hasMatch())
+                pages.emplace_back(page.captured(1).toInt(), stem.dir().filePath(name));
+        }
+        std::ranges::sort(pages);
+        return pages;
     };
-    std::ranges::sort(pages, {}, pageNumber);
-    for (QString& page : pages)
-        page = stem.dir().filePath(page);
+    // A longer document of an earlier run left more pages.
+    for (const auto& [number, path] : pagesMade())
+        QFile::remove(path);
+    run(program("pdftoppm", "poppler-utils"), {"-png", "-r", QString::number(dotsPerInch), pdfPath, prefix});
+    QStringList pages;
+    for (const auto& [number, path] : pagesMade())
+        pages << path;
     if (pages.isEmpty())
         fail("pdftoppm made no page of " + pdfPath);
     return pages;
