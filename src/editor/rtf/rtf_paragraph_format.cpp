@@ -20,7 +20,8 @@ QTextBlockFormat paragraphFormat(QTextBlockFormat format, const ParaState& para,
     if (para.after)
         format.setBottomMargin(pixels(para.after));
     if (para.line > 0 && para.lineMultiple)
-        format.setLineHeight(para.line * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+        format.setLineHeight(para.line * double(kSingleLinePercent) / kSingleLineTwips,
+                             QTextBlockFormat::ProportionalHeight);
     else if (para.line > 0)
         format.setLineHeight(pixels(para.line), QTextBlockFormat::MinimumHeight);
     else if (para.line < 0)

@@ -184,9 +184,8 @@ QByteArray paragraphWords(const QTextBlockFormat& format, const QTextBlockFormat
     const auto line = [](const QTextBlockFormat& of) -> std::pair<int, int> {
         switch (of.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            // "slN" with "slmult1" counts in 240ths of a single line; the document, in per cent.
-            if (constexpr int kSingle = 100, kSingleLineTwips = 240; qRound(of.lineHeight()) != kSingle)
-                return {qRound(of.lineHeight() * kSingleLineTwips / kSingle), 1};
+            if (qRound(of.lineHeight()) != kSingleLinePercent)
+                return {qRound(of.lineHeight() * kSingleLineTwips / kSingleLinePercent), 1};
             return {0, 0};
         case QTextBlockFormat::MinimumHeight:
             return {twips(of.lineHeight()), 0};

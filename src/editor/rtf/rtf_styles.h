@@ -18,6 +18,11 @@
 
 namespace rtf {
 
+/// "slN" with "slmult1" counts in 240ths of a single line; the text document's proportional height, in per
+/// cent of one.
+constexpr int kSingleLineTwips = 240;
+constexpr int kSingleLinePercent = 100;
+
 /// What a run or paragraph has of its style alone, no word of its own having set it: the writer leaves it
 /// to the style, as the file did. Kept in the formats as `FromStyle`.
 enum StyleOnly : unsigned {
